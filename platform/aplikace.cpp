@@ -1,0 +1,91 @@
+#include "aplikace.h"
+
+#include "formular.h"
+#include "pisma.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+namespace platforma {
+
+namespace {
+
+Formular*& hlavni()
+{
+    static Formular* formular = nullptr;
+    return formular;
+}
+
+QString& titulekAplikace()
+{
+    static QString titulek;
+    return titulek;
+}
+
+std::function<void()>& ukonceniTestu()
+{
+    static std::function<void()> ukonceni;
+    return ukonceni;
+}
+
+} // namespace
+
+void Aplikace::pripravProstredi()
+{
+    nainstalujNahradyPisem();
+    if (QStyle* styl = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(styl);
+    QApplication::setFont(vychoziPismo());
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+void Aplikace::nastavTitulek(const QString& titulek)
+{
+    // Not the display name: Qt would append that to every window's caption.
+    titulekAplikace() = titulek;
+    QCoreApplication::setApplicationName(titulek);
+}
+
+QString Aplikace::titulek()
+{
+    return titulekAplikace();
+}
+
+Formular* Aplikace::hlavniFormular()
+{
+    return hlavni();
+}
+
+void Aplikace::zapomenHlavni()
+{
+    hlavni() = nullptr;
+}
+
+void Aplikace::zaregistruj(Formular* formular)
+{
+    if (!hlavni())
+        hlavni() = formular;
+}
+
+int Aplikace::spust()
+{
+    if (hlavni())
+        hlavni()->Show();
+    return QApplication::exec();
+}
+
+void Aplikace::ukonci()
+{
+    if (ukonceniTestu()) {
+        ukonceniTestu()();
+        return;
+    }
+    QCoreApplication::exit(0);
+}
+
+void Aplikace::nastavUkonceni(std::function<void()> ukonceni)
+{
+    ukonceniTestu() = std::move(ukonceni);
+}
+
+} // namespace platforma

@@ -1,0 +1,236 @@
+#include "formular.h"
+
+#include "aplikace.h"
+#include "chyba.h"
+#include "pisma.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QPalette>
+
+namespace platforma {
+
+namespace {
+
+std::function<void(Formular&)>& modalniZasah()
+{
+    static std::function<void(Formular&)> zasah;
+    return zasah;
+}
+
+Qt::WindowFlags priznakyOkraje(Okraj okraj)
+{
+    Qt::WindowFlags priznaky = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    switch (okraj) {
+    case Okraj::PevnyJednoduchy:
+        priznaky |= Qt::WindowMinimizeButtonHint;
+        break;
+    case Okraj::Promenlivy:
+        priznaky |= Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+        break;
+    case Okraj::JenZaviraci:
+        priznaky |= Qt::Dialog;
+        break;
+    }
+    return priznaky;
+}
+
+} // namespace
+
+Formular::Formular(const QString& titulek, Okraj okraj)
+    : QWidget(nullptr, priznakyOkraje(okraj))
+    , m_okraj(okraj)
+    , m_klient(new QWidget(this))
+{
+    setWindowTitle(titulek);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAutoFillBackground(true);
+    setFont(vychoziPismo());
+    nastavBarvu(QApplication::palette().color(QPalette::Button));
+    m_klient->move(0, 0);
+}
+
+int Formular::okrajPx() const
+{
+    return m_okraj == Okraj::Promenlivy ? RamecekOkna::promenlivyOkraj : RamecekOkna::pevnyOkraj;
+}
+
+int Formular::vyskaMenu() const
+{
+    return m_menu ? RamecekOkna::menu : 0;
+}
+
+void Formular::nastavRam(int levo, int nahore, int vnejsiSirka, int vnejsiVyska)
+{
+    const int sirka = vnejsiSirka - 2 * okrajPx();
+    const int vyska = vnejsiVyska - 2 * okrajPx() - RamecekOkna::titulek - vyskaMenu();
+    nastavKlienta(std::max(sirka, 1), std::max(vyska, 1));
+    move(levo, nahore);
+}
+
+void Formular::nastavKlienta(int sirka, int vyska)
+{
+    m_klientPozadovany = QSize(sirka, vyska);
+    const QSize celek(sirka, vyska + vyskaMenu());
+    if (m_okraj == Okraj::Promenlivy) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(celek);
+    } else {
+        setFixedSize(celek);
+    }
+    prizpusobKlienta();
+}
+
+QSize Formular::velikostKlienta() const
+{
+    return m_klient->size();
+}
+
+QSize Formular::vnejsiVelikost() const
+{
+    const QSize klient = velikostKlienta();
+    return QSize(klient.width() + 2 * okrajPx(),
+        klient.height() + 2 * okrajPx() + RamecekOkna::titulek + vyskaMenu());
+}
+
+void Formular::nastavBarvu(const QColor& barva)
+{
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, barva);
+    setPalette(paleta);
+}
+
+QColor Formular::barva() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void Formular::nastavPismo(const QFont& pismo)
+{
+    setFont(pismo);
+}
+
+QMenuBar* Formular::menu()
+{
+    if (!m_menu) {
+        m_menu = new QMenuBar(this);
+        m_menu->setNativeMenuBar(false);
+        m_menu->setFont(QApplication::font("QMenuBar"));
+        if (m_klientPozadovany.isValid())
+            nastavKlienta(m_klientPozadovany.width(), m_klientPozadovany.height());
+        else
+            prizpusobKlienta();
+    }
+    return m_menu;
+}
+
+void Formular::prizpusobKlienta()
+{
+    if (m_menu)
+        m_menu->setGeometry(0, 0, width(), RamecekOkna::menu);
+    m_klient->setGeometry(0, vyskaMenu(), width(), std::max(height() - vyskaMenu(), 0));
+}
+
+void Formular::resizeEvent(QResizeEvent* udalost)
+{
+    QWidget::resizeEvent(udalost);
+    prizpusobKlienta();
+}
+
+void Formular::nastavPoradi(std::initializer_list<QWidget*> ovladace)
+{
+    QWidget* predchozi = nullptr;
+    for (QWidget* ovladac : ovladace) {
+        if (!m_prvniVPoradi)
+            m_prvniVPoradi = ovladac;
+        if (predchozi)
+            QWidget::setTabOrder(predchozi, ovladac);
+        predchozi = ovladac;
+    }
+}
+
+void Formular::zaostriPrvni()
+{
+    if (m_prvniVPoradi && m_prvniVPoradi->isEnabled())
+        m_prvniVPoradi->setFocus(Qt::TabFocusReason);
+}
+
+void Formular::Show()
+{
+    show();
+    raise();
+    activateWindow();
+    zaostriPrvni();
+}
+
+void Formular::Hide()
+{
+    hide();
+}
+
+void Formular::ShowModal()
+{
+    if (m_modalni) {
+        throw Chyba(QStringLiteral("Okno „%1“ je už zobrazeno modálně a nelze je modálně zobrazit znovu.")
+                        .arg(windowTitle()));
+    }
+    m_modalni = true;
+    m_zavritModal = false;
+    // The modality may only change while the window is hidden.
+    hide();
+    setWindowModality(Qt::ApplicationModal);
+    Show();
+
+    struct Ukonceni {
+        Formular& okno;
+        ~Ukonceni()
+        {
+            okno.m_smycka = nullptr;
+            okno.hide();
+            okno.setWindowModality(Qt::NonModal);
+            okno.m_modalni = false;
+            okno.m_zavritModal = false;
+        }
+    } ukonceni { *this };
+
+    if (modalniZasah())
+        modalniZasah()(*this);
+    if (!m_zavritModal) {
+        QEventLoop smycka;
+        m_smycka = &smycka;
+        smycka.exec(QEventLoop::DialogExec);
+    }
+}
+
+void Formular::Close()
+{
+    chranene([this] { FormClose(); });
+    if (m_modalni) {
+        m_zavritModal = true;
+        if (m_smycka)
+            m_smycka->exit(0);
+        return;
+    }
+    hide();
+    if (Aplikace::hlavniFormular() == this)
+        Aplikace::ukonci();
+}
+
+void Formular::closeEvent(QCloseEvent* udalost)
+{
+    // The window system's close box: the same as Close(). The window is
+    // never destroyed, so the event itself is refused.
+    udalost->ignore();
+    Close();
+}
+
+void Formular::nastavModalniZasah(std::function<void(Formular&)> zasah)
+{
+    modalniZasah() = std::move(zasah);
+}
+
+} // namespace platforma

@@ -1,0 +1,109 @@
+#pragma once
+// The base of every window of both programs.
+//
+// Frame model. Windows are described by the position of their frame on the
+// screen and their outer size, the way the programs were laid out. The
+// client area, where the controls stand, is the outer size less a fixed
+// frame: a title bar of 19 px, and a border of 3 px on each side for fixed
+// and dialog windows or 4 px for sizeable ones; a menu bar takes another
+// 20 px of the outer height. (These are the classic desktop's metrics, for
+// which the layouts were made.) The real window manager may draw its own
+// frame around the client area; the client area keeps its size either way.
+//
+// Lifetime. Each window is created once and lives until the program ends;
+// closing only hides it. A modal showing runs a nested event loop and ends
+// once the handler that closed the window has returned. A window that is
+// being shown modally cannot be shown modally again.
+
+#include <QColor>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+
+class QEventLoop;
+class QMenuBar;
+
+namespace platforma {
+
+enum class Okraj {
+    PevnyJednoduchy, // fixed single border: the user cannot resize
+    Promenlivy,      // ordinary sizeable window
+    JenZaviraci,     // dialog frame with only a close box
+};
+
+struct RamecekOkna {
+    static constexpr int titulek = 19;
+    static constexpr int pevnyOkraj = 3;
+    static constexpr int promenlivyOkraj = 4;
+    static constexpr int menu = 20;
+};
+
+class Formular : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Formular(const QString& titulek, Okraj okraj = Okraj::Promenlivy);
+
+    // Frame position on the screen and outer size.
+    void nastavRam(int levo, int nahore, int vnejsiSirka, int vnejsiVyska);
+    // Client size given directly; the position is left to the system.
+    void nastavKlienta(int sirka, int vyska);
+    QSize velikostKlienta() const;
+    // The outer size of the frame, by the model above.
+    QSize vnejsiVelikost() const;
+
+    void nastavBarvu(const QColor& barva);
+    QColor barva() const;
+    void nastavPismo(const QFont& pismo);
+
+    // The client area: every control is a child of it, at client coordinates.
+    QWidget* klient() const { return m_klient; }
+    // The window's menu bar, made on first use above the client area.
+    QMenuBar* menu();
+
+    // Tab order; the first control gets the focus whenever the window shows.
+    void nastavPoradi(std::initializer_list<QWidget*> ovladace);
+
+    void Show();
+    void Hide();
+    // Shows the window modally and returns when it has been closed.
+    // Throws Chyba when the window is already being shown modally.
+    void ShowModal();
+    // Closes the window: its close step runs, a modal showing ends once the
+    // current handler returns, and closing the main window ends the program.
+    void Close();
+    bool jeModalni() const { return m_modalni; }
+    // A modal showing whose window has been closed and ends as soon as the
+    // running handler returns.
+    bool konciModalni() const { return m_modalni && m_zavritModal; }
+
+    // Test seam: called on every modal showing, right after the window has
+    // appeared and before the nested loop would start. What it does (clicks,
+    // typing, closing) runs as if the user did it; if it closes the window,
+    // no loop is started at all, so whole dialog chains run without waiting.
+    static void nastavModalniZasah(std::function<void(Formular&)> zasah);
+
+protected:
+    // The window's close step (its close event); runs before it hides.
+    virtual void FormClose() { }
+
+    void closeEvent(QCloseEvent* udalost) override;
+    void resizeEvent(QResizeEvent* udalost) override;
+
+private:
+    void prizpusobKlienta();
+    void zaostriPrvni();
+    int okrajPx() const;
+    int vyskaMenu() const;
+
+    Okraj m_okraj;
+    QWidget* m_klient = nullptr;
+    QMenuBar* m_menu = nullptr;
+    QWidget* m_prvniVPoradi = nullptr;
+    QEventLoop* m_smycka = nullptr;
+    bool m_modalni = false;
+    bool m_zavritModal = false;
+    QSize m_klientPozadovany;
+};
+
+} // namespace platforma
