@@ -1,0 +1,142 @@
+#pragma once
+// The simulator's main window: the plane's parameters with their +/- buttons,
+// the derived values, the drawing area with the block and its forces, and the
+// slide animation driven by Timer1 (one step per tick) and Timer2 (the crash).
+//
+// The window holds the whole model. The numbers come from rovina.h, pohyb.h
+// and scena.h; this unit keeps the state, writes the labels and draws.
+// Everything runs on the user-interface thread: Timer1 is off while a step
+// runs, so steps never overlap each other or a button handler.
+
+#include "formular.h"
+
+#include <QRect>
+
+class QAction;
+class QMenu;
+
+namespace platforma {
+class Casovac;
+class Obrazek;
+class Platno;
+class Popisek;
+class Tlacitko;
+} // namespace platforma
+
+class TForm1 : public platforma::Formular {
+    Q_OBJECT
+
+public:
+    TForm1();
+
+    // The captions and the value labels.
+    platforma::Popisek* Label3 = nullptr;
+    platforma::Popisek* stupne = nullptr;
+    platforma::Popisek* Label5 = nullptr;
+    platforma::Popisek* Label4 = nullptr;
+    platforma::Popisek* soucinitel = nullptr;
+    platforma::Popisek* Label6 = nullptr;
+    platforma::Popisek* tangens = nullptr;
+    platforma::Popisek* Label1 = nullptr;
+    platforma::Popisek* sila1 = nullptr;
+    platforma::Popisek* Label2 = nullptr;
+    platforma::Popisek* treci_sila = nullptr;
+    platforma::Popisek* Label8 = nullptr;
+    platforma::Popisek* zrychleni = nullptr;
+    // Eight labels of the layout that are never shown.
+    platforma::Popisek* Label7 = nullptr;
+    platforma::Popisek* Label9 = nullptr;
+    platforma::Popisek* Label10 = nullptr;
+    platforma::Popisek* Label11 = nullptr;
+    platforma::Popisek* Label12 = nullptr;
+    platforma::Popisek* Label13 = nullptr;
+    platforma::Popisek* y = nullptr;
+    platforma::Popisek* Label15 = nullptr;
+
+    platforma::Tlacitko* Button1 = nullptr; // angle +
+    platforma::Tlacitko* Button3 = nullptr; // angle -
+    platforma::Tlacitko* Button2 = nullptr; // coefficient +
+    platforma::Tlacitko* Button4 = nullptr; // coefficient -
+    platforma::Tlacitko* Button5 = nullptr; // Start
+
+    platforma::Obrazek* Image1 = nullptr; // 500 x 500 drawing area
+
+    QMenu* Aplikace1 = nullptr;
+    QAction* Konec1 = nullptr;
+    QMenu* Monosti1 = nullptr;
+    QAction* Nastavendt1 = nullptr;
+
+    platforma::Casovac* Timer1 = nullptr; // slide steps; interval set before each use
+    platforma::Casovac* Timer2 = nullptr; // crash effect, 500 ms
+
+    void FormCreate();
+    void Button1Click();
+    void Button3Click();
+    void Button2Click();
+    void Button4Click();
+    void Button5Click();
+    void Timer1Timer();
+    void Timer2Timer();
+    void Nastavendt1Click();
+    void Konec1Click();
+
+    // sin x / cos x, x in radians.
+    double tan(double x) const;
+    // The block with its lower end p px up the slope, and its force vectors;
+    // smaz draws the very same figures in white.
+    void vykresli(int p, double uhel);
+    void smaz(int p, double uhel);
+    // Start: whitens the area, draws the block at 200 px and the plane, and
+    // either starts Timer1 with the interval krok (ms) or reports that the
+    // block stays.
+    void Rovina(int krok, double uhel, double soucinitelTreni);
+    // One step of the slide.
+    void Posun();
+
+    // The time step in ms, set by the time-step dialog; it applies from the
+    // next step on.
+    void nastavDt(int ms) { dt = ms; }
+
+    // Read-only views of the model for the tests and the dialog.
+    int casovyKrok() const { return dt; }
+    int ujetoPx() const { return poloha; }
+    double casMs() const { return t; }
+    double zrychleniBloku() const { return a; }
+
+private:
+    enum class Barvy { Kreslit, Mazat };
+    void kresliBlok(int p, double uhel, Barvy barvy);
+    void vymazCas();
+    void napisCas();
+    void kresliBlokNaZemi(const QColor& barva);
+    void povolTlacitka(bool povolit);
+    // The refresh after a +/- button; the coefficient "-" skips tan alfa.
+    void obnov(bool sTangentou);
+    // The drawing surface; like the original image control, it gets its
+    // white 500 x 500 bitmap on first use, so nothing shows before Start.
+    platforma::Platno& platno();
+
+    // The model, all in the window.
+    double f = 0.0;    // coefficient of friction
+    double v = 0.0;    // m/s
+    double alfa = 0.0; // rad
+    double a = 0.0;    // m/s^2 down the plane
+    double s = 0.0;    // m slid since Start
+    double t = 0.0;    // ms since Start
+    double Fg = 0.0;   // weight, 0.1 N
+    double Fn = 0.0;   // 0.1 N
+    double F1 = 0.0;   // 0.1 N along the plane
+    double Ft = 0.0;   // 0.1 N friction
+    int zakladna = 0;  // px: y of the base line and length of the slope
+    int dt = 0;        // ms
+    int alfaStupne = 0;
+    int poloha = 0;    // px slid
+    int vyska = 0;     // px, height of the drawn plane
+    int sirka = 0;     // px, width of the drawn plane
+
+    // The box of the time text last written, whitened before the next one so
+    // that a shorter text leaves nothing of the longer one behind.
+    QRect ramecekCasu;
+};
+
+extern TForm1* Form1;
