@@ -1,0 +1,44 @@
+#pragma once
+// The player-count dialog. Its number field is the player count N that the
+// whole game reads; the name boxes it creates lie on the player-names window.
+
+#include "formular.h"
+
+#include <QString>
+#include <array>
+
+namespace platforma {
+class CiselnePole;
+class EditacniPole;
+class Tlacitko;
+} // namespace platforma
+
+class TForm2 : public platforma::Formular {
+public:
+    TForm2();
+
+    platforma::CiselnePole* SpinEdit1 = nullptr; // N, 1..15
+    platforma::Tlacitko* Button1 = nullptr;
+    // Name box k holds the name of the player at standings position k
+    // (slots 1..15, absent until the first confirmation; never destroyed).
+    std::array<platforma::EditacniPole*, 16> jmena {};
+
+    void Button1Click(QObject* Sender);
+
+    // The name at standings position k: empty when no box exists for it.
+    QString jmeno(int k) const;
+    // Writing into a box that does not exist does nothing.
+    void nastavJmeno(int k, const QString& jmeno);
+    // The player count N, as the number field holds it.
+    int pocetHracu() const;
+
+protected:
+    void showEvent(QShowEvent* udalost) override;
+    // The close box cancels: the field goes back to its value at opening.
+    void closeEvent(QCloseEvent* udalost) override;
+
+private:
+    int m_hodnotaPriOtevreni = 1;
+};
+
+extern TForm2* Form2;

@@ -1,0 +1,20 @@
+#pragma once
+// The player-names window: the name boxes of the player-count dialog lie on
+// it; its OK only closes it, as the race reads the boxes when it needs them.
+
+#include "formular.h"
+
+namespace platforma {
+class Tlacitko;
+}
+
+class TForm3 : public platforma::Formular {
+public:
+    TForm3();
+
+    platforma::Tlacitko* Button1 = nullptr;
+
+    void Button1Click(QObject* Sender);
+};
+
+extern TForm3* Form3;

@@ -1,0 +1,30 @@
+#pragma once
+// The number-of-curves dialog. The curve display reads its field directly
+// to mark the last curve; its OK sets pocetZatacek.
+
+#include "formular.h"
+
+namespace platforma {
+class CiselnePole;
+class Tlacitko;
+} // namespace platforma
+
+class TForm4 : public platforma::Formular {
+public:
+    TForm4();
+
+    platforma::CiselnePole* SpinEdit1 = nullptr; // 3..30
+    platforma::Tlacitko* Button1 = nullptr;
+
+    void Button1Click(QObject* Sender);
+
+protected:
+    void showEvent(QShowEvent* udalost) override;
+    // The close box cancels: the field goes back to its value at opening.
+    void closeEvent(QCloseEvent* udalost) override;
+
+private:
+    int m_hodnotaPriOtevreni = 3;
+};
+
+extern TForm4* Form4;
