@@ -1,12 +1,46 @@
 #include "Unit4.h"
 
+#include "Unit1.h"
+#include "ciselnepole.h"
+#include "ovladace.h"
+
+#include <QIcon>
+#include <QShowEvent>
+
 TForm4* Form4 = nullptr;
 
 TForm4::TForm4()
     : Formular(QStringLiteral("Počet zatáček"))
 {
+    setWindowIcon(ikonaHry());
+    nastavRam(192, 109, 277, 219);
+    SpinEdit1 = new platforma::CiselnePole(klient(), 96, 48, 81, 22, 3, 30, 3);
+    SpinEdit1->nastavMaxZnaku(3);
+    Button1 = new platforma::Tlacitko(klient(), QStringLiteral("OK"), 88, 112, 75, 25);
+    platforma::napoj(Button1, this, &TForm4::Button1Click);
+    nastavPoradi({ SpinEdit1, Button1 });
 }
 
-void TForm4::Button1Click(QObject*) { }
-void TForm4::showEvent(QShowEvent* udalost) { Formular::showEvent(udalost); }
-void TForm4::closeEvent(QCloseEvent* udalost) { Formular::closeEvent(udalost); }
+void TForm4::Button1Click(QObject*)
+{
+    Form1->pocetZatacek = SpinEdit1->hodnota();
+    Close();
+}
+
+int TForm4::pocetZatacekVPoli() const
+{
+    return SpinEdit1->hodnota();
+}
+
+void TForm4::showEvent(QShowEvent* udalost)
+{
+    Formular::showEvent(udalost);
+    if (!udalost->spontaneous())
+        m_hodnotaPriOtevreni = SpinEdit1->hodnota();
+}
+
+void TForm4::closeEvent(QCloseEvent* udalost)
+{
+    SpinEdit1->nastavHodnotu(m_hodnotaPriOtevreni);
+    Formular::closeEvent(udalost);
+}

@@ -18,6 +18,10 @@ public:
 
     void Button1Click(QObject* Sender);
 
+    // The number the field holds now; the curve display marks this curve as
+    // the last one.
+    int pocetZatacekVPoli() const;
+
 protected:
     void showEvent(QShowEvent* udalost) override;
     // The close box cancels: the field goes back to its value at opening.
