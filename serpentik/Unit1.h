@@ -9,6 +9,7 @@
 #include <array>
 
 class QAction;
+class QIcon;
 class QMenu;
 
 namespace platforma {
@@ -96,9 +97,12 @@ public:
 
     // "Ano" on the same-number-of-curves prompt. The next race starts when
     // the finished race's board has closed and its frame has returned; a race
-    // is never nested inside a board. Outside a race it does nothing.
+    // is never nested inside a board. Every race start clears the request, so
+    // one made while no race runs has no effect.
     void pozadejNovyZavod();
     bool novyZavodPozadovan() const { return m_novyZavod; }
+    // Whether a race frame (Nov1Click) is running.
+    bool zavodBezi() const { return m_zavodBezi; }
     // Writes "hs.txt" in the working directory; errors are ignored.
     void ulozSinSlavy();
 
@@ -117,9 +121,13 @@ private:
     void zadejRychlosti();
 
     bool m_novyZavod = false;
+    bool m_zavodBezi = false;
 };
 
 extern TForm1* Form1;
+
+// The game's window icon (main window and settings dialogs).
+QIcon ikonaHry();
 
 // Creates the game's thirteen windows in their order, Form1 first (it
 // becomes the main window).

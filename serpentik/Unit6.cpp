@@ -1,15 +1,200 @@
 #include "Unit6.h"
 
+#include "Unit1.h"
+#include "Unit10.h"
+#include "Unit2.h"
+#include "Unit7.h"
+#include "ovladace.h"
+#include "pisma.h"
+#include "poradi.h"
+#include "rychlosti.h"
+#include "tabule.h"
+#include "typy.h"
+
+#include <QApplication>
+#include <QPalette>
+
+using platforma::Popisek;
+using platforma::Rez;
+
 TForm6* Form6 = nullptr;
+
+namespace {
+
+// Groups of Form1->popisky on the board, in the order a row is filled: the
+// curve result comes before the total, as a fresh crash replaces the total
+// that the total column then shows.
+constexpr int skupinaJmena = 0;
+constexpr int skupinaCelkem = 1;
+constexpr int skupinaRychlosti = 2;
+constexpr int skupinaZatacky = 3;
+constexpr int skupinaPrumeru = 6;
+constexpr std::array<int, 5> skupinyTabule = { skupinaJmena, skupinaZatacky, skupinaCelkem, skupinaRychlosti,
+                                               skupinaPrumeru };
+
+int levoSkupiny(int skupina)
+{
+    switch (skupina) {
+    case skupinaJmena:
+        return 48;
+    case skupinaCelkem:
+        return 184;
+    case skupinaRychlosti:
+        return 656;
+    case skupinaZatacky:
+        return 720;
+    default:
+        return 600;
+    }
+}
+
+constexpr int nahoreRadku(int pozice)
+{
+    return 32 * pozice + 32;
+}
+
+const QColor limetova(0, 255, 0);
+const QColor fuchsiova(255, 0, 255);
+const QColor olivova(128, 128, 0);
+const QColor cervena(255, 0, 0);
+const QColor azurova(0, 255, 255);
+
+QFont pismoTabule(int vyska, Rez rez = Rez::Normalni)
+{
+    return platforma::pismo(QStringLiteral("MS Sans Serif"), vyska, rez);
+}
+
+} // namespace
 
 TForm6::TForm6()
     : Formular(QStringLiteral("VYSLEDKY"))
 {
+    nastavRam(-12, 154, 1032, 724);
+    // The labels made at run time take the window's font.
+    nastavPismo(pismoTabule(16));
+    QWidget* k = klient();
+    const auto popisek = [k](const QString& text, int levo, int nahore) {
+        return new Popisek(k, text, levo, nahore);
+    };
+    const auto nadpis = [k](const QString& text, int levo, int nahore) {
+        auto* novy = new Popisek(k, text, levo, nahore);
+        novy->nastavPismo(pismoTabule(13, Rez::Kurziva));
+        return novy;
+    };
+
+    stav = popisek(QStringLiteral("Stav po zatáčce č."), 48, 8);
+    stav->nastavBarvu(limetova);
+    zatacC = popisek(QStringLiteral("0"), 184, 8);
+    zatacC->nastavBarvu(limetova);
+
+    Popisek** mista[] = { &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8,
+                          &Label9, &Label10, &Label11, &Label12, &Label13, &Label14, &Label15 };
+    for (int i = 1; i <= serpentik::nejviceHracu; ++i)
+        *mista[i - 1] = popisek(QString::number(i), 16, nahoreRadku(i));
+
+    Label16 = nadpis(QStringLiteral("Jméno"), 48, 40);
+    Label17 = nadpis(QStringLiteral("Celkový čas"), 184, 40);
+    Label17->nastavBarvu(fuchsiova);
+    Label22 = nadpis(QStringLiteral("Přepočítávaný průměr"), 512, 40);
+    Label22->nastavBarvu(olivova);
+    Label19 = nadpis(QStringLiteral("Rychlost"), 656, 40);
+    Label19->nastavBarvu(QApplication::palette().color(QPalette::ToolTipBase));
+    Label18 = nadpis(QStringLiteral("Čas v zatáčce"), 720, 40);
+    Label21 = nadpis(QStringLiteral("Maximální Rychlost:"), 568, 0);
+    Label21->nastavBarvu(cervena);
+    MaxV = popisek(QStringLiteral("Maximální Rychlost:"), 696, 0);
+    MaxV->nastavPismo(pismoTabule(13));
+    MaxV->nastavBarvu(cervena);
+    Label20 = nadpis(QStringLiteral("Minimální rychlost:"), 568, 16);
+    Label20->nastavBarvu(azurova);
+    MinV = popisek(QStringLiteral("Minimální rychlost:"), 696, 16);
+    MinV->nastavPismo(pismoTabule(13));
+    MinV->nastavBarvu(azurova);
+
+    Button1 = new platforma::Tlacitko(k, QStringLiteral("OK"), 360, 576, 65, 41);
+    platforma::napoj(Button1, this, &TForm6::Button1Click);
+    nastavPoradi({ Button1 });
 }
 
-void TForm6::Button1Click(QObject*) { }
-void TForm6::spocitejPrumery(int) { }
-void TForm6::napln(int, const serpentik::BezpecneRychlosti&) { }
-void TForm6::naplnAZobraz(int, const serpentik::BezpecneRychlosti&) { }
-void TForm6::vyprazdni() { }
-platforma::Popisek* TForm6::popisekRadku(int, int) { return nullptr; }
+Popisek* TForm6::popisekRadku(int skupina, int pozice)
+{
+    Popisek*& popisek = Form1->popisky[skupina][pozice];
+    if (!popisek) {
+        popisek = new Popisek(klient(), QString(), levoSkupiny(skupina), nahoreRadku(pozice));
+        if (skupina == skupinaCelkem)
+            popisek->nastavBarvu(fuchsiova);
+    }
+    return popisek;
+}
+
+void TForm6::spocitejPrumery(int n)
+{
+    const int hracu = Form2->pocetHracu();
+    for (int i = 1; i <= hracu; ++i)
+        prumery[i] = serpentik::prepocitanyPrumer(Form1->celkoveCasy[i], n);
+}
+
+void TForm6::napln(int n, const serpentik::BezpecneRychlosti& meze)
+{
+    TForm1& f = *Form1;
+    const int hracu = Form2->pocetHracu();
+    for (int i = 1; i <= hracu; ++i) {
+        popisekRadku(skupinaJmena, i)->nastavText(Form2->jmeno(i));
+        popisekRadku(skupinaZatacky, i)
+            ->nastavText(serpentik::zapisVysledekZatacky(i, f.casyZatacky, f.celkoveCasy, f.hlaskyHracu,
+                                                         f.hlaskyRychle, f.hlaskyPomale));
+        popisekRadku(skupinaCelkem, i)
+            ->nastavText(serpentik::popisekCelkovehoCasu(f.celkoveCasy[i], f.hlaskyHracu[i]));
+        popisekRadku(skupinaRychlosti, i)->nastavText(serpentik::popisekRychlosti(f.rychlosti[i]));
+        Popisek* prumer = popisekRadku(skupinaPrumeru, i);
+        prumer->nastavBarvu(QColor::fromRgb(serpentik::rgbBarvy(serpentik::barvaPrumeru(prumery[i], f.vysledkyHs))));
+        prumer->nastavText(serpentik::popisekPrumeru(prumery[i]));
+    }
+    MaxV->nastavText(serpentik::popisekMeze(meze.vmax));
+    MinV->nastavText(serpentik::popisekMeze(meze.vmin));
+
+    if (serpentik::jeKonecnyStav(n, f.pocetZatacek, f.pocetHracu)) {
+        zatacC->nastavText(serpentik::popisekKonecnehoStavu(n));
+        f.konecHry = true;
+    } else {
+        zatacC->nastavText(f.cisloZ->text());
+    }
+}
+
+void TForm6::naplnAZobraz(int n, const serpentik::BezpecneRychlosti& meze)
+{
+    napln(n, meze);
+    ShowModal();
+    const int hracu = Form2->pocetHracu();
+    for (int i = 1; i <= hracu; ++i) {
+        Form1->rychlosti[i] = 0.0;
+        Form1->casyZatacky[i] = 0.0;
+    }
+}
+
+void TForm6::vyprazdni()
+{
+    const int hracu = Form2->pocetHracu();
+    for (int i = 1; i <= hracu; ++i) {
+        for (int skupina : skupinyTabule) {
+            if (Popisek* popisek = Form1->popisky[skupina][i])
+                popisek->nastavText(QString());
+        }
+    }
+}
+
+void TForm6::Button1Click(QObject*)
+{
+    vyprazdni();
+    if (Form1->konecHry) {
+        if (Form1->zapisDoSineSlavy())
+            Form10->naplnAZobraz();
+        for (int i = 1; i <= serpentik::nejviceHracu; ++i)
+            Form1->celkoveCasy[i] = 0.0;
+        // Everybody races again, those who crashed included.
+        Form1->pocetHracu = Form2->pocetHracu();
+        Hide();
+        Form7->ShowModal();
+    }
+    Close();
+}

@@ -1,5 +1,5 @@
+#include "Unit1.h"
 #include "aplikace.h"
-#include "formular.h"
 
 #include <QApplication>
 
@@ -7,9 +7,7 @@ int main(int argc, char** argv)
 {
     QApplication aplikace(argc, argv);
     platforma::Aplikace::pripravProstredi();
-    platforma::Formular* hlavni = nullptr;
-    platforma::Aplikace::vytvorFormular(hlavni);
-    hlavni->setWindowTitle(QStringLiteral("Serpentik"));
-    hlavni->nastavKlienta(640, 480);
+    platforma::Aplikace::nastavTitulek(QStringLiteral("Serpentik"));
+    vytvorOknaHry();
     return platforma::Aplikace::spust();
 }
