@@ -111,11 +111,15 @@ public:
     // the tenth entry.
     bool zapisDoSineSlavy();
 
+    // The curve step of curve n: draws the curve and shows its number,
+    // radius, bank, friction, drawing, sketch and pictures. Throws the
+    // layer's error when a picture cannot be loaded.
+    serpentik::Zatacka zobrazZatacku(int n);
+
 private:
     void vytvorOvladace();
     void vytvorMenu();
     void jedenZavod();
-    serpentik::Zatacka zobrazZatacku(int n);
     void nakresliKruh(int r);
     void nactiObrazky(int k);
     void zadejRychlosti();
