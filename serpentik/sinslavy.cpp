@@ -1,0 +1,278 @@
+#include "sinslavy.h"
+
+#include "poradi.h"
+
+#include "kodovani.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace serpentik {
+
+namespace {
+
+constexpr qsizetype velikostBloku = 256 * 1024;
+constexpr qsizetype nejdelsiCislo = 64;
+// A value at or above it is no result of the game (a hand-edited file).
+constexpr double mezHodnoty = 100000.0;
+constexpr char konecRadku[] = "\r\n";
+
+// Reads a device in blocks through one reused buffer, line by line, in one
+// pass: a line of any length costs time and memory in proportion to its
+// length, and reading stops with the block that holds the last line needed.
+class CteniRadku {
+public:
+    explicit CteniRadku(QIODevice& zdroj) : m_zdroj(zdroj) {}
+
+    // The next byte, not consumed; -1 at the end or after a read error.
+    int nahled()
+    {
+        if (m_pozice >= m_delka && !dopln())
+            return -1;
+        return static_cast<unsigned char>(m_blok.at(m_pozice));
+    }
+
+    void posun() { ++m_pozice; }
+
+    // The rest of the current line, decoded from the code page, without its
+    // line end (LF, or CR LF); the line end is consumed.
+    QString radek()
+    {
+        QString text;
+        const bool celyRadek = projdiRadek([&text](const char* bajty, qsizetype pocet) {
+            text.append(platforma::zCp1250(QByteArray::fromRawData(bajty, pocet)));
+        });
+        if (celyRadek && text.endsWith(QLatin1Char('\r')))
+            text.chop(1);
+        return text;
+    }
+
+    void preskocRadek()
+    {
+        projdiRadek([](const char*, qsizetype) {});
+    }
+
+private:
+    bool dopln()
+    {
+        m_blok.resize(velikostBloku);
+        m_delka = std::max<qint64>(m_zdroj.read(m_blok.data(), velikostBloku), 0);
+        m_pozice = 0;
+        return m_delka > 0;
+    }
+
+    // Hands the rest of the line to `useku` in pieces; whether a line end
+    // ended it (rather than the end of the file).
+    template <typename Usek>
+    bool projdiRadek(Usek useku)
+    {
+        while (m_pozice < m_delka || dopln()) {
+            const char* zacatek = m_blok.constData() + m_pozice;
+            const auto* lf = static_cast<const char*>(std::memchr(zacatek, '\n', m_delka - m_pozice));
+            const qsizetype pocet = lf ? lf - zacatek : m_delka - m_pozice;
+            if (pocet > 0)
+                useku(zacatek, pocet);
+            m_pozice += lf ? pocet + 1 : pocet;
+            if (lf)
+                return true;
+        }
+        return false;
+    }
+
+    QIODevice& m_zdroj;
+    QByteArray m_blok;
+    qsizetype m_delka = 0;
+    qsizetype m_pozice = 0;
+};
+
+bool jeOddelovac(int bajt)
+{
+    return bajt <= 0x20 || bajt == 0x7F;
+}
+
+bool jeCislice(char znak)
+{
+    return znak >= '0' && znak <= '9';
+}
+
+qsizetype preskocCislice(const QByteArray& text, qsizetype i)
+{
+    while (i < text.size() && jeCislice(text.at(i)))
+        ++i;
+    return i;
+}
+
+// Optional sign, digits, optional "." and digits (at least one digit in
+// all), optional E or e with an optional sign and at least one digit.
+bool jeDesetinneCislo(const QByteArray& text)
+{
+    qsizetype i = 0;
+    if (i < text.size() && (text.at(i) == '+' || text.at(i) == '-'))
+        ++i;
+    const qsizetype zacatek = i;
+    i = preskocCislice(text, i);
+    qsizetype cislic = i - zacatek;
+    if (i < text.size() && text.at(i) == '.') {
+        const qsizetype zaTeckou = ++i;
+        i = preskocCislice(text, i);
+        cislic += i - zaTeckou;
+    }
+    if (cislic == 0)
+        return false;
+    if (i < text.size() && (text.at(i) == 'E' || text.at(i) == 'e')) {
+        ++i;
+        if (i < text.size() && (text.at(i) == '+' || text.at(i) == '-'))
+            ++i;
+        const qsizetype exponent = i;
+        i = preskocCislice(text, i);
+        if (i == exponent)
+            return false;
+    }
+    return i == text.size();
+}
+
+double hodnotaSlova(const QByteArray& slovo)
+{
+    if (!jeDesetinneCislo(slovo))
+        return 0.0;
+    // from_chars reads no leading "+" and, unlike strtod, ignores the locale.
+    const char* zacatek = slovo.constData();
+    const char* konec = zacatek + slovo.size();
+    if (*zacatek == '+')
+        ++zacatek;
+    double hodnota = 0.0;
+    const auto [kde, chyba] = std::from_chars(zacatek, konec, hodnota);
+    if (chyba != std::errc() || kde != konec || !std::isfinite(hodnota) || hodnota >= mezHodnoty)
+        return 0.0;
+    return hodnota;
+}
+
+// Skips blanks and control characters, line ends included, takes the next
+// word and skips the rest of the line it stands on.
+double ctiHodnotu(CteniRadku& cteni)
+{
+    while (cteni.nahled() >= 0 && jeOddelovac(cteni.nahled()))
+        cteni.posun();
+    QByteArray slovo;
+    while (slovo.size() < nejdelsiCislo && cteni.nahled() >= 0 && !jeOddelovac(cteni.nahled())) {
+        slovo.append(static_cast<char>(cteni.nahled()));
+        cteni.posun();
+    }
+    cteni.preskocRadek();
+    return hodnotaSlova(slovo);
+}
+
+QByteArray jmenoDoSouboru(QString jmeno)
+{
+    for (QChar& znak : jmeno) {
+        if (znak.unicode() < 0x20 || znak.unicode() == 0x7F)
+            znak = QLatin1Char(' ');
+    }
+    return platforma::doCp1250(jmeno);
+}
+
+} // namespace
+
+SinSlavy ctiSinSlavy(QIODevice& zdroj)
+{
+    SinSlavy sinSlavy;
+    CteniRadku cteni(zdroj);
+    for (int i = 1; i <= pocetMistSinSlavy; ++i) {
+        sinSlavy.jmena[i] = cteni.radek();
+        sinSlavy.vysledky[i] = ctiHodnotu(cteni);
+    }
+    return sinSlavy;
+}
+
+bool nactiSinSlavy(const QString& cesta, SinSlavy& sinSlavy)
+{
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        sinSlavy = SinSlavy();
+        return false;
+    }
+    sinSlavy = ctiSinSlavy(soubor);
+    return soubor.error() == QFileDevice::NoError;
+}
+
+QByteArray textHodnoty(double hodnota)
+{
+    if (!std::isfinite(hodnota) || hodnota == 0.0)
+        hodnota = 0.0; // also drops the sign of -0
+    // to_chars, unlike printf, rounds exactly and ignores the locale:
+    // "4.75000000000000e+00".
+    char vedecky[32];
+    const auto vysledek = std::to_chars(vedecky, vedecky + sizeof vedecky, std::fabs(hodnota),
+                                        std::chars_format::scientific, 14);
+    const QByteArray zapis(vedecky, vysledek.ptr - vedecky);
+    const qsizetype e = zapis.indexOf('e');
+    QByteArray text;
+    text.reserve(23);
+    text.append(hodnota < 0 ? '-' : ' ');
+    text.append(zapis.left(e));
+    text.append('E');
+    text.append(zapis.at(e + 1));
+    text.append(zapis.mid(e + 2).rightJustified(4, '0'));
+    return text;
+}
+
+QByteArray obsahSouboru(const SinSlavy& sinSlavy)
+{
+    QByteArray obsah;
+    for (int i = 1; i <= pocetMistSinSlavy; ++i) {
+        obsah.append(jmenoDoSouboru(sinSlavy.jmena[i]));
+        obsah.append(konecRadku);
+        obsah.append(textHodnoty(sinSlavy.vysledky[i]));
+        obsah.append(konecRadku);
+    }
+    return obsah;
+}
+
+bool ulozSinSlavy(const QString& cesta, const SinSlavy& sinSlavy)
+{
+    QSaveFile soubor(cesta);
+    if (!soubor.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray obsah = obsahSouboru(sinSlavy);
+    if (soubor.write(obsah) != obsah.size()) {
+        soubor.cancelWriting();
+        return false;
+    }
+    return soubor.commit();
+}
+
+void seradHs(Tcisla& vysledky, Thlasky& jmena, int n)
+{
+    serad(vysledky, n, [&jmena](int i, int m) { std::swap(jmena[i], jmena[m]); });
+}
+
+bool kvalifikace(const Tcisla& prumery, int pocetHracu, const Tcisla& vysledkyHs)
+{
+    const int posledni = std::min(pocetHracu, nejviceHracu);
+    for (int j = 1; j <= posledni; ++j) {
+        if (prumery[j] < vysledkyHs[pocetMistSinSlavy])
+            return true;
+    }
+    return false;
+}
+
+bool zaradZavod(Tcisla& vysledkyHs, Thlasky& jmenaHs, const Tcisla& prumery,
+                const Thlasky& jmenaHracu, int pocetHracu)
+{
+    const int finaliste = std::clamp(pocetHracu, 0, nejviceHracu);
+    const bool kvalifikovan = kvalifikace(prumery, finaliste, vysledkyHs);
+    for (int j = 1; j <= finaliste; ++j) {
+        vysledkyHs[pocetMistSinSlavy + j] = prumery[j];
+        jmenaHs[pocetMistSinSlavy + j] = jmenaHracu[j];
+    }
+    seradHs(vysledkyHs, jmenaHs, finaliste + pocetMistSinSlavy);
+    return kvalifikovan;
+}
+
+} // namespace serpentik
