@@ -5,6 +5,7 @@
 
 #include "formular.h"
 #include "typy.h"
+#include "zatacka.h"
 
 #include <array>
 
@@ -19,8 +20,7 @@ class Popisek;
 
 namespace serpentik {
 struct BezpecneRychlosti;
-struct Zatacka;
-} // namespace serpentik
+}
 
 class TForm1 : public platforma::Formular {
 public:
