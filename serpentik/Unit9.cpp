@@ -1,0 +1,38 @@
+#include "Unit9.h"
+
+#include "Unit1.h"
+#include "Unit4.h"
+#include "ovladace.h"
+#include "pisma.h"
+
+TForm9* Form9 = nullptr;
+
+TForm9::TForm9()
+    : Formular(QStringLiteral("Stejný počet kol"))
+{
+    nastavRam(190, 306, 284, 266);
+    QWidget* k = klient();
+    Label1 = new platforma::Popisek(k, QStringLiteral("Stejný počet kol?"), 32, 16);
+    Label1->nastavPismo(platforma::pismo(QStringLiteral("MS Sans Serif"), 19));
+    Button1 = new platforma::Tlacitko(k, QStringLiteral("Ano"), 40, 72, 57, 33);
+    Button2 = new platforma::Tlacitko(k, QStringLiteral("Ne"), 112, 72, 57, 33);
+    platforma::napoj(Button1, this, &TForm9::Button1Click);
+    platforma::napoj(Button2, this, &TForm9::Button2Click);
+    nastavPoradi({ Button1, Button2 });
+}
+
+void TForm9::Button1Click(QObject*)
+{
+    Hide();
+    Close();
+    // Only asked for here: the race cannot start while the finished race's
+    // board is still waiting for this chain to return.
+    Form1->pozadejNovyZavod();
+}
+
+void TForm9::Button2Click(QObject*)
+{
+    Hide();
+    Close();
+    Form4->ShowModal();
+}
