@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -21,6 +22,62 @@ std::int64_t podilDolu(std::int64_t a, std::int64_t b)
         --q;
     return q;
 }
+
+// The pen's square stamped straight into the rows of the 32-bit bitmap.
+// QImage::setPixel checks and detaches on every pixel; a line with a wide pen
+// touches each pixel several times, and an animation step of the simulator
+// draws thousands of them.
+class Razitko {
+public:
+    Razitko(QImage& obraz, int sirkaPera, QRgb barva)
+        : m_bity(obraz.isNull() ? nullptr : obraz.bits())
+        , m_radek(obraz.bytesPerLine())
+        , m_sirka(obraz.width())
+        , m_vyska(obraz.height())
+        , m_dolni((sirkaPera - 1) / 2)
+        , m_horni(sirkaPera / 2)
+        , m_barva(barva)
+    {
+        // A pen of width w covers the pixels (dx, dy) around the point with
+        // -(w-1)/2 <= dx, dy <= w/2 and dx² + dy² <= w²/4 + 1: in each row a
+        // run of pixels, kept here as its half-width.
+        const std::int64_t mez4 = std::int64_t(sirkaPera) * sirkaPera + 4;
+        for (std::int64_t dy = -m_dolni; dy <= m_horni; ++dy) {
+            std::int64_t dx = m_horni;
+            while (dx >= 0 && 4 * (dx * dx + dy * dy) > mez4)
+                --dx;
+            m_radky.append(int(dx));
+        }
+    }
+
+    void operator()(int x, int y) const
+    {
+        if (!m_bity)
+            return;
+        for (int i = 0; i < m_radky.size(); ++i) {
+            const int py = y - m_dolni + i;
+            const int dosah = m_radky[i];
+            if (py < 0 || py >= m_vyska || dosah < 0)
+                continue;
+            const int od = std::max(x - std::min(dosah, m_dolni), 0);
+            const int po = std::min(x + dosah, m_sirka - 1);
+            if (od > po)
+                continue;
+            auto* const pixely = reinterpret_cast<QRgb*>(m_bity + py * m_radek);
+            std::fill(pixely + od, pixely + po + 1, m_barva);
+        }
+    }
+
+private:
+    uchar* m_bity;
+    qsizetype m_radek;
+    int m_sirka;
+    int m_vyska;
+    int m_dolni;
+    int m_horni;
+    QRgb m_barva;
+    QVarLengthArray<int, 8> m_radky;
+};
 
 } // namespace
 
@@ -88,21 +145,7 @@ void Platno::presunNa(int x, int y)
 
 void Platno::bodPera(int x, int y, QRgb barva)
 {
-    const int w = m_sirkaPera;
-    if (w == 1) {
-        if (m_obraz.valid(x, y))
-            m_obraz.setPixel(x, y, barva);
-        return;
-    }
-    const int dolni = (w - 1) / 2;
-    const int horni = w / 2;
-    const double mez = w * w / 4.0 + 1.0;
-    for (int dy = -dolni; dy <= horni; ++dy) {
-        for (int dx = -dolni; dx <= horni; ++dx) {
-            if (dx * dx + dy * dy <= mez && m_obraz.valid(x + dx, y + dy))
-                m_obraz.setPixel(x + dx, y + dy, barva);
-        }
-    }
+    Razitko(m_obraz, m_sirkaPera, barva)(x, y);
 }
 
 void Platno::caraNa(int x, int y)
@@ -142,22 +185,43 @@ void Platno::caraNa(int x, int y)
     if (odKroku >= poKrok)
         return;
 
-    const QRgb barva = m_barvaPera.rgb();
-    QRect zmena;
+    const Razitko razitko(m_obraz, m_sirkaPera, m_barvaPera.rgb());
+    const std::int64_t sirkaObrazu = m_obraz.width();
+    const std::int64_t vyskaObrazu = m_obraz.height();
+    // A straight line: the box of the first and the last pixel drawn holds
+    // every pixel between them.
+    bool nakresleno = false;
+    QPoint prvni;
+    QPoint posledni;
+    // Bresenham's choice: the minor coordinate nearest the ideal line, halves
+    // rounded up, floor((2·i·vedlejsiDelka + kroku) / (2·kroku)); computed
+    // once for the first step and then carried on by its remainder.
+    std::int64_t posun = podilDolu(2 * odKroku * vedlejsiDelka + kroku, 2 * kroku);
+    std::int64_t zbytek = 2 * odKroku * vedlejsiDelka + kroku - posun * 2 * kroku;
     for (std::int64_t i = odKroku; i < poKrok; ++i) {
-        // Bresenham's choice: the minor coordinate nearest the ideal line,
-        // halves rounded up.
-        const std::int64_t posun = podilDolu(2 * i * vedlejsiDelka + kroku, 2 * kroku);
+        if (i > odKroku) {
+            zbytek += 2 * vedlejsiDelka;
+            if (zbytek >= 2 * kroku) {
+                zbytek -= 2 * kroku;
+                ++posun;
+            }
+        }
         const std::int64_t hlavni = hlavni0 + smerHlavni * i;
         const std::int64_t vedlejsi = vedlejsi0 + smerVedlejsi * posun;
         const std::int64_t px = vodorovne ? hlavni : vedlejsi;
         const std::int64_t py = vodorovne ? vedlejsi : hlavni;
-        if (px < -presah || py < -presah || px > m_obraz.width() + presah || py > m_obraz.height() + presah)
+        if (px < -presah || py < -presah || px > sirkaObrazu + presah || py > vyskaObrazu + presah)
             continue;
-        bodPera(int(px), int(py), barva);
-        zmena |= QRect(int(px) - int(presah), int(py) - int(presah), int(2 * presah + 1), int(2 * presah + 1));
+        razitko(int(px), int(py));
+        posledni = QPoint(int(px), int(py));
+        if (!nakresleno)
+            prvni = posledni;
+        nakresleno = true;
     }
-    ohlas(zmena);
+    if (nakresleno) {
+        const int p = int(presah);
+        ohlas(QRect(prvni, posledni).normalized().adjusted(-p, -p, p, p));
+    }
 }
 
 void Platno::elipsa(int x1, int y1, int x2, int y2)
