@@ -1,19 +1,20 @@
 // The help, rules and authors windows: their texts line by line, the greyed
-// boxes that take no focus, the legend and the logo, and their frames.
+// boxes that take no focus, the legend and the logo, their frames, and the
+// menu entries that open them modally over a main window that does not react.
 
+#include "Unit1.h"
+#include "Unit10.h"
 #include "Unit11.h"
 #include "Unit12.h"
 #include "Unit13.h"
-#include "aplikace.h"
-#include "chyba.h"
 #include "obrazek.h"
+#include "oknahry.h"
 #include "ovladace.h"
 
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QtTest>
-
-#include <memory>
 
 using namespace platforma;
 
@@ -95,26 +96,27 @@ private slots:
     void legenda();
     void autori();
     void zavreniZachovaObsah();
+    void menuOtevreModalne_data();
+    void menuOtevreModalne();
 
 private:
-    QStringList m_chyby;
-    std::unique_ptr<TForm11> m_autori;
-    std::unique_ptr<TForm12> m_napoveda;
-    std::unique_ptr<TForm13> m_pravidla;
+    OknaHry m_hra;
+    TForm11* m_autori = nullptr;
+    TForm12* m_napoveda = nullptr;
+    TForm13* m_pravidla = nullptr;
 };
 
 void TestInformace::initTestCase()
 {
-    Aplikace::pripravProstredi();
-    nastavZobrazeniChyb([this](const QString& zprava) { m_chyby << zprava; });
-    m_autori = std::make_unique<TForm11>();
-    m_napoveda = std::make_unique<TForm12>();
-    m_pravidla = std::make_unique<TForm13>();
+    m_hra.vytvor();
+    m_autori = Form11;
+    m_napoveda = Form12;
+    m_pravidla = Form13;
 }
 
 void TestInformace::cleanupTestCase()
 {
-    QVERIFY2(m_chyby.isEmpty(), qPrintable(m_chyby.join(QLatin1Char('\n'))));
+    QVERIFY2(m_hra.chyby.isEmpty(), qPrintable(m_hra.chyby.join(QLatin1Char('\n'))));
 }
 
 void TestInformace::okna_data()
@@ -123,11 +125,11 @@ void TestInformace::okna_data()
     QTest::addColumn<QString>("titulek");
     QTest::addColumn<QPoint>("poloha");
     QTest::addColumn<QSize>("vnejsi");
-    QTest::addRow("authors") << static_cast<Formular*>(m_autori.get()) << QStringLiteral("Autoři")
+    QTest::addRow("authors") << static_cast<Formular*>(m_autori) << QStringLiteral("Autoři")
                              << QPoint(192, 107) << QSize(395, 241);
-    QTest::addRow("help") << static_cast<Formular*>(m_napoveda.get()) << QStringLiteral("Nápověda")
+    QTest::addRow("help") << static_cast<Formular*>(m_napoveda) << QStringLiteral("Nápověda")
                           << QPoint(252, 109) << QSize(499, 564);
-    QTest::addRow("rules") << static_cast<Formular*>(m_pravidla.get()) << QStringLiteral("Form13")
+    QTest::addRow("rules") << static_cast<Formular*>(m_pravidla) << QStringLiteral("Form13")
                            << QPoint(192, 107) << QSize(558, 277);
 }
 
@@ -172,8 +174,8 @@ void TestInformace::textovePoleNebereFokus_data()
 {
     QTest::addColumn<Formular*>("okno");
     QTest::addColumn<TextovePole*>("pole");
-    QTest::addRow("help") << static_cast<Formular*>(m_napoveda.get()) << m_napoveda->Memo1;
-    QTest::addRow("rules") << static_cast<Formular*>(m_pravidla.get()) << m_pravidla->Memo1;
+    QTest::addRow("help") << static_cast<Formular*>(m_napoveda) << m_napoveda->Memo1;
+    QTest::addRow("rules") << static_cast<Formular*>(m_pravidla) << m_pravidla->Memo1;
 }
 
 void TestInformace::textovePoleNebereFokus()
@@ -285,8 +287,8 @@ void TestInformace::autori()
 
 void TestInformace::zavreniZachovaObsah()
 {
-    for (Formular* okno : { static_cast<Formular*>(m_napoveda.get()), static_cast<Formular*>(m_pravidla.get()),
-             static_cast<Formular*>(m_autori.get()) }) {
+    for (Formular* okno : { static_cast<Formular*>(m_napoveda), static_cast<Formular*>(m_pravidla),
+             static_cast<Formular*>(m_autori) }) {
         const int potomku = okno->findChildren<QWidget*>().size();
         okno->Show();
         QVERIFY(!okno->close()); // the close box: refused and hidden, never destroyed
@@ -296,6 +298,52 @@ void TestInformace::zavreniZachovaObsah()
     QCOMPARE(m_napoveda->Memo1->radky(), ocekavanaNapoveda);
     QCOMPARE(m_pravidla->Memo1->radky(), ocekavanaPravidla);
     QCOMPARE(m_napoveda->Label9->text(), QStringLiteral("závodní pneu na závodní trati"));
+}
+
+void TestInformace::menuOtevreModalne_data()
+{
+    QTest::addColumn<QAction*>("polozka");
+    QTest::addColumn<Formular*>("okno");
+    QTest::addRow("help") << Form1->Npovda1 << static_cast<Formular*>(Form12);
+    QTest::addRow("rules") << Form1->Pravidla1 << static_cast<Formular*>(Form13);
+    QTest::addRow("authors") << Form1->Autoi1 << static_cast<Formular*>(Form11);
+}
+
+void TestInformace::menuOtevreModalne()
+{
+    QFETCH(QAction*, polozka);
+    QFETCH(Formular*, okno);
+    Form1->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(Form1->Ohe1->actions().contains(polozka));
+    QCOMPARE(Form1->Ohe1->title(), QStringLiteral("O hře"));
+    // A click on the main window's "Nejlepší výsledky" command, delivered
+    // through the window system as a user's click would be.
+    QMenuBar* lista = Form1->menu();
+    const QPoint mistoPrikazu = lista->mapTo(Form1, lista->actionGeometry(Form1->Nejlepvsledky1).center());
+    const auto klikniNaPrikaz = [&] { QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, mistoPrikazu); };
+
+    bool modalni = false;
+    ModalniScenar scenar;
+    scenar.potom(okno, [&](Formular& f) {
+        modalni = f.isVisible() && f.windowModality() == Qt::ApplicationModal
+            && QApplication::activeModalWidget() == &f;
+        // The main window does not react: the TOP 10 window, which the
+        // scenario does not expect, must not open.
+        klikniNaPrikaz();
+        f.close();
+    });
+    polozka->trigger();
+    overScenar(scenar);
+    QVERIFY(modalni);
+    QVERIFY(!okno->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    // The same click without the window open does reach the main window.
+    ModalniScenar bezOkna;
+    bezOkna.potom(Form10, [](Formular&) { Form10->Button1->click(); });
+    klikniNaPrikaz();
+    overScenar(bezOkna);
 }
 
 QTEST_MAIN(TestInformace)
