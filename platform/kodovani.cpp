@@ -52,11 +52,12 @@ QByteArray doCp1250(const QString& text)
 
 QString zCp1250(const QByteArray& bajty)
 {
-    QString vysledek;
-    vysledek.reserve(bajty.size());
+    // Sized once and written in place: a name line may be megabytes long.
+    QString vysledek(bajty.size(), Qt::Uninitialized);
+    QChar* cil = vysledek.data();
     for (const char bajt : bajty) {
         const auto hodnota = static_cast<unsigned char>(bajt);
-        vysledek.append(hodnota < 0x80 ? QChar(hodnota) : QChar(horniPolovina[hodnota - 0x80]));
+        *cil++ = hodnota < 0x80 ? QChar(hodnota) : QChar(horniPolovina[hodnota - 0x80]);
     }
     return vysledek;
 }
