@@ -149,7 +149,8 @@ private:
     {
         if (m_tahy.empty()) {
             m_chyby << QStringLiteral("tah navíc z %1").arg(m);
-            return 0;
+            // The highest value ends a friction redraw at any angle.
+            return m - 1;
         }
         const Tah tah = m_tahy.front();
         m_tahy.pop_front();
