@@ -9,6 +9,7 @@ balicky=(
     fonts-liberation2 fonts-dejavu-core
     libbenchmark-dev
     xvfb xauth
+    desktop-file-utils appstream dpkg-dev file
 )
 
 chybi=()
