@@ -1,0 +1,144 @@
+#pragma once
+// Fixture of the window tests: the simulator's two windows created as the
+// program creates them, errors and the program's end caught instead of
+// shown, plus readers of the drawing area.
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "aplikace.h"
+#include "chyba.h"
+#include "obrazek.h"
+#include "ovladace.h"
+#include "platno.h"
+
+#include <QEvent>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+class OknaKlouzadla {
+public:
+    OknaKlouzadla()
+    {
+        platforma::nastavZobrazeniChyb([this](const QString& zprava) { chyby << zprava; });
+        platforma::Aplikace::nastavUkonceni([this] { ++ukonceni; });
+        platforma::Aplikace::zapomenHlavni();
+        platforma::Aplikace::vytvorFormular(Form1);
+        platforma::Aplikace::vytvorFormular(Form2);
+        Form1->Show();
+    }
+    ~OknaKlouzadla()
+    {
+        delete Form2;
+        delete Form1;
+        Form2 = nullptr;
+        Form1 = nullptr;
+        platforma::Aplikace::zapomenHlavni();
+        platforma::Aplikace::nastavUkonceni({});
+        platforma::nastavZobrazeniChyb({});
+    }
+    OknaKlouzadla(const OknaKlouzadla&) = delete;
+    OknaKlouzadla& operator=(const OknaKlouzadla&) = delete;
+
+    QStringList chyby;
+    int ukonceni = 0;
+};
+
+namespace barvy {
+inline const QColor cervena(255, 0, 0);
+inline const QColor seda(128, 128, 128);
+inline const QColor cerna(0, 0, 0);
+inline const QColor bila(255, 255, 255);
+inline const QColor zelena(0, 128, 0);
+} // namespace barvy
+
+inline const platforma::Platno& plocha()
+{
+    return Form1->Image1->platno();
+}
+
+inline QColor pixel(int x, int y)
+{
+    return plocha().pixel(x, y);
+}
+
+// Every pixel of the drawing area that has the colour.
+inline QList<QPoint> pixelyBarvy(const QColor& barva)
+{
+    QList<QPoint> nalezene;
+    const QImage& obraz = plocha().obraz();
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            if (QColor::fromRgb(obraz.pixel(x, y)) == barva)
+                nalezene << QPoint(x, y);
+    return nalezene;
+}
+
+// The pixels a text covers when written alone at (x, y) on a white surface
+// of the drawing area's size and font: the reference its glyphs are checked
+// against.
+inline QList<QPoint> pixelyTextu(int x, int y, const QString& text)
+{
+    platforma::Platno vzor(plocha().sirka(), plocha().vyska());
+    vzor.nastavPismo(plocha().pismo());
+    vzor.nastavBarvuPisma(Qt::black);
+    vzor.text(x, y, text);
+    QList<QPoint> glyfy;
+    const QSize rozmer = vzor.rozmerTextu(text);
+    for (int yy = y; yy < y + rozmer.height(); ++yy)
+        for (int xx = x; xx < x + rozmer.width(); ++xx)
+            if (vzor.pixel(xx, yy) == QColor(Qt::black))
+                glyfy << QPoint(xx, yy);
+    return glyfy;
+}
+
+// Whether the area shows exactly the text at (x, y) in the colour within the
+// box [x, x + sirka) x [y, y + vyska): its glyphs and white elsewhere.
+inline bool jenText(int x, int y, const QString& text, const QColor& barva, int sirka, int vyska)
+{
+    const QList<QPoint> glyfy = pixelyTextu(x, y, text);
+    if (glyfy.isEmpty())
+        return false;
+    for (int yy = y; yy < y + vyska; ++yy) {
+        for (int xx = x; xx < x + sirka; ++xx) {
+            const QColor ocekavana = glyfy.contains(QPoint(xx, yy)) ? barva : barvy::bila;
+            if (pixel(xx, yy) != ocekavana)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Records the order in which the watched buttons change their enabled state.
+class ZaznamPovoleni : public QObject {
+public:
+    explicit ZaznamPovoleni(const QList<QPair<QWidget*, QString>>& tlacitka)
+    {
+        for (const auto& [tlacitko, jmeno] : tlacitka) {
+            tlacitko->installEventFilter(this);
+            m_jmena.insert(tlacitko, jmeno);
+        }
+    }
+    QStringList zmeny; // "Button1 off", "Button1 on", ...
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override
+    {
+        if (udalost->type() == QEvent::EnabledChange) {
+            auto* w = static_cast<QWidget*>(objekt);
+            zmeny << m_jmena.value(w) + (w->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+        }
+        return false;
+    }
+
+private:
+    QHash<QWidget*, QString> m_jmena;
+};
+
+inline QList<QPair<QWidget*, QString>> petTlacitek()
+{
+    return {{Form1->Button1, QStringLiteral("Button1")}, {Form1->Button2, QStringLiteral("Button2")},
+            {Form1->Button3, QStringLiteral("Button3")}, {Form1->Button4, QStringLiteral("Button4")},
+            {Form1->Button5, QStringLiteral("Button5")}};
+}
