@@ -183,11 +183,13 @@ void TestRozlozeni::spoustec_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("prikaz");
     QTest::addColumn<QString>("kategorie");
+    QTest::addColumn<QString>("program"); // its windows' class, by which a dock finds the entry
     // The game starts through the launcher, which gives it a writable
     // working directory with its pictures and hall of fame.
-    QTest::addRow("hra") << hraId << QStringLiteral("serpentik-spustit") << QStringLiteral("Game;Education;");
+    QTest::addRow("hra") << hraId << QStringLiteral("serpentik-spustit") << QStringLiteral("Game;Education;")
+                         << QStringLiteral("serpentik");
     QTest::addRow("simulátor") << simulatorId << QStringLiteral("klouzadlo")
-                               << QStringLiteral("Education;Science;Physics;");
+                               << QStringLiteral("Education;Science;Physics;") << QStringLiteral("klouzadlo");
 }
 
 void TestRozlozeni::spoustec()
@@ -195,6 +197,7 @@ void TestRozlozeni::spoustec()
     QFETCH(QString, id);
     QFETCH(QString, prikaz);
     QFETCH(QString, kategorie);
+    QFETCH(QString, program);
     const QString cesta = vPredpone(QStringLiteral("share/applications/%1.desktop").arg(id));
 
     const QString validator = nastroj(QStringLiteral("desktop-file-validate"));
@@ -210,6 +213,8 @@ void TestRozlozeni::spoustec()
     QVERIFY(QFileInfo(vPredpone(QStringLiteral("bin/") + prikaz)).isExecutable());
     QCOMPARE(polozky.value(QStringLiteral("Icon")), id);
     QCOMPARE(polozky.value(QStringLiteral("Categories")), kategorie);
+    QCOMPARE(polozky.value(QStringLiteral("StartupWMClass")), program);
+    QVERIFY(QFileInfo(vPredpone(QStringLiteral("bin/") + program)).isExecutable());
     QVERIFY(!polozky.value(QStringLiteral("Name[cs]")).isEmpty());
     QVERIFY(!polozky.value(QStringLiteral("Comment[cs]")).isEmpty());
     QVERIFY(polozky.value(QStringLiteral("Comment[cs]")) != polozky.value(QStringLiteral("Comment")));
