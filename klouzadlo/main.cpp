@@ -5,11 +5,17 @@
 #include "aplikace.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication aplikace(argc, argv);
     platforma::Aplikace::pripravProstredi();
+    // Both windows show the program's icon, built in by zdroje.cmake.
+    QIcon ikona;
+    ikona.addFile(QStringLiteral(":/obrazky/ikona-48.png"));
+    ikona.addFile(QStringLiteral(":/obrazky/ikona-256.png"));
+    QApplication::setWindowIcon(ikona);
     platforma::Aplikace::vytvorFormular(Form1);
     platforma::Aplikace::vytvorFormular(Form2);
     return platforma::Aplikace::spust();
