@@ -1,0 +1,117 @@
+#include "snimek.h"
+
+#include "formular.h"
+#include "pisma.h"
+
+#include <QDir>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRect>
+#include <cstdio>
+
+namespace snimky {
+
+namespace {
+
+// Classic desktop colours: the face of frames and buttons, its light and
+// dark edges, and the active title bar's gradient.
+const QColor plocha(212, 208, 200);
+const QColor svetlaHrana(255, 255, 255);
+const QColor tmavaHrana(64, 64, 64);
+const QColor stinHrany(128, 128, 128);
+const QColor titulekZleva(10, 36, 106);
+const QColor titulekVpravo(166, 202, 240);
+
+void vystouplyObdelnik(QPainter& malir, const QRect& obdelnik)
+{
+    malir.fillRect(obdelnik, plocha);
+    malir.setPen(svetlaHrana);
+    malir.drawLine(obdelnik.topLeft(), obdelnik.topRight());
+    malir.drawLine(obdelnik.topLeft(), obdelnik.bottomLeft());
+    malir.setPen(tmavaHrana);
+    malir.drawLine(obdelnik.bottomLeft(), obdelnik.bottomRight());
+    malir.drawLine(obdelnik.topRight(), obdelnik.bottomRight());
+    malir.setPen(stinHrany);
+    malir.drawLine(obdelnik.bottomLeft() + QPoint(1, -1), obdelnik.bottomRight() + QPoint(-1, -1));
+    malir.drawLine(obdelnik.topRight() + QPoint(-1, 1), obdelnik.bottomRight() + QPoint(-1, -1));
+}
+
+void zaviraciTlacitko(QPainter& malir, const QRect& titulek)
+{
+    const int strana = titulek.height() - 4;
+    const QRect tlacitko(titulek.right() - strana - 1, titulek.top() + 2, strana, strana);
+    vystouplyObdelnik(malir, tlacitko);
+    malir.setPen(QPen(Qt::black, 2));
+    const QRect krizek = tlacitko.adjusted(4, 3, -5, -5);
+    malir.drawLine(krizek.topLeft(), krizek.bottomRight());
+    malir.drawLine(krizek.topRight(), krizek.bottomLeft());
+}
+
+} // namespace
+
+QImage sRamem(platforma::Formular& okno)
+{
+    const QImage obsah = okno.grab().toImage();
+    const QSize vnejsi = okno.vnejsiVelikost();
+    // The layer's frame model gives the border; whatever the outer size
+    // leaves above the content is the title bar.
+    int okraj = (vnejsi.width() - obsah.width()) / 2;
+    int titulek = vnejsi.height() - obsah.height() - 2 * okraj;
+    if (okraj < 0 || titulek < 0) {
+        okraj = platforma::RamecekOkna::pevnyOkraj;
+        titulek = platforma::RamecekOkna::titulek;
+    }
+    QImage obraz(obsah.width() + 2 * okraj, obsah.height() + 2 * okraj + titulek, QImage::Format_RGB32);
+    QPainter malir(&obraz);
+    vystouplyObdelnik(malir, obraz.rect());
+
+    const QRect pruh(okraj, okraj, obraz.width() - 2 * okraj, titulek - 1);
+    QLinearGradient prechod(pruh.topLeft(), pruh.topRight());
+    prechod.setColorAt(0, titulekZleva);
+    prechod.setColorAt(1, titulekVpravo);
+    malir.fillRect(pruh, prechod);
+    malir.setPen(Qt::white);
+    malir.setFont(platforma::pismo(QStringLiteral("MS Sans Serif"), 11, platforma::Rez::Tucny));
+    malir.drawText(pruh.adjusted(4, 0, -titulek, 0), Qt::AlignLeft | Qt::AlignVCenter, okno.windowTitle());
+    zaviraciTlacitko(malir, pruh);
+
+    malir.drawImage(okraj, okraj + titulek, obsah);
+    return obraz;
+}
+
+QImage naObrazovce(const QList<platforma::Formular*>& okna)
+{
+    QList<QImage> obrazy;
+    QRect celek;
+    for (platforma::Formular* okno : okna) {
+        obrazy << sRamem(*okno);
+        celek |= QRect(okno->pos(), obrazy.last().size());
+    }
+    QImage obraz(celek.size(), QImage::Format_RGB32);
+    obraz.fill(QColor(0, 128, 128)); // the classic desktop, where no window lies
+    QPainter malir(&obraz);
+    for (qsizetype i = 0; i < okna.size(); ++i)
+        malir.drawImage(okna[i]->pos() - celek.topLeft(), obrazy[i]);
+    return obraz;
+}
+
+bool uloz(const QImage& obraz, const QString& adresar, const QString& nazev)
+{
+    const QString cesta = QDir(adresar).filePath(nazev);
+    if (!QDir().mkpath(adresar) || !obraz.save(cesta, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(cesta));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(cesta));
+    return true;
+}
+
+void pripravProstredi()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LANG", "cs_CZ.UTF-8");
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_NUMERIC");
+}
+
+} // namespace snimky

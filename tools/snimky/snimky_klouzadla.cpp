@@ -1,0 +1,64 @@
+// A screenshot of the simulator for the README, from its real window:
+//   snimky_klouzadla <output folder>
+// writes klouzadlo-skluz.png: a 30° plane with f = 0.2, the block halfway
+// down its slide. The slide's ticks are called directly rather than waited
+// for, so the picture is the same on every run.
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "aplikace.h"
+#include "chyba.h"
+#include "ovladace.h"
+#include "snimek.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStringList>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+constexpr int uhelSnimku = 30;     // degrees
+constexpr int polovinaSkluzu = 100; // px slid of the 200 px run to the foot
+constexpr int nejvicKliku = 20;     // the angle moves 5 degrees a click
+constexpr int nejvicKroku = 1000;
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    snimky::pripravProstredi();
+    QApplication aplikace(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: snimky_klouzadla <output folder>\n");
+        return 2;
+    }
+    const QString vystup = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+
+    QStringList chyby;
+    platforma::Aplikace::pripravProstredi();
+    platforma::nastavZobrazeniChyb([&chyby](const QString& zprava) { chyby << QStringLiteral("error box: ") + zprava; });
+    platforma::Aplikace::nastavUkonceni([] { });
+    platforma::Aplikace::vytvorFormular(Form1);
+    platforma::Aplikace::vytvorFormular(Form2);
+    Form1->Show();
+
+    const QString cilovyUhel = QString::number(uhelSnimku);
+    for (int klik = 0; klik < nejvicKliku && Form1->stupne->text() != cilovyUhel; ++klik)
+        Form1->Button1->click();
+    if (Form1->stupne->text() != cilovyUhel)
+        chyby << QStringLiteral("the angle shows %1, not %2").arg(Form1->stupne->text(), cilovyUhel);
+
+    Form1->Button5->click();
+    for (int krok = 0; krok < nejvicKroku && Form1->ujetoPx() < polovinaSkluzu; ++krok)
+        Form1->Timer1Timer();
+    if (Form1->ujetoPx() < polovinaSkluzu)
+        chyby << QStringLiteral("the block did not slide (%1 px)").arg(Form1->ujetoPx());
+
+    if (chyby.isEmpty() && !snimky::uloz(snimky::sRamem(*Form1), vystup, QStringLiteral("klouzadlo-skluz.png")))
+        chyby << QStringLiteral("cannot save the picture");
+    for (const QString& chyba : std::as_const(chyby))
+        std::fprintf(stderr, "snimky_klouzadla: %s\n", qPrintable(chyba));
+    return chyby.isEmpty() ? 0 : 1;
+}
