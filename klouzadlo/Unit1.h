@@ -97,7 +97,7 @@ public:
     // next step on.
     void nastavDt(int ms) { dt = ms; }
 
-    // Read-only views of the model for the tests and the dialog.
+    // Read-only views of the model, for the tests and the benchmark.
     int casovyKrok() const { return dt; }
     int ujetoPx() const { return poloha; }
     double casMs() const { return t; }
