@@ -162,7 +162,10 @@ void Formular::zaostriPrvni()
 void Formular::Show()
 {
     show();
-    raise();
+    // The headless platform of the tests cannot raise windows and says so
+    // on every call.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        raise();
     activateWindow();
     zaostriPrvni();
 }
