@@ -19,8 +19,11 @@ namespace {
 
 constexpr qsizetype velikostBloku = 256 * 1024;
 constexpr qsizetype nejdelsiCislo = 64;
-// A value at or above it is no result of the game (a hand-edited file).
-constexpr double mezHodnoty = 100000.0;
+// A value at or above 100000 is no result of the game (a hand-edited file).
+// The bound is the largest value below it that the file's 15 significant
+// digits hold: a value above it would be saved as 1.00000000000000E+0005
+// and read back as 0 at the next start.
+constexpr double nejvetsiHodnota = 99999.9999999999;
 constexpr char konecRadku[] = "\r\n";
 
 // Reads a device in blocks through one reused buffer, line by line, in one
@@ -148,7 +151,7 @@ double hodnotaSlova(const QByteArray& slovo)
         ++zacatek;
     double hodnota = 0.0;
     const auto [kde, chyba] = std::from_chars(zacatek, konec, hodnota);
-    if (chyba != std::errc() || kde != konec || !std::isfinite(hodnota) || hodnota >= mezHodnoty)
+    if (chyba != std::errc() || kde != konec || !std::isfinite(hodnota) || hodnota > nejvetsiHodnota)
         return 0.0;
     return hodnota;
 }

@@ -29,8 +29,9 @@ struct SinSlavy {
 // a name is taken whole, untrimmed, however long. A value is the first word
 // of its line (words end at a space or control character, at most 64
 // characters); one that is not a decimal number (optional sign, digits,
-// optional "." and digits, optional E and signed digits), not finite or not
-// below 100000 reads as 0. Entries beyond the end of the file read as the
+// optional "." and digits, optional E and signed digits), not finite or
+// above 99999.9999999999 (the largest value below 100000 that the file's 15
+// digits hold, so that a saved table reads back the same) reads as 0. Entries beyond the end of the file read as the
 // empty name with 0, and so does the whole table when the file cannot be
 // opened (the function then returns false). Slots 11..25 come back empty.
 bool nactiSinSlavy(const QString& cesta, SinSlavy& sinSlavy);

@@ -293,6 +293,8 @@ void TestSinSlavy::chybnaHodnota_data()
     QTest::addRow("infinity") << QByteArray("inf") << 0.0;
     QTest::addRow("nan") << QByteArray("nan") << 0.0;
     QTest::addRow("the bound itself") << QByteArray("1e5") << 0.0;
+    QTest::addRow("largest the 15 digits hold") << QByteArray("99999.9999999999") << 99999.9999999999;
+    QTest::addRow("saved as 1E+0005, so refused") << QByteArray("99999.99999999999") << 0.0;
     QTest::addRow("beyond double") << QByteArray("1e400") << 0.0;
     QTest::addRow("huge negative stays") << QByteArray("-1e300") << -1e300;
 }
