@@ -54,6 +54,7 @@ inline QByteArray souborSineSlavy(std::initializer_list<QPair<QByteArray, QByteA
 }
 
 // Ten entries from 5 to 5.6: averages near 5 land in all three colours.
+// Names in Windows-1250, as the file holds them.
 inline QByteArray beznaSinSlavy()
 {
     return souborSineSlavy({
@@ -63,8 +64,8 @@ inline QByteArray beznaSinSlavy()
         { "Hugo", " 5.25000000000000E+0000" },
         { "Ivana", " 5.30000000000000E+0000" },
         { "Jakub", " 5.35000000000000E+0000" },
-        { "Klára", " 5.40000000000000E+0000" },
-        { "Lukáš", " 5.45000000000000E+0000" },
+        { "Kl\xE1ra", " 5.40000000000000E+0000" },
+        { "Luk\xE1\x9A", " 5.45000000000000E+0000" },
         { "Marie", " 5.50000000000000E+0000" },
         { "Nikola", " 5.60000000000000E+0000" },
     });
