@@ -11,8 +11,9 @@ inline const QString simulatorId = QStringLiteral("org.example.klouzadlo");
 inline QStringList obrazkyHry()
 {
     return { QStringLiteral("slunce.bmp"), QStringLiteral("snih.bmp"), QStringLiteral("dest.bmp"),
-        QStringLiteral("oblacno.bmp"), QStringLiteral("sjetenaledu.bmp"), QStringLiteral("sjetenaasfaltu.bmp"),
-        QStringLiteral("kvalitninaasfaltu.bmp"), QStringLiteral("kvalitninagume.bmp") };
+        QStringLiteral("oblacno.bmp"), QStringLiteral("sjetenaledu.bmp"),
+        QStringLiteral("sjetenaasfaltu.bmp"), QStringLiteral("kvalitninaasfaltu.bmp"),
+        QStringLiteral("kvalitninagume.bmp") };
 }
 
 inline QStringList ocekavaneSoubory()

@@ -51,10 +51,7 @@ inline Beh spust(const QString& program, const QStringList& argumenty,
 
 // The tools come from Debian packages that scripts/pripravit.sh installs; a
 // missing one fails the test with that hint rather than skipping it.
-inline QString nastroj(const QString& nazev)
-{
-    return QStandardPaths::findExecutable(nazev);
-}
+inline QString nastroj(const QString& nazev) { return QStandardPaths::findExecutable(nazev); }
 
 inline QByteArray chybiNastroj(const QString& nazev, const QString& balicek)
 {

@@ -44,8 +44,8 @@ void TestBalicek::initTestCase()
         chybiNastroj(QStringLiteral("dpkg-shlibdeps"), QStringLiteral("dpkg-dev")));
 
     const Beh baleni = spust(QStringLiteral(CPACK_PRIKAZ),
-        { QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), m_vystup.path(), QStringLiteral("--config"),
-            QStringLiteral(SESTAVENI_DIR "/CPackConfig.cmake") });
+        { QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), m_vystup.path(),
+            QStringLiteral("--config"), QStringLiteral(SESTAVENI_DIR "/CPackConfig.cmake") });
     QVERIFY2(baleni.uspel(), baleni.popis());
 
     const QStringList baliky = QDir(m_vystup.path()).entryList({ QStringLiteral("*.deb") }, QDir::Files);
@@ -101,7 +101,8 @@ void TestBalicek::obsahPresne()
     QStringList soubory;
     for (auto polozka = m_prava.cbegin(); polozka != m_prava.cend(); ++polozka) {
         const QString cesta = polozka.key();
-        QVERIFY2(cesta == QLatin1String("./") || cesta.startsWith(QLatin1String("./usr/")), qPrintable(cesta));
+        QVERIFY2(
+            cesta == QLatin1String("./") || cesta.startsWith(QLatin1String("./usr/")), qPrintable(cesta));
         if (!polozka.value().startsWith(QLatin1Char('d')))
             soubory << cesta.mid(int(qstrlen("./usr/")));
     }
@@ -114,9 +115,12 @@ void TestBalicek::pravaSouboru_data()
     QTest::addColumn<QString>("cesta");
     QTest::addColumn<QString>("prava");
     QTest::addRow("hra") << QStringLiteral("./usr/bin/serpentik") << QStringLiteral("-rwxr-xr-x root/root");
-    QTest::addRow("spouštěč") << QStringLiteral("./usr/bin/serpentik-spustit") << QStringLiteral("-rwxr-xr-x root/root");
-    QTest::addRow("simulátor") << QStringLiteral("./usr/bin/klouzadlo") << QStringLiteral("-rwxr-xr-x root/root");
-    QTest::addRow("síň slávy") << QStringLiteral("./usr/share/serpentik/hs.txt") << QStringLiteral("-rw-r--r-- root/root");
+    QTest::addRow("spouštěč") << QStringLiteral("./usr/bin/serpentik-spustit")
+                              << QStringLiteral("-rwxr-xr-x root/root");
+    QTest::addRow("simulátor") << QStringLiteral("./usr/bin/klouzadlo")
+                               << QStringLiteral("-rwxr-xr-x root/root");
+    QTest::addRow("síň slávy") << QStringLiteral("./usr/share/serpentik/hs.txt")
+                               << QStringLiteral("-rw-r--r-- root/root");
     QTest::addRow("položka nabídky") << QStringLiteral("./usr/share/applications/%1.desktop").arg(hraId)
                                      << QStringLiteral("-rw-r--r-- root/root");
 }

@@ -106,7 +106,8 @@ void TestRozlozeni::initTestCase()
 {
     QVERIFY(m_predpona.isValid());
     const Beh instalace = spust(QStringLiteral(CMAKE_PRIKAZ),
-        { QStringLiteral("--install"), QStringLiteral(SESTAVENI_DIR), QStringLiteral("--prefix"), m_predpona.path() });
+        { QStringLiteral("--install"), QStringLiteral(SESTAVENI_DIR), QStringLiteral("--prefix"),
+            m_predpona.path() });
     QVERIFY2(instalace.uspel(), instalace.popis());
 }
 
@@ -173,7 +174,8 @@ void TestRozlozeni::ikony()
 {
     QFETCH(QString, id);
     QFETCH(int, velikost);
-    const QImage ikona(vPredpone(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(velikost).arg(id)));
+    const QImage ikona(
+        vPredpone(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(velikost).arg(id)));
     QVERIFY(!ikona.isNull());
     QCOMPARE(ikona.size(), QSize(velikost, velikost));
 }
@@ -201,12 +203,14 @@ void TestRozlozeni::spoustec()
     const QString cesta = vPredpone(QStringLiteral("share/applications/%1.desktop").arg(id));
 
     const QString validator = nastroj(QStringLiteral("desktop-file-validate"));
-    QVERIFY2(!validator.isEmpty(), chybiNastroj(QStringLiteral("desktop-file-validate"), QStringLiteral("desktop-file-utils")));
+    QVERIFY2(!validator.isEmpty(),
+        chybiNastroj(QStringLiteral("desktop-file-validate"), QStringLiteral("desktop-file-utils")));
     const Beh kontrola = spust(validator, { cesta });
     QVERIFY2(kontrola.uspel(), kontrola.popis());
     // Hints (several main categories) are fine; errors and warnings are not.
     const QString hlaseni = kontrola.vystup + kontrola.chyby;
-    QVERIFY2(!hlaseni.contains(QLatin1String("error:")) && !hlaseni.contains(QLatin1String("warning:")), kontrola.popis());
+    QVERIFY2(!hlaseni.contains(QLatin1String("error:")) && !hlaseni.contains(QLatin1String("warning:")),
+        kontrola.popis());
 
     const QHash<QString, QString> polozky = polozkySpoustece(cesta);
     QCOMPARE(polozky.value(QStringLiteral("Exec")), prikaz);
@@ -257,7 +261,8 @@ void TestRozlozeni::celyStromProAppStream()
 {
     const QString validator = nastroj(QStringLiteral("appstreamcli"));
     QVERIFY2(!validator.isEmpty(), chybiNastroj(QStringLiteral("appstreamcli"), QStringLiteral("appstream")));
-    const Beh kontrola = spust(validator, { QStringLiteral("validate-tree"), QStringLiteral("--no-net"), m_predpona.path() });
+    const Beh kontrola = spust(
+        validator, { QStringLiteral("validate-tree"), QStringLiteral("--no-net"), m_predpona.path() });
     QVERIFY2(kontrola.uspel(), kontrola.popis());
 }
 

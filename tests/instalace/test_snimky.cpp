@@ -24,9 +24,11 @@ void TestSnimky::snimky_data()
     QTest::addColumn<QString>("nastroj");
     QTest::addColumn<QStringList>("obrazky");
     QTest::addRow("hra") << QStringLiteral(SNIMKY_HRY)
-                         << QStringList { QStringLiteral("serpentik-zatacka.png"), QStringLiteral("serpentik-tabule.png"),
+                         << QStringList { QStringLiteral("serpentik-zatacka.png"),
+                                QStringLiteral("serpentik-tabule.png"),
                                 QStringLiteral("serpentik-top10.png") };
-    QTest::addRow("simulátor") << QStringLiteral(SNIMKY_KLOUZADLA) << QStringList { QStringLiteral("klouzadlo-skluz.png") };
+    QTest::addRow("simulátor") << QStringLiteral(SNIMKY_KLOUZADLA)
+                               << QStringList { QStringLiteral("klouzadlo-skluz.png") };
 }
 
 void TestSnimky::snimky()
@@ -50,8 +52,9 @@ void TestSnimky::snimky()
         QVERIFY2(!snimek.isNull(), qPrintable(nazev));
         QVERIFY2(!vReadme.isNull(), qPrintable(nazev + QStringLiteral(" is missing in docs/snimky")));
         QVERIFY2(snimek.size() == vReadme.size(),
-            qPrintable(nazev + QStringLiteral(": the window changed size; regenerate the pictures "
-                                              "(cmake --build build --target snimky)")));
+            qPrintable(nazev
+                + QStringLiteral(": the window changed size; regenerate the pictures "
+                                 "(cmake --build build --target snimky)")));
     }
 }
 

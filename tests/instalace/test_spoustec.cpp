@@ -128,7 +128,8 @@ void TestSpoustec::pripravHru(const QString& cil) const
 Beh TestSpoustec::spustit(const QString& spoustec, const QStringList& argumenty) const
 {
     QFile::remove(cesta(QStringLiteral("zaznam.txt")));
-    const QString program = spoustec.isEmpty() ? cesta(QStringLiteral("instalace/bin/serpentik-spustit")) : spoustec;
+    const QString program
+        = spoustec.isEmpty() ? cesta(QStringLiteral("instalace/bin/serpentik-spustit")) : spoustec;
     // Started from a directory other than the working one, as a menu does.
     return spust(program, argumenty, m_prostredi, cesta(QStringLiteral("domov")));
 }
@@ -140,7 +141,8 @@ Zaznam TestSpoustec::zaznam() const
     if (!soubor.open(QIODevice::ReadOnly | QIODevice::Text))
         return vysledek;
     vysledek.spustena = true;
-    const QStringList radky = QString::fromUtf8(soubor.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList radky
+        = QString::fromUtf8(soubor.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& radek : radky) {
         const QString hodnota = radek.section(QLatin1Char(':'), 1);
         if (radek.startsWith(QLatin1String("adresar:")))
@@ -174,8 +176,10 @@ void TestSpoustec::pracovniSlozka_data()
     QTest::addColumn<QString>("xdgDataHome"); // %k stands for the test's root folder
     QTest::addColumn<QString>("ocekavana");
     QTest::addRow("XDG_DATA_HOME") << true << QStringLiteral("%k/jinde") << QStringLiteral("jinde/serpentik");
-    QTest::addRow("bez XDG_DATA_HOME") << false << QString() << QStringLiteral("domov/.local/share/serpentik");
-    QTest::addRow("prázdné XDG_DATA_HOME") << true << QString() << QStringLiteral("domov/.local/share/serpentik");
+    QTest::addRow("bez XDG_DATA_HOME")
+        << false << QString() << QStringLiteral("domov/.local/share/serpentik");
+    QTest::addRow("prázdné XDG_DATA_HOME")
+        << true << QString() << QStringLiteral("domov/.local/share/serpentik");
     // The base directory rules ignore a relative path.
     QTest::addRow("relativní XDG_DATA_HOME")
         << true << QStringLiteral("jinde") << QStringLiteral("domov/.local/share/serpentik");
@@ -188,7 +192,8 @@ void TestSpoustec::pracovniSlozka()
     QFETCH(QString, ocekavana);
     m_prostredi.remove(QStringLiteral("XDG_DATA_HOME"));
     if (nastavit)
-        m_prostredi.insert(QStringLiteral("XDG_DATA_HOME"), xdgDataHome.replace(QLatin1String("%k"), m_koren->path()));
+        m_prostredi.insert(
+            QStringLiteral("XDG_DATA_HOME"), xdgDataHome.replace(QLatin1String("%k"), m_koren->path()));
 
     const Beh beh = spustit();
     QVERIFY2(beh.uspel(), beh.popis());
@@ -212,7 +217,8 @@ void TestSpoustec::chybejiciSeVrati_data()
 {
     QTest::addColumn<QStringList>("smazat");
     QTest::addRow("slunce.bmp") << QStringList { QStringLiteral("slunce.bmp") };
-    QTest::addRow("dva obrázky") << QStringList { QStringLiteral("snih.bmp"), QStringLiteral("kvalitninagume.bmp") };
+    QTest::addRow("dva obrázky") << QStringList { QStringLiteral("snih.bmp"),
+        QStringLiteral("kvalitninagume.bmp") };
     QTest::addRow("hs.txt") << QStringList { QStringLiteral("hs.txt") };
     QTest::addRow("všechno") << dodaneSoubory();
 }

@@ -13,39 +13,39 @@ namespace snimky {
 
 namespace {
 
-// Classic desktop colours: the face of frames and buttons, its light and
-// dark edges, and the active title bar's gradient.
-const QColor plocha(212, 208, 200);
-const QColor svetlaHrana(255, 255, 255);
-const QColor tmavaHrana(64, 64, 64);
-const QColor stinHrany(128, 128, 128);
-const QColor titulekZleva(10, 36, 106);
-const QColor titulekVpravo(166, 202, 240);
+    // Classic desktop colours: the face of frames and buttons, its light and
+    // dark edges, and the active title bar's gradient.
+    const QColor plocha(212, 208, 200);
+    const QColor svetlaHrana(255, 255, 255);
+    const QColor tmavaHrana(64, 64, 64);
+    const QColor stinHrany(128, 128, 128);
+    const QColor titulekZleva(10, 36, 106);
+    const QColor titulekVpravo(166, 202, 240);
 
-void vystouplyObdelnik(QPainter& malir, const QRect& obdelnik)
-{
-    malir.fillRect(obdelnik, plocha);
-    malir.setPen(svetlaHrana);
-    malir.drawLine(obdelnik.topLeft(), obdelnik.topRight());
-    malir.drawLine(obdelnik.topLeft(), obdelnik.bottomLeft());
-    malir.setPen(tmavaHrana);
-    malir.drawLine(obdelnik.bottomLeft(), obdelnik.bottomRight());
-    malir.drawLine(obdelnik.topRight(), obdelnik.bottomRight());
-    malir.setPen(stinHrany);
-    malir.drawLine(obdelnik.bottomLeft() + QPoint(1, -1), obdelnik.bottomRight() + QPoint(-1, -1));
-    malir.drawLine(obdelnik.topRight() + QPoint(-1, 1), obdelnik.bottomRight() + QPoint(-1, -1));
-}
+    void vystouplyObdelnik(QPainter& malir, const QRect& obdelnik)
+    {
+        malir.fillRect(obdelnik, plocha);
+        malir.setPen(svetlaHrana);
+        malir.drawLine(obdelnik.topLeft(), obdelnik.topRight());
+        malir.drawLine(obdelnik.topLeft(), obdelnik.bottomLeft());
+        malir.setPen(tmavaHrana);
+        malir.drawLine(obdelnik.bottomLeft(), obdelnik.bottomRight());
+        malir.drawLine(obdelnik.topRight(), obdelnik.bottomRight());
+        malir.setPen(stinHrany);
+        malir.drawLine(obdelnik.bottomLeft() + QPoint(1, -1), obdelnik.bottomRight() + QPoint(-1, -1));
+        malir.drawLine(obdelnik.topRight() + QPoint(-1, 1), obdelnik.bottomRight() + QPoint(-1, -1));
+    }
 
-void zaviraciTlacitko(QPainter& malir, const QRect& titulek)
-{
-    const int strana = titulek.height() - 4;
-    const QRect tlacitko(titulek.right() - strana - 1, titulek.top() + 2, strana, strana);
-    vystouplyObdelnik(malir, tlacitko);
-    malir.setPen(QPen(Qt::black, 2));
-    const QRect krizek = tlacitko.adjusted(4, 3, -5, -5);
-    malir.drawLine(krizek.topLeft(), krizek.bottomRight());
-    malir.drawLine(krizek.topRight(), krizek.bottomLeft());
-}
+    void zaviraciTlacitko(QPainter& malir, const QRect& titulek)
+    {
+        const int strana = titulek.height() - 4;
+        const QRect tlacitko(titulek.right() - strana - 1, titulek.top() + 2, strana, strana);
+        vystouplyObdelnik(malir, tlacitko);
+        malir.setPen(QPen(Qt::black, 2));
+        const QRect krizek = tlacitko.adjusted(4, 3, -5, -5);
+        malir.drawLine(krizek.topLeft(), krizek.bottomRight());
+        malir.drawLine(krizek.topRight(), krizek.bottomLeft());
+    }
 
 } // namespace
 

@@ -42,26 +42,27 @@
 namespace {
 
 struct Krivka {
-    int r;      // m
+    int r; // m
     int stupne; // bank angle, degrees (not negative here: no friction redraws)
-    int k;      // friction coefficient, hundredths
+    int k; // friction coefficient, hundredths
     // Speed of each player as a share of the highest safe speed; above 1
     // crashes.
     QHash<QString, double> podily;
 };
 
-const QStringList hraci = { QStringLiteral("Anna"), QStringLiteral("Bára"), QStringLiteral("Cyril"),
-    QStringLiteral("David") };
+const QStringList hraci
+    = { QStringLiteral("Anna"), QStringLiteral("Bára"), QStringLiteral("Cyril"), QStringLiteral("David") };
 
 const std::vector<Krivka> zavod = {
     { 150, 10, 55,
-        { { QStringLiteral("Anna"), 0.95 }, { QStringLiteral("Bára"), 0.90 }, { QStringLiteral("Cyril"), 0.80 },
-            { QStringLiteral("David"), 0.86 } } },
+        { { QStringLiteral("Anna"), 0.95 }, { QStringLiteral("Bára"), 0.90 },
+            { QStringLiteral("Cyril"), 0.80 }, { QStringLiteral("David"), 0.86 } } },
     { 260, 20, 32,
-        { { QStringLiteral("Anna"), 0.90 }, { QStringLiteral("Bára"), 0.97 }, { QStringLiteral("Cyril"), 0.85 },
-            { QStringLiteral("David"), 1.08 } } },
+        { { QStringLiteral("Anna"), 0.90 }, { QStringLiteral("Bára"), 0.97 },
+            { QStringLiteral("Cyril"), 0.85 }, { QStringLiteral("David"), 1.08 } } },
     { 240, 5, 12,
-        { { QStringLiteral("Anna"), 0.96 }, { QStringLiteral("Bára"), 0.88 }, { QStringLiteral("Cyril"), 0.92 } } },
+        { { QStringLiteral("Anna"), 0.96 }, { QStringLiteral("Bára"), 0.88 },
+            { QStringLiteral("Cyril"), 0.92 } } },
 };
 
 // The curve whose main window and board the README shows (0-based).
@@ -188,7 +189,8 @@ private:
 bool pripravPracovniAdresar(const QTemporaryDir& adresar)
 {
     const QDir data(QStringLiteral(SERPENTIK_DATA));
-    const QStringList soubory = data.entryList({ QStringLiteral("*.bmp"), QStringLiteral("hs.txt") }, QDir::Files);
+    const QStringList soubory
+        = data.entryList({ QStringLiteral("*.bmp"), QStringLiteral("hs.txt") }, QDir::Files);
     if (soubory.size() != 9)
         return false;
     for (const QString& soubor : soubory) {
@@ -220,7 +222,7 @@ int main(int argc, char* argv[])
     platforma::Aplikace::pripravProstredi();
     platforma::Aplikace::nastavTitulek(QStringLiteral("Serpentik"));
     platforma::nastavZobrazeniChyb([&hlaseni](const QString& zprava) { hlaseni << zprava; });
-    platforma::Aplikace::nastavUkonceni([] { });
+    platforma::Aplikace::nastavUkonceni([] {});
     vytvorOknaHry();
     Form1->Show();
 

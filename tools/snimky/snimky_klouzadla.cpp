@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int uhelSnimku = 30;     // degrees
+constexpr int uhelSnimku = 30; // degrees
 constexpr int polovinaSkluzu = 100; // px slid of the 200 px run to the foot
-constexpr int nejvicKliku = 20;     // the angle moves 5 degrees a click
+constexpr int nejvicKliku = 20; // the angle moves 5 degrees a click
 constexpr int nejvicKroku = 1000;
 
 } // namespace
@@ -38,8 +38,9 @@ int main(int argc, char* argv[])
 
     QStringList chyby;
     platforma::Aplikace::pripravProstredi();
-    platforma::nastavZobrazeniChyb([&chyby](const QString& zprava) { chyby << QStringLiteral("error box: ") + zprava; });
-    platforma::Aplikace::nastavUkonceni([] { });
+    platforma::nastavZobrazeniChyb(
+        [&chyby](const QString& zprava) { chyby << QStringLiteral("error box: ") + zprava; });
+    platforma::Aplikace::nastavUkonceni([] {});
     platforma::Aplikace::vytvorFormular(Form1);
     platforma::Aplikace::vytvorFormular(Form2);
     Form1->Show();
@@ -56,7 +57,8 @@ int main(int argc, char* argv[])
     if (Form1->ujetoPx() < polovinaSkluzu)
         chyby << QStringLiteral("the block did not slide (%1 px)").arg(Form1->ujetoPx());
 
-    if (chyby.isEmpty() && !snimky::uloz(snimky::sRamem(*Form1), vystup, QStringLiteral("klouzadlo-skluz.png")))
+    if (chyby.isEmpty()
+        && !snimky::uloz(snimky::sRamem(*Form1), vystup, QStringLiteral("klouzadlo-skluz.png")))
         chyby << QStringLiteral("cannot save the picture");
     for (const QString& chyba : std::as_const(chyby))
         std::fprintf(stderr, "snimky_klouzadla: %s\n", qPrintable(chyba));
