@@ -16,6 +16,8 @@ int main(int argc, char* argv[])
     ikona.addFile(QStringLiteral(":/obrazky/ikona-48.png"));
     ikona.addFile(QStringLiteral(":/obrazky/ikona-256.png"));
     QApplication::setWindowIcon(ikona);
+    // Lets Wayland desktops match the window to its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.klouzadlo"));
     platforma::Aplikace::vytvorFormular(Form1);
     platforma::Aplikace::vytvorFormular(Form2);
     return platforma::Aplikace::spust();
