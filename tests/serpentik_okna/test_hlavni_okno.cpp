@@ -124,7 +124,11 @@ void TestHlavniOkno::startBezNastaveniHracu()
     QCOMPARE(Form1->pocetHracu, 0);
     QStringList dotazani;
     QStringList jmenaNaTabuli;
-    const auto tabuleSJmenem = tabule([&] { jmenaNaTabuli << text(0, 1); });
+    QStringList cislaZatacek;
+    const auto tabuleSJmenem = tabule([&] {
+        jmenaNaTabuli << text(0, 1);
+        cislaZatacek << Form1->cisloZ->text();
+    });
     Losovani losovani;
     losovani.zatacka(100, 0, 30).zatacka(100, 0, 30).zatacka(100, 0, 30);
     ModalniScenar scenar;
@@ -141,6 +145,7 @@ void TestHlavniOkno::startBezNastaveniHracu()
     overLosovani(losovani);
     QCOMPARE(dotazani, QStringList({ QString(), QString(), QString() }));
     QCOMPARE(jmenaNaTabuli, QStringList({ QString(), QString(), QString() }));
+    QCOMPARE(cislaZatacek, QStringList({ "1", "2", "3-POSLEDNÍ" }));
     QCOMPARE(Form1->pocetHracu, 1);
     QVERIFY(Form1->konecHry);
     // The nameless finisher entered the hall of fame under the empty name.
