@@ -191,7 +191,14 @@ void TForm1::Nov1Click(QObject*)
     // that race's board has closed and its frame has returned.
     do {
         m_novyZavod = false;
-        jedenZavod();
+        try {
+            jedenZavod();
+        } catch (...) {
+            // An abandoned race must not leave the players who crashed in it
+            // out of the next one: every player of the settings races again.
+            pocetHracu = Form2->pocetHracu();
+            throw;
+        }
     } while (m_novyZavod);
 }
 

@@ -103,6 +103,7 @@ private slots:
     void pasmaObrazku_data();
     void pasmaObrazku();
     void chybejiciObrazekOpustiZavod();
+    void poOpustenemZavoduJedouVsichni();
 
 private:
     ProstrediHry m_hra;
@@ -504,6 +505,41 @@ void TestHlavniOkno::chybejiciObrazekOpustiZavod()
     overScenar(scenar);
     overLosovani(losovani);
     QCOMPARE(hlavicky, QStringList({ "1", "2", "3 -Konečný stav" }));
+    QVERIFY(m_hra.chyby.isEmpty());
+}
+
+void TestHlavniOkno::poOpustenemZavoduJedouVsichni()
+{
+    nastavHrace({ QStringLiteral("Ota"), QStringLiteral("Eva") });
+    nastavZatacky(3);
+    QVERIFY(QFile::remove(m_hra.cesta(QStringLiteral("dest.bmp"))));
+    {
+        // Curve 1 (sun): Ota crashes, Eva drives on; curve 2 needs the
+        // missing rain picture, so the race is abandoned there.
+        Losovani losovani;
+        losovani.zatacka(100, 0, 30).hlaska(1).zatacka(100, 0, 15);
+        ModalniScenar scenar;
+        scenar.potom(Form5, rychlosti({ 100, 50 })).potom(Form6, tabule());
+        Form1->Nov1->trigger();
+        overScenar(scenar);
+        overLosovani(losovani);
+    }
+    QCOMPARE(m_hra.chyby.size(), 1);
+    m_hra.chyby.clear();
+    QCOMPARE(Form1->pocetHracu, 2);
+
+    // The next race asks both players again, in the standings order.
+    QStringList dotazani;
+    Losovani losovani;
+    losovani.zatacka(100, 0, 30).hlaska(2).hlaska(3);
+    ModalniScenar scenar;
+    scenar.potom(Form5, rychlosti({ 100, 100 }, &dotazani))
+        .potom(Form6, tabule())
+        .potom(Form7, zavriKrizkem());
+    Form1->Nov1->trigger();
+    overScenar(scenar);
+    overLosovani(losovani);
+    QCOMPARE(dotazani, QStringList({ "Eva", "Ota" }));
     QVERIFY(m_hra.chyby.isEmpty());
 }
 
