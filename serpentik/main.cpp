@@ -8,6 +8,8 @@ int main(int argc, char** argv)
     QApplication aplikace(argc, argv);
     platforma::Aplikace::pripravProstredi();
     platforma::Aplikace::nastavTitulek(QStringLiteral("Serpentik"));
+    // Lets Wayland desktops match the window to its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.serpentik"));
     vytvorOknaHry();
     return platforma::Aplikace::spust();
 }
