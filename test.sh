@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test headless.
+# Installs what is missing, builds everything and runs every test headless;
+# then builds again with AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-asan/ and runs every test there too (scripts/sanitizery.sh), where
+# any report fails the run. TEST_BEZ_SANITIZERU=1 skips that second pass.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -10,3 +13,7 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+if [ "${TEST_BEZ_SANITIZERU:-0}" != 1 ]; then
+    ./scripts/sanitizery.sh
+fi

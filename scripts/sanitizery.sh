@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds everything again in build-asan/ with AddressSanitizer and
+# UndefinedBehaviorSanitizer (warnings are errors there too) and runs the
+# whole test suite on that build. The first report of either sanitizer
+# stops the test that made it, and the run fails: leaks included.
+# Extra arguments go to ctest (for example: -R odolnost).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The benchmarks measure the normal build; here they would only cost time.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZERY=ON -DPRISNE_VAROVANI=ON \
+    -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+cmake --build build-asan -j"$(nproc)"
+
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)" "$@"
