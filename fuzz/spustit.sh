@@ -81,4 +81,4 @@ if [ "$status" -ne 0 ] || [ -n "$(ls -A build-fuzz/nalezy)" ]; then
     echo "FINDING: see build-fuzz/posledni-beh.log and build-fuzz/nalezy/" >&2
     exit 1
 fi
-echo "No finding in $sekund s; corpus now $(ls "$korpus" | wc -l) inputs."
+echo "No finding in $sekund s; corpus now $(find "$korpus" -type f | wc -l) inputs."
