@@ -79,9 +79,9 @@ QByteArray png()
 
 enum class Porucha {
     AdresarMistoSouboru, // "hs.txt" is a directory
-    NecitelnySoubor,     // mode 000: neither read nor written
-    SouborJenProCteni,   // mode 0444
-    AdresarJenProCteni,  // the working directory 0555, "hs.txt" writable
+    NecitelnySoubor, // mode 000: neither read nor written
+    SouborJenProCteni, // mode 0444
+    AdresarJenProCteni, // the working directory 0555, "hs.txt" writable
 };
 
 // Puts the permissions back whatever the test did, so that the temporary
@@ -132,10 +132,7 @@ private:
     ProstrediHry m_hra;
 };
 
-void TestPoruchy::initTestCase()
-{
-    m_hra.priprav(beznaSinSlavy());
-}
+void TestPoruchy::initTestCase() { m_hra.priprav(beznaSinSlavy()); }
 
 void TestPoruchy::init()
 {
@@ -273,10 +270,12 @@ void TestPoruchy::sinSlavy()
         QVERIFY(QFile::setPermissions(adresar, QFile::ReadOwner | QFile::ExeOwner));
         break;
     }
-    const QStringList obsahAdresare = QDir(adresar).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList obsahAdresare
+        = QDir(adresar).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     const QFile::Permissions pravaSouboru = QFile::permissions(soubor);
     const auto nicSeNezmenilo = [&] {
-        QCOMPARE(QDir(adresar).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), obsahAdresare);
+        QCOMPARE(
+            QDir(adresar).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), obsahAdresare);
         QCOMPARE(QFile::permissions(soubor), pravaSouboru);
         if (porucha == Porucha::AdresarMistoSouboru) {
             QVERIFY(QFileInfo(soubor).isDir());
@@ -325,17 +324,22 @@ void TestPoruchy::spustJakoNobody()
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
     if (setpriv.isEmpty())
         QSKIP("run as root without setpriv: permissions cannot be tested");
-    const QString pripad = QStringLiteral("%1:%2").arg(QLatin1String(QTest::currentTestFunction()),
-                                                       QLatin1String(QTest::currentDataTag()));
+    const QStringList jakoNobody = { QStringLiteral("--reuid=%1").arg(uzivatelNobody),
+        QStringLiteral("--regid=%1").arg(uzivatelNobody), QStringLiteral("--clear-groups"),
+        QStringLiteral("--") };
+    // A container may not let even root change its user.
+    if (QProcess::execute(setpriv, jakoNobody + QStringList { QStringLiteral("true") }) != 0)
+        QSKIP("run as root where the user cannot be changed: permissions cannot be tested");
+
+    const QString pripad = QStringLiteral("%1:%2").arg(
+        QLatin1String(QTest::currentTestFunction()), QLatin1String(QTest::currentDataTag()));
     QProcess dite;
     QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
     prostredi.insert(QStringLiteral("HOME"), QDir::tempPath());
     dite.setProcessEnvironment(prostredi);
     dite.setProcessChannelMode(QProcess::MergedChannels);
     dite.setWorkingDirectory(QDir::tempPath());
-    dite.start(setpriv, { QStringLiteral("--reuid=%1").arg(uzivatelNobody),
-                          QStringLiteral("--regid=%1").arg(uzivatelNobody), QStringLiteral("--clear-groups"),
-                          QStringLiteral("--"), QCoreApplication::applicationFilePath(), pripad });
+    dite.start(setpriv, jakoNobody + QStringList { QCoreApplication::applicationFilePath(), pripad });
     QVERIFY(dite.waitForFinished(240000));
     const QByteArray vystup = dite.readAll();
     // 126 and 127: the program could not be run (a build directory that
@@ -343,9 +347,10 @@ void TestPoruchy::spustJakoNobody()
     if (dite.exitStatus() == QProcess::NormalExit && (dite.exitCode() == 126 || dite.exitCode() == 127))
         QSKIP(qPrintable(QStringLiteral("cannot run the test as nobody: ") + QString::fromLocal8Bit(vystup)));
     QVERIFY2(dite.exitStatus() == QProcess::NormalExit && dite.exitCode() == 0, vystup.constData());
-    const QByteArray prosel = QStringLiteral("PASS   : TestPoruchy::%1(%2)")
-                                  .arg(QLatin1String(QTest::currentTestFunction()), QLatin1String(QTest::currentDataTag()))
-                                  .toUtf8();
+    const QByteArray prosel
+        = QStringLiteral("PASS   : TestPoruchy::%1(%2)")
+              .arg(QLatin1String(QTest::currentTestFunction()), QLatin1String(QTest::currentDataTag()))
+              .toUtf8();
     QVERIFY2(vystup.contains(prosel), vystup.constData());
 }
 
