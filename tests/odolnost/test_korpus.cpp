@@ -22,10 +22,7 @@ private slots:
 
 namespace {
 
-QDir korpus()
-{
-    return QDir(QStringLiteral(KORPUS));
-}
+QDir korpus() { return QDir(QStringLiteral(KORPUS)); }
 
 QStringList souboryKorpusu()
 {
@@ -38,8 +35,8 @@ QStringList souboryKorpusu()
 void TestKorpus::korpusNeniPrazdny()
 {
     const QStringList soubory = souboryKorpusu();
-    for (const char* nutny : { "dodany.txt", "prazdny.txt", "smeti.txt", "dlouhy_radek.txt", "nan_inf.txt",
-                               "obri_exponent.txt" })
+    for (const char* nutny :
+        { "dodany.txt", "prazdny.txt", "smeti.txt", "dlouhy_radek.txt", "nan_inf.txt", "obri_exponent.txt" })
         QVERIFY2(soubory.contains(QLatin1String(nutny)), nutny);
 }
 

@@ -63,9 +63,10 @@ bool ciselnyPopisek(const platforma::Popisek* popisek)
 
 bool tlacitkaPovolena()
 {
-    const std::array<QWidget*, 5> tlacitka = { Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4,
-                                               Form1->Button5 };
-    return std::all_of(tlacitka.begin(), tlacitka.end(), [](QWidget* tlacitko) { return tlacitko->isEnabled(); });
+    const std::array<QWidget*, 5> tlacitka
+        = { Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4, Form1->Button5 };
+    return std::all_of(
+        tlacitka.begin(), tlacitka.end(), [](QWidget* tlacitko) { return tlacitko->isEnabled(); });
 }
 
 } // namespace
@@ -85,10 +86,7 @@ private:
     int m_stalo = 0;
 };
 
-void TestSkluzy::initTestCase()
-{
-    platforma::Aplikace::pripravProstredi();
-}
+void TestSkluzy::initTestCase() { platforma::Aplikace::pripravProstredi(); }
 
 void TestSkluzy::kazdyUhelKazdySoucinitel_data()
 {
@@ -148,7 +146,8 @@ void TestSkluzy::jedenPokus(int uhel, int k, int dt)
     const double a = Form1->zrychleniBloku();
     if (!over(std::isfinite(a) && a >= 0.0, "acceleration NaN, infinite or negative"))
         return;
-    for (const platforma::Popisek* popisek : { Form1->tangens, Form1->sila1, Form1->treci_sila, Form1->zrychleni }) {
+    for (const platforma::Popisek* popisek :
+        { Form1->tangens, Form1->sila1, Form1->treci_sila, Form1->zrychleni }) {
         if (!over(ciselnyPopisek(popisek), "a caption is no finite number"))
             return;
     }
@@ -157,7 +156,8 @@ void TestSkluzy::jedenPokus(int uhel, int k, int dt)
 
     if (!Form1->Timer1->zapnuto()) {
         ++m_stalo;
-        over(!Form1->Timer2->zapnuto() && tlacitkaPovolena(), "a block at rest left a timer on or a button off");
+        over(!Form1->Timer2->zapnuto() && tlacitkaPovolena(),
+            "a block at rest left a timer on or a button off");
         over(a == 0.0 && Form1->zrychleni->text() == QStringLiteral("0"), "a block at rest accelerates");
         over(tangens <= f + 1e-9, "the block stays although tan alfa exceeds f");
         return;
@@ -180,7 +180,8 @@ void TestSkluzy::jedenPokus(int uhel, int k, int dt)
         } else {
             Form1->Timer2Timer();
         }
-        if (!over(std::isfinite(Form1->casMs()) && Form1->ujetoPx() >= predchoziPoloha, "time NaN or the block went back"))
+        if (!over(std::isfinite(Form1->casMs()) && Form1->ujetoPx() >= predchoziPoloha,
+                "time NaN or the block went back"))
             return;
         predchoziPoloha = Form1->ujetoPx();
     }

@@ -79,22 +79,13 @@ qint64 rezidentniPametKb()
     return pole.size() > 1 ? pole[1].toLongLong() * 4 : 0;
 }
 
-bool konecne(double x)
-{
-    return std::isfinite(x);
-}
+bool konecne(double x) { return std::isfinite(x); }
 
 // The general number format for the values of the board, in the C locale
 // the suite runs in: at most 15 significant digits, no trailing zeros.
-QString obecne(double x)
-{
-    return QString::number(x, 'g', 15);
-}
+QString obecne(double x) { return QString::number(x, 'g', 15); }
 
-QString naSetiny(double x)
-{
-    return obecne(std::nearbyint(x * 100) / 100);
-}
+QString naSetiny(double x) { return obecne(std::nearbyint(x * 100) / 100); }
 
 int pocetDeti(QWidget* rodic, const char* trida)
 {
@@ -110,11 +101,21 @@ QStringList hlaskyVSlotech(const serpentik::Thlasky& hlasky)
 }
 
 const QStringList zakladJmen = {
-    QStringLiteral("Ema"),        QStringLiteral("Jiří"),       QStringLiteral("Šárka"),
-    QStringLiteral("Ondřej"),     QStringLiteral("Žofie"),      QStringLiteral("Lukáš"),
-    QStringLiteral("Pepa Novák"), QStringLiteral("Kateřina"),   QStringLiteral("Dáša"),
-    QStringLiteral("Ťuk"),        QStringLiteral("Ben 日本"),    QStringLiteral("  mezery  "),
-    QStringLiteral("Řehoř"),      QStringLiteral("Ĺudo"),       QStringLiteral("Xaver"),
+    QStringLiteral("Ema"),
+    QStringLiteral("Jiří"),
+    QStringLiteral("Šárka"),
+    QStringLiteral("Ondřej"),
+    QStringLiteral("Žofie"),
+    QStringLiteral("Lukáš"),
+    QStringLiteral("Pepa Novák"),
+    QStringLiteral("Kateřina"),
+    QStringLiteral("Dáša"),
+    QStringLiteral("Ťuk"),
+    QStringLiteral("Ben 日本"),
+    QStringLiteral("  mezery  "),
+    QStringLiteral("Řehoř"),
+    QStringLiteral("Ĺudo"),
+    QStringLiteral("Xaver"),
 };
 
 // The random player and the checks it makes in the windows it answers.
@@ -160,7 +161,10 @@ private:
     void vada(const QString& popis)
     {
         if (m_vady.size() < 20)
-            m_vady << QStringLiteral("race %1, curve %2: %3").arg(m_zavodu + (m_zatacka > 0 ? 1 : 0)).arg(m_zatacka).arg(popis);
+            m_vady << QStringLiteral("race %1, curve %2: %3")
+                          .arg(m_zavodu + (m_zatacka > 0 ? 1 : 0))
+                          .arg(m_zatacka)
+                          .arg(popis);
     }
 
     void odpovez(platforma::Formular& okno)
@@ -240,9 +244,8 @@ private:
     // just outside, sometimes anything from 1 to 360.
     int rychlost()
     {
-        const serpentik::BezpecneRychlosti meze = serpentik::bezpecneRychlosti(
-            Form1->polomer->text().toInt(), Form1->uhelS->text().toInt(), Form1->uhelKlopeni,
-            Form1->soucinitel->text().toDouble());
+        const serpentik::BezpecneRychlosti meze = serpentik::bezpecneRychlosti(Form1->polomer->text().toInt(),
+            Form1->uhelS->text().toInt(), Form1->uhelKlopeni, Form1->soucinitel->text().toDouble());
         const int nejnizsi = std::max(1, int(std::ceil(meze.vmin)));
         const int nejvyssi = std::min(360, int(std::floor(meze.vmax)));
         const double los = m_nahoda.generateDouble();
@@ -275,7 +278,9 @@ private:
         for (int k = 0; k < zeptat && !Form5->konciModalni(); ++k) {
             const QString jmeno = Form5->player->text();
             if (jmeno != Form2->jmeno(Form1->aktualniHrac))
-                vada(QStringLiteral("the speed dialog asks \"%1\" for position %2").arg(jmeno).arg(Form1->aktualniHrac));
+                vada(QStringLiteral("the speed dialog asks \"%1\" for position %2")
+                         .arg(jmeno)
+                         .arg(Form1->aktualniHrac));
             const int v = rychlost();
             m_zadane.insert(jmeno, v);
             Form5->SpinEdit1->nastavHodnotu(v);
@@ -358,8 +363,9 @@ private:
         if (skutecna != ocekavana)
             vada(QStringLiteral("the hall of fame after the race is not the ten best of old and new"));
         if (m_top10Otevreno != m_ocekavaneTop10)
-            vada(QStringLiteral("TOP 10 %1 although %2").arg(m_top10Otevreno ? "opened" : "stayed shut",
-                                                          m_ocekavaneTop10 ? "someone qualified" : "nobody qualified"));
+            vada(QStringLiteral("TOP 10 %1 although %2")
+                     .arg(m_top10Otevreno ? "opened" : "stayed shut",
+                         m_ocekavaneTop10 ? "someone qualified" : "nobody qualified"));
         kontrolaTabulkySlavy();
     }
 
@@ -421,7 +427,8 @@ private:
         bool okMin = false;
         const int minV = Form6->MinV->text().toInt(&okMin);
         if (!okMez || !okMin || minV > maxV || minV < 0)
-            vada(QStringLiteral("speed range \"%1\" .. \"%2\"").arg(Form6->MinV->text(), Form6->MaxV->text()));
+            vada(
+                QStringLiteral("speed range \"%1\" .. \"%2\"").arg(Form6->MinV->text(), Form6->MaxV->text()));
 
         for (int i = 0; i < serpentik::pocetSlotu; ++i) {
             if (!konecne(f.rychlosti[i]) || !konecne(f.casyZatacky[i]) || !konecne(f.celkoveCasy[i])
@@ -463,22 +470,35 @@ private:
 
             if (jede) {
                 if (soucet != predtim + vysledek || !(vysledek > 0.0) || vysledek > 1800.0)
-                    vada(kde + QStringLiteral(": total %1 after %2 with curve time %3").arg(soucet).arg(predtim).arg(vysledek));
+                    vada(kde
+                        + QStringLiteral(": total %1 after %2 with curve time %3")
+                              .arg(soucet)
+                              .arg(predtim)
+                              .arg(vysledek));
                 if (zadana < minV || zadana > maxV)
-                    vada(kde + QStringLiteral(": timed at %1 km/h outside %2..%3").arg(zadana).arg(minV).arg(maxV));
+                    vada(kde
+                        + QStringLiteral(": timed at %1 km/h outside %2..%3")
+                              .arg(zadana)
+                              .arg(minV)
+                              .arg(maxV));
                 if (text(3, i) != naSetiny(vysledek))
                     vada(kde + QStringLiteral(": curve caption \"%1\" for %2").arg(text(3, i)).arg(vysledek));
                 if (text(1, i) != naSetiny(soucet))
                     vada(kde + QStringLiteral(": total caption \"%1\" for %2").arg(text(1, i)).arg(soucet));
                 if (std::abs(prumer - 0.95 * soucet / m_zatacka) > 0.005 + 1e-9)
-                    vada(kde + QStringLiteral(": average %1 for total %2 after %3 curves").arg(prumer).arg(soucet).arg(m_zatacka));
+                    vada(kde
+                        + QStringLiteral(": average %1 for total %2 after %3 curves")
+                              .arg(prumer)
+                              .arg(soucet)
+                              .arg(m_zatacka));
                 m_predchoziSoucty.insert(jmeno, soucet);
             } else {
                 if (soucet != souctemPoHavarii || prumer != prumerPoHavarii)
                     vada(kde + QStringLiteral(": crashed with total %1, average %2").arg(soucet).arg(prumer));
                 const QString hlaska = f.hlaskyHracu[i];
                 if (text(1, i) != hlaska || hlaska.isEmpty())
-                    vada(kde + QStringLiteral(": total caption \"%1\", message \"%2\"").arg(text(1, i), hlaska));
+                    vada(kde
+                        + QStringLiteral(": total caption \"%1\", message \"%2\"").arg(text(1, i), hlaska));
                 if (!rychle.contains(hlaska) && !pomale.contains(hlaska))
                     vada(kde + QStringLiteral(": \"%1\" is no crash message").arg(hlaska));
             }
@@ -487,17 +507,23 @@ private:
                 const bool prilisRychle = qint64(std::nearbyint(vysledek)) % 2 == 0;
                 const QStringList& seznam = prilisRychle ? rychle : pomale;
                 if (text(3, i) != f.hlaskyHracu[i] || !seznam.contains(f.hlaskyHracu[i]))
-                    vada(kde + QStringLiteral(": curve caption \"%1\" for code %2").arg(text(3, i)).arg(vysledek));
+                    vada(kde
+                        + QStringLiteral(": curve caption \"%1\" for code %2").arg(text(3, i)).arg(vysledek));
                 if (prilisRychle ? zadana <= maxV : zadana > minV && zadana != 0)
-                    vada(kde + QStringLiteral(": crash code %1 at %2 km/h in %3..%4").arg(vysledek).arg(zadana).arg(minV).arg(maxV));
+                    vada(kde
+                        + QStringLiteral(": crash code %1 at %2 km/h in %3..%4")
+                              .arg(vysledek)
+                              .arg(zadana)
+                              .arg(minV)
+                              .arg(maxV));
             }
             if (drive && (text(3, i) != QStringLiteral("0") || !m_havarieVZatacce.contains(jmeno)))
                 vada(kde + QStringLiteral(": out of the race, curve caption \"%1\"").arg(text(3, i)));
 
             const QString ocekavanyPrumer = prumer > 1000 ? QStringLiteral("DNF") : obecne(prumer);
-            const QColor barva = prumer < f.vysledkyHs[1]  ? QColor(255, 255, 0)
-                : prumer < f.vysledkyHs[10]                ? QColor(128, 0, 0)
-                                                           : QColor(128, 128, 0);
+            const QColor barva = prumer < f.vysledkyHs[1] ? QColor(255, 255, 0)
+                : prumer < f.vysledkyHs[10]               ? QColor(128, 0, 0)
+                                                          : QColor(128, 128, 0);
             if (text(6, i) != ocekavanyPrumer || testhry::barva(6, i) != barva)
                 vada(kde + QStringLiteral(": average caption \"%1\" for %2").arg(text(6, i)).arg(prumer));
             for (int skupina : { 0, 1, 2, 3, 6 }) {
@@ -509,7 +535,8 @@ private:
         // Positions beyond the players: emptied at the race start (the
         // curve column may keep a caption from a board closed by its box).
         for (int i = n + 1; i <= nejviceHracu; ++i) {
-            if (!text(0, i).isEmpty() || !text(1, i).isEmpty() || !text(2, i).isEmpty() || !text(6, i).isEmpty())
+            if (!text(0, i).isEmpty() || !text(1, i).isEmpty() || !text(2, i).isEmpty()
+                || !text(6, i).isEmpty())
                 vada(QStringLiteral("position %1 beyond the %2 players shows a row").arg(i).arg(n));
         }
 
@@ -531,9 +558,9 @@ private:
     int m_tabuli = 0;
     int m_zatacka = 0; // the curve of the race being driven
     int m_vycisteno = nejviceHracu; // positions whose speed and result the last board cleared
-    QHash<QString, int> m_zadane;   // speeds typed in this curve, by name
-    QHash<QString, double> m_predchoziSoucty;  // racers' totals after the previous curve
-    QHash<QString, int> m_havarieVZatacce;     // crashers and the curve of their crash
+    QHash<QString, int> m_zadane; // speeds typed in this curve, by name
+    QHash<QString, double> m_predchoziSoucty; // racers' totals after the previous curve
+    QHash<QString, int> m_havarieVZatacce; // crashers and the curve of their crash
     bool m_hraciZnovu = false; // the players must be set before the next Start
     bool m_top10Otevreno = false;
     bool m_ocekavaneTop10 = false;
@@ -553,10 +580,7 @@ private:
     ProstrediHry m_hra;
 };
 
-void TestZavody::initTestCase()
-{
-    m_hra.priprav(beznaSinSlavy());
-}
+void TestZavody::initTestCase() { m_hra.priprav(beznaSinSlavy()); }
 
 void TestZavody::mnohoZavodu()
 {
@@ -566,13 +590,12 @@ void TestZavody::mnohoZavodu()
 
     const auto pocitej = [] {
         return std::array<int, 4> { pocetDeti(Form6->klient(), "platforma::Popisek"),
-                                    pocetDeti(Form10->klient(), "platforma::Popisek"),
-                                    pocetDeti(Form3->klient(), "platforma::EditacniPole"),
-                                    int(QApplication::allWidgets().size()) };
+            pocetDeti(Form10->klient(), "platforma::Popisek"),
+            pocetDeti(Form3->klient(), "platforma::EditacniPole"), int(QApplication::allWidgets().size()) };
     };
     const std::array<int, 4> naZacatku = pocitej();
     const std::array<int, 4> mez = { naZacatku[0] + 5 * nejviceHracu, naZacatku[1] + 20, nejviceHracu,
-                                     naZacatku[3] + dynamickychPrvku + rezervaPrvku };
+        naZacatku[3] + dynamickychPrvku + rezervaPrvku };
 
     QElapsedTimer hodiny;
     hodiny.start();
@@ -594,18 +617,21 @@ void TestZavody::mnohoZavodu()
 
         const std::array<int, 4> ted = pocitej();
         for (size_t k = 0; k < ted.size(); ++k)
-            QVERIFY2(ted[k] <= mez[k], qPrintable(QStringLiteral("widget count %1 grew to %2 (bound %3)")
-                                                      .arg(k).arg(ted[k]).arg(mez[k])));
+            QVERIFY2(ted[k] <= mez[k],
+                qPrintable(
+                    QStringLiteral("widget count %1 grew to %2 (bound %3)").arg(k).arg(ted[k]).arg(mez[k])));
         if (++pokusu == 10)
             pametPoZahrati = rezidentniPametKb();
         if (!sAddressSanitizerem && pametPoZahrati > 0 && pokusu > 10)
             QVERIFY2(rezidentniPametKb() - pametPoZahrati < rustPametiKb,
-                     qPrintable(QStringLiteral("resident memory grew from %1 kB to %2 kB")
-                                    .arg(pametPoZahrati).arg(rezidentniPametKb())));
+                qPrintable(QStringLiteral("resident memory grew from %1 kB to %2 kB")
+                               .arg(pametPoZahrati)
+                               .arg(rezidentniPametKb())));
     }
-    qInfo("%d races (%d boards, seed %u) in %.1f s; resident memory %lld kB after 10 Starts, %lld kB at the end",
-          hrac.zavodu(), hrac.tabuli(), semeno, double(hodiny.elapsed()) / 1000.0, pametPoZahrati,
-          rezidentniPametKb());
+    qInfo("%d races (%d boards, seed %u) in %.1f s; resident memory %lld kB after 10 Starts, %lld kB at the "
+          "end",
+        hrac.zavodu(), hrac.tabuli(), semeno, double(hodiny.elapsed()) / 1000.0, pametPoZahrati,
+        rezidentniPametKb());
 }
 
 QTEST_MAIN(TestZavody)
