@@ -199,6 +199,9 @@ void TForm1::Nov1Click(QObject*)
             pocetHracu = Form2->pocetHracu();
             throw;
         }
+        // A final board closed with its close box skips the end-of-race
+        // reset; the next race still has every player of the settings.
+        pocetHracu = Form2->pocetHracu();
     } while (m_novyZavod);
 }
 

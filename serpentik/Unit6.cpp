@@ -165,8 +165,10 @@ void TForm6::naplnAZobraz(int n, const serpentik::BezpecneRychlosti& meze)
 {
     napln(n, meze);
     ShowModal();
-    const int hracu = Form2->pocetHracu();
-    for (int i = 1; i <= hracu; ++i) {
+    // Every slot, not only the N of now: the player count may have been
+    // lowered in the end-of-race questions, and a stale speed must never be
+    // scored for a player who is not asked later.
+    for (int i = 1; i <= serpentik::nejviceHracu; ++i) {
         Form1->rychlosti[i] = 0.0;
         Form1->casyZatacky[i] = 0.0;
     }

@@ -104,6 +104,7 @@ private slots:
     void pasmaObrazku();
     void chybejiciObrazekOpustiZavod();
     void poOpustenemZavoduJedouVsichni();
+    void tabuleZavrenaKrizkemNevyradiHrace();
 
 private:
     ProstrediHry m_hra;
@@ -529,6 +530,42 @@ void TestHlavniOkno::poOpustenemZavoduJedouVsichni()
     QCOMPARE(Form1->pocetHracu, 2);
 
     // The next race asks both players again, in the standings order.
+    QStringList dotazani;
+    Losovani losovani;
+    losovani.zatacka(100, 0, 30).hlaska(2).hlaska(3);
+    ModalniScenar scenar;
+    scenar.potom(Form5, rychlosti({ 100, 100 }, &dotazani))
+        .potom(Form6, tabule())
+        .potom(Form7, zavriKrizkem());
+    Form1->Nov1->trigger();
+    overScenar(scenar);
+    overLosovani(losovani);
+    QCOMPARE(dotazani, QStringList({ "Eva", "Ota" }));
+    QVERIFY(m_hra.chyby.isEmpty());
+}
+
+void TestHlavniOkno::tabuleZavrenaKrizkemNevyradiHrace()
+{
+    nastavHrace({ QStringLiteral("Ota"), QStringLiteral("Eva") });
+    nastavZatacky(3);
+    {
+        // Ota crashes in curve 1; the final board is closed with its close
+        // box, which skips the end-of-race steps.
+        Losovani losovani;
+        losovani.zatacka(100, 0, 30).hlaska(1).zatacka(100, 0, 30).zatacka(100, 0, 30);
+        ModalniScenar scenar;
+        scenar.potom(Form5, rychlosti({ 100, 50 }))
+            .potom(Form6, tabule())
+            .potom(Form5, rychlosti({ 50 }))
+            .potom(Form6, tabule())
+            .potom(Form5, rychlosti({ 50 }))
+            .potom(Form6, zavriKrizkem());
+        Form1->Nov1->trigger();
+        overScenar(scenar);
+        overLosovani(losovani);
+    }
+    QCOMPARE(Form1->pocetHracu, 2);
+
     QStringList dotazani;
     Losovani losovani;
     losovani.zatacka(100, 0, 30).hlaska(2).hlaska(3);
