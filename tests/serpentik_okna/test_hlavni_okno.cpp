@@ -107,6 +107,7 @@ private slots:
     void tabuleZavrenaKrizkemNevyradiHrace();
 
 private:
+    void dalsiZavodPtaSeObou();
     ProstrediHry m_hra;
 };
 
@@ -509,6 +510,24 @@ void TestHlavniOkno::chybejiciObrazekOpustiZavod()
     QVERIFY(m_hra.chyby.isEmpty());
 }
 
+// The next race asks both players, Eva ahead of Ota who crashed in the
+// race before; both crash in its first curve and the race ends there.
+void TestHlavniOkno::dalsiZavodPtaSeObou()
+{
+    QStringList dotazani;
+    Losovani losovani;
+    losovani.zatacka(100, 0, 30).hlaska(2).hlaska(3);
+    ModalniScenar scenar;
+    scenar.potom(Form5, rychlosti({ 100, 100 }, &dotazani))
+        .potom(Form6, tabule())
+        .potom(Form7, zavriKrizkem());
+    Form1->Nov1->trigger();
+    overScenar(scenar);
+    overLosovani(losovani);
+    QCOMPARE(dotazani, QStringList({ "Eva", "Ota" }));
+    QVERIFY(m_hra.chyby.isEmpty());
+}
+
 void TestHlavniOkno::poOpustenemZavoduJedouVsichni()
 {
     nastavHrace({ QStringLiteral("Ota"), QStringLiteral("Eva") });
@@ -529,19 +548,7 @@ void TestHlavniOkno::poOpustenemZavoduJedouVsichni()
     m_hra.chyby.clear();
     QCOMPARE(Form1->pocetHracu, 2);
 
-    // The next race asks both players again, in the standings order.
-    QStringList dotazani;
-    Losovani losovani;
-    losovani.zatacka(100, 0, 30).hlaska(2).hlaska(3);
-    ModalniScenar scenar;
-    scenar.potom(Form5, rychlosti({ 100, 100 }, &dotazani))
-        .potom(Form6, tabule())
-        .potom(Form7, zavriKrizkem());
-    Form1->Nov1->trigger();
-    overScenar(scenar);
-    overLosovani(losovani);
-    QCOMPARE(dotazani, QStringList({ "Eva", "Ota" }));
-    QVERIFY(m_hra.chyby.isEmpty());
+    dalsiZavodPtaSeObou();
 }
 
 void TestHlavniOkno::tabuleZavrenaKrizkemNevyradiHrace()
@@ -566,18 +573,7 @@ void TestHlavniOkno::tabuleZavrenaKrizkemNevyradiHrace()
     }
     QCOMPARE(Form1->pocetHracu, 2);
 
-    QStringList dotazani;
-    Losovani losovani;
-    losovani.zatacka(100, 0, 30).hlaska(2).hlaska(3);
-    ModalniScenar scenar;
-    scenar.potom(Form5, rychlosti({ 100, 100 }, &dotazani))
-        .potom(Form6, tabule())
-        .potom(Form7, zavriKrizkem());
-    Form1->Nov1->trigger();
-    overScenar(scenar);
-    overLosovani(losovani);
-    QCOMPARE(dotazani, QStringList({ "Eva", "Ota" }));
-    QVERIFY(m_hra.chyby.isEmpty());
+    dalsiZavodPtaSeObou();
 }
 
 QTEST_MAIN(TestHlavniOkno)
