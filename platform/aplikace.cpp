@@ -1,6 +1,7 @@
 #include "aplikace.h"
 
 #include "formular.h"
+#include "paleta.h"
 #include "pisma.h"
 
 #include <QApplication>
@@ -35,6 +36,8 @@ void Aplikace::pripravProstredi()
     nainstalujNahradyPisem();
     if (QStyle* styl = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(styl);
+    // Also for what is not one of the windows: the error box, the menus.
+    QApplication::setPalette(klasickaPaleta());
     QApplication::setFont(vychoziPismo());
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }

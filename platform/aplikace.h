@@ -15,8 +15,8 @@ class Formular;
 class Aplikace {
 public:
     // Initialises the layer for an application that already exists (tests
-    // make their own QApplication): fonts, style, no quitting on the last
-    // hidden window.
+    // make their own QApplication): fonts, style, the fixed light palette,
+    // no quitting on the last hidden window.
     static void pripravProstredi();
 
     // The text of the task-bar button.

@@ -2,6 +2,8 @@
 
 #include "aplikace.h"
 #include "chyba.h"
+#include "obrazovka.h"
+#include "paleta.h"
 #include "pisma.h"
 
 #include <QApplication>
@@ -49,7 +51,10 @@ Formular::Formular(const QString& titulek, Okraj okraj)
     setAttribute(Qt::WA_QuitOnClose, false);
     setAutoFillBackground(true);
     setFont(vychoziPismo());
-    nastavBarvu(QApplication::palette().color(QPalette::Button));
+    // Every role set here, so the controls take these colours and not the
+    // desktop theme's, whatever palette the application was given.
+    setPalette(klasickaPaleta());
+    nastavBarvu(klasickaPaleta().color(QPalette::Button));
     m_klient->move(0, 0);
 }
 
@@ -68,7 +73,9 @@ void Formular::nastavRam(int levo, int nahore, int vnejsiSirka, int vnejsiVyska)
     const int sirka = vnejsiSirka - 2 * okrajPx();
     const int vyska = vnejsiVyska - 2 * okrajPx() - RamecekOkna::titulek - vyskaMenu();
     nastavKlienta(std::max(sirka, 1), std::max(vyska, 1));
-    move(levo, nahore);
+    m_rozlozeni = QPoint(levo, nahore);
+    m_umisteni = m_rozlozeni;
+    move(m_rozlozeni);
 }
 
 void Formular::nastavKlienta(int sirka, int vyska)
@@ -120,6 +127,8 @@ QMenuBar* Formular::menu()
         m_menu = new QMenuBar(this);
         m_menu->setNativeMenuBar(false);
         m_menu->setFont(QApplication::font("QMenuBar"));
+        // The ordinary menu colours, not the window's own background colour.
+        m_menu->setPalette(klasickaPaleta());
         if (m_klientPozadovany.isValid())
             nastavKlienta(m_klientPozadovany.width(), m_klientPozadovany.height());
         else
@@ -159,8 +168,25 @@ void Formular::zaostriPrvni()
         m_prvniVPoradi->setFocus(Qt::TabFocusReason);
 }
 
+void Formular::umistiNaObrazovku()
+{
+    // A window without a laid-out position is placed by the window system.
+    if (!testAttribute(Qt::WA_Moved))
+        return;
+    // Until the user moves it, the window is fitted from its laid-out
+    // position each time, so that it returns there on a larger screen.
+    const QPoint odkud = pos() == m_umisteni ? m_rozlozeni : pos();
+    // Once shown, the window system's real frame may be larger than the
+    // frame model.
+    const QRect ram(odkud, vnejsiVelikost().expandedTo(frameGeometry().size()));
+    const std::optional<QRect> plocha = dostupnaPlocha(ram);
+    m_umisteni = plocha ? umistiDoPlochy(ram, *plocha) : odkud;
+    move(m_umisteni);
+}
+
 void Formular::Show()
 {
+    umistiNaObrazovku();
     show();
     // The headless platform of the tests cannot raise windows and says so
     // on every call.

@@ -9,6 +9,8 @@
 // 20 px of the outer height. (These are the classic desktop's metrics, for
 // which the layouts were made.) The real window manager may draw its own
 // frame around the client area; the client area keeps its size either way.
+// A window is shown at its laid-out position where its frame fits into the
+// screen's available area, and moved just enough to fit where it does not.
 //
 // Lifetime. Each window is created once and lives until the program ends;
 // closing only hides it. A modal showing runs a nested event loop and ends
@@ -92,6 +94,7 @@ protected:
 
 private:
     void prizpusobKlienta();
+    void umistiNaObrazovku();
     void zaostriPrvni();
     int okrajPx() const;
     int vyskaMenu() const;
@@ -104,6 +107,8 @@ private:
     bool m_modalni = false;
     bool m_zavritModal = false;
     QSize m_klientPozadovany;
+    QPoint m_rozlozeni; // frame position the layout gives
+    QPoint m_umisteni; // where the window was last placed for showing
 };
 
 } // namespace platforma

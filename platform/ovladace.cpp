@@ -15,6 +15,7 @@ Popisek::Popisek(QWidget* rodic, const QString& text, int levo, int nahore)
     setTextFormat(Qt::PlainText);
     setContentsMargins(0, 0, 0, 0);
     setMargin(0);
+    setAutoFillBackground(true);
     move(levo, nahore);
     nastavText(text);
     show();
@@ -42,13 +43,14 @@ void Popisek::nastavBarvu(const QColor& barva)
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, barva);
     setPalette(paleta);
-    setAutoFillBackground(true);
+    m_maBarvu = true;
 }
 
 void Popisek::zrusBarvu()
 {
-    setAutoFillBackground(false);
+    // Back to the palette the window hands down.
     setPalette(QPalette());
+    m_maBarvu = false;
 }
 
 QColor Popisek::barvaPozadi() const

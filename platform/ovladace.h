@@ -20,8 +20,10 @@
 
 namespace platforma {
 
-// A label that sizes itself to its text. Without a colour of its own it
-// shows the window's colour behind the text. An empty label shows nothing.
+// A label that sizes itself to its text. It is opaque: without a colour of
+// its own it paints the window's colour behind its text, so a label placed
+// later covers the tail of an earlier one that runs under it instead of
+// mixing their letters. An empty label shows nothing.
 class Popisek : public QLabel {
     Q_OBJECT
 
@@ -35,7 +37,7 @@ public:
     void zrusBarvu();
     void nastavPismo(const QFont& pismo);
     // Whether the label paints a colour of its own.
-    bool maBarvu() const { return autoFillBackground(); }
+    bool maBarvu() const { return m_maBarvu; }
     QColor barvaPozadi() const;
 
 protected:
@@ -43,6 +45,8 @@ protected:
 
 private:
     void prizpusob();
+
+    bool m_maBarvu = false;
 };
 
 // A push button. Enter and Space click the focused button. Before its

@@ -4,6 +4,7 @@
 #include "Unit3.h"
 #include "ciselnepole.h"
 #include "ovladace.h"
+#include "psanidopole.h"
 #include "typy.h"
 
 #include <QIcon>
@@ -32,6 +33,8 @@ TForm2::TForm2()
     Button1 = new platforma::Tlacitko(klient(), QStringLiteral("OK"), 88, 104, 73, 41);
     platforma::napoj(Button1, this, &TForm2::Button1Click);
     nastavPoradi({ Button1, SpinEdit1 });
+    // A count typed at the focused OK goes into the field.
+    platforma::presmerujPsani(Button1, SpinEdit1);
 }
 
 void TForm2::Button1Click(QObject*)

@@ -5,6 +5,7 @@
 #include "ciselnepole.h"
 #include "ovladace.h"
 #include "pisma.h"
+#include "psanidopole.h"
 #include "rychlosti.h"
 
 TForm5* Form5 = nullptr;
@@ -24,8 +25,9 @@ TForm5::TForm5()
     OK = new platforma::Tlacitko(klient(), QStringLiteral("OK"), 104, 144, 81, 49);
     platforma::napoj(OK, this, &TForm5::OKClick);
     // OK first: it has the focus when the dialog opens, so Enter accepts the
-    // speed shown.
+    // speed shown; a speed typed at it goes into the field.
     nastavPoradi({ OK, SpinEdit1 });
+    platforma::presmerujPsani(OK, SpinEdit1);
 }
 
 void TForm5::OKClick(QObject*)

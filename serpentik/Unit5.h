@@ -1,7 +1,8 @@
 #pragma once
 // The speed dialog: asks every racing player in standings order for a speed
-// in km/h. OK has the focus, so Enter accepts the value shown; the field
-// keeps its value from one player, curve and race to the next.
+// in km/h. OK has the focus, so Enter accepts the value shown, and digits
+// typed at it go into the field; the field keeps its value from one player,
+// curve and race to the next.
 
 #include "formular.h"
 

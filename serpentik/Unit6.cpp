@@ -5,13 +5,13 @@
 #include "Unit2.h"
 #include "Unit7.h"
 #include "ovladace.h"
+#include "paleta.h"
 #include "pisma.h"
 #include "poradi.h"
 #include "rychlosti.h"
 #include "tabule.h"
 #include "typy.h"
 
-#include <QApplication>
 #include <QPalette>
 
 using platforma::Popisek;
@@ -98,7 +98,7 @@ TForm6::TForm6()
     Label22 = nadpis(QStringLiteral("Přepočítávaný průměr"), 512, 40);
     Label22->nastavBarvu(olivova);
     Label19 = nadpis(QStringLiteral("Rychlost"), 656, 40);
-    Label19->nastavBarvu(QApplication::palette().color(QPalette::ToolTipBase));
+    Label19->nastavBarvu(platforma::klasickaPaleta().color(QPalette::ToolTipBase));
     Label18 = nadpis(QStringLiteral("Čas v zatáčce"), 720, 40);
     Label21 = nadpis(QStringLiteral("Maximální Rychlost:"), 568, 0);
     Label21->nastavBarvu(cervena);

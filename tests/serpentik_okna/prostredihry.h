@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 
 namespace testhry {
@@ -94,7 +95,9 @@ public:
     QStringList chyby;
     int ukonceni = 0;
 
-    void priprav(const QByteArray& sinSlavy)
+    // `predOkny` runs once the layer is set up, just before the windows are
+    // created (to give the application a desktop's palette, say).
+    void priprav(const QByteArray& sinSlavy, const std::function<void()>& predOkny = {})
     {
         QVERIFY(adresar.isValid());
         for (const QString& obrazek : obrazkyHry)
@@ -104,6 +107,8 @@ public:
         platforma::Aplikace::pripravProstredi();
         platforma::nastavZobrazeniChyb([this](const QString& zprava) { chyby << zprava; });
         platforma::Aplikace::nastavUkonceni([this] { ++ukonceni; });
+        if (predOkny)
+            predOkny();
         vytvorOknaHry();
     }
 

@@ -1,0 +1,134 @@
+// The speed and player-count dialogs at the keyboard, through the real
+// windows: OK holds the focus, the digits a player types go into the number
+// field, and Enter stores them.
+
+#include "prostredihry.h"
+
+using namespace testhry;
+
+namespace {
+
+// Keys as a short script: digits as themselves, <BS>, <U>, <D> and <Enter>
+// for the named keys; each key goes where the window's focus is.
+void napis(platforma::Formular* okno, const QString& skript)
+{
+    static const QHash<QString, Qt::Key> pojmenovane = {
+        { "BS", Qt::Key_Backspace },
+        { "U", Qt::Key_Up },
+        { "D", Qt::Key_Down },
+        { "Enter", Qt::Key_Return },
+    };
+    for (qsizetype i = 0; i < skript.size(); ++i) {
+        QWidget* cil = okno->focusWidget();
+        QVERIFY(cil);
+        if (skript[i] == QLatin1Char('<')) {
+            const qsizetype konec = skript.indexOf(QLatin1Char('>'), i);
+            QTest::keyClick(cil, pojmenovane.value(skript.mid(i + 1, konec - i - 1)));
+            i = konec;
+        } else {
+            QTest::keyClick(cil, skript[i].toLatin1());
+        }
+    }
+}
+
+} // namespace
+
+class TestKlavesnice : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void rychlosti_data();
+    void rychlosti();
+    void pocetHracu_data();
+    void pocetHracu();
+
+private:
+    ProstrediHry m_hra;
+};
+
+void TestKlavesnice::initTestCase() { m_hra.priprav(beznaSinSlavy()); }
+
+void TestKlavesnice::rychlosti_data()
+{
+    QTest::addColumn<int>("zobrazeno"); // in the field when the dialog opens
+    QTest::addColumn<QStringList>("klavesy"); // what each player types in turn
+    QTest::addColumn<QList<int>>("ulozene");
+    QTest::addRow("typed and Enter") << 1 << QStringList { "120<Enter>" } << QList<int> { 120 };
+    QTest::addRow("Enter alone stores the speed shown")
+        << 80 << QStringList { "<Enter>" } << QList<int> { 80 };
+    QTest::addRow("three players type in turn")
+        << 1 << QStringList { "120<Enter>", "95<Enter>", "60<Enter>" } << QList<int> { 120, 95, 60 };
+    QTest::addRow("the next player keeps the speed shown")
+        << 1 << QStringList { "55<Enter>", "<Enter>", "7<Enter>" } << QList<int> { 55, 55, 7 };
+    QTest::addRow("corrected with backspace") << 1 << QStringList { "19<BS>20<Enter>" } << QList<int> { 120 };
+    QTest::addRow("arrow up from the speed shown")
+        << 99 << QStringList { "<U><Enter>" } << QList<int> { 100 };
+    QTest::addRow("above 360 stores 360") << 1 << QStringList { "400<Enter>" } << QList<int> { 360 };
+}
+
+void TestKlavesnice::rychlosti()
+{
+    QFETCH(int, zobrazeno);
+    QFETCH(QStringList, klavesy);
+    QFETCH(QList<int>, ulozene);
+    const QStringList jmena = QStringList { "Ada", "Bob", "Cyril" }.mid(0, klavesy.size());
+    nastavHrace(jmena);
+    Form5->SpinEdit1->nastavHodnotu(zobrazeno);
+
+    QStringList dotazani;
+    QList<int> ulozeno;
+    ModalniScenar scenar;
+    scenar.potom(Form5, [&](platforma::Formular&) {
+        for (const QString& hrac : klavesy) {
+            QCOMPARE(Form5->focusWidget(), Form5->OK);
+            const int naRade = Form1->aktualniHrac;
+            dotazani << Form5->player->text();
+            napis(Form5, hrac);
+            ulozeno << int(Form1->rychlosti[naRade]);
+        }
+    });
+    // The speed entry of a curve: the dialog asks from the first position on.
+    Form1->pocetHracu = int(jmena.size());
+    Form1->aktualniHrac = 1;
+    Form5->player->nastavText(Form2->jmeno(1));
+    Form5->ShowModal();
+    overScenar(scenar);
+    QCOMPARE(ulozeno, ulozene);
+    QCOMPARE(dotazani, jmena);
+}
+
+void TestKlavesnice::pocetHracu_data()
+{
+    QTest::addColumn<int>("zobrazeno");
+    QTest::addColumn<QString>("klavesy");
+    QTest::addColumn<int>("hracu");
+    QTest::addRow("typed and Enter") << 1 << "3<Enter>" << 3;
+    QTest::addRow("two digits") << 1 << "12<Enter>" << 12;
+    QTest::addRow("Enter alone keeps the count shown") << 4 << "<Enter>" << 4;
+    QTest::addRow("above 15 stores 15") << 2 << "20<Enter>" << 15;
+    QTest::addRow("arrow down") << 4 << "<D><Enter>" << 3;
+}
+
+void TestKlavesnice::pocetHracu()
+{
+    QFETCH(int, zobrazeno);
+    QFETCH(QString, klavesy);
+    QFETCH(int, hracu);
+    Form2->SpinEdit1->nastavHodnotu(zobrazeno);
+    ModalniScenar scenar;
+    scenar
+        .potom(Form2,
+            [&](platforma::Formular&) {
+                QCOMPARE(Form2->focusWidget(), Form2->Button1);
+                napis(Form2, klavesy);
+            })
+        .potom(Form3, [](platforma::Formular&) { Form3->Button1->click(); });
+    Form1->EditaceHr1->trigger();
+    overScenar(scenar);
+    QCOMPARE(Form2->pocetHracu(), hracu);
+    QCOMPARE(Form1->pocetHracu, hracu);
+}
+
+QTEST_MAIN(TestKlavesnice)
+#include "test_klavesnice.moc"
