@@ -3,7 +3,7 @@
 #   ./run.sh            the game serpentik (in its working directory with the
 #                       pictures and the hall of fame "hs.txt")
 #   ./run.sh klouzadlo  the inclined-plane simulator
-# Without a display it runs under a virtual X server (xvfb-run).
+# Without a display it says so and runs under a virtual X server (xvfb-run).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -29,6 +29,12 @@ if [ "$program" = serpentik ]; then
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    cat >&2 <<'POZNAMKA'
+Nenašel jsem žádnou obrazovku (DISPLAY ani WAYLAND_DISPLAY není nastaveno).
+Program běží na virtuálním X serveru, kde ho nikdo neuvidí. Ukončíte ho Ctrl+C.
+No display was found (neither DISPLAY nor WAYLAND_DISPLAY is set).
+The program runs under a virtual X server where nobody can see it. Ctrl+C stops it.
+POZNAMKA
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "${prikaz[@]}"
 fi
 exec "${prikaz[@]}"
