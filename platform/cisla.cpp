@@ -9,18 +9,18 @@ namespace platforma {
 
 namespace {
 
-std::int64_t doRozsahu(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    // 2^63 is exactly representable; anything at or past it saturates.
-    constexpr double horni = 9223372036854775808.0;
-    if (x >= horni)
-        return std::numeric_limits<std::int64_t>::max();
-    if (x < -horni)
-        return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(x);
-}
+    std::int64_t doRozsahu(double x)
+    {
+        if (std::isnan(x))
+            return 0;
+        // 2^63 is exactly representable; anything at or past it saturates.
+        constexpr double horni = 9223372036854775808.0;
+        if (x >= horni)
+            return std::numeric_limits<std::int64_t>::max();
+        if (x < -horni)
+            return std::numeric_limits<std::int64_t>::min();
+        return static_cast<std::int64_t>(x);
+    }
 
 } // namespace
 
@@ -37,10 +37,7 @@ std::int64_t zaokrouhli(double x)
     return doRozsahu(vysledek);
 }
 
-std::int64_t orizni(double x)
-{
-    return doRozsahu(std::trunc(x));
-}
+std::int64_t orizni(double x) { return doRozsahu(std::trunc(x)); }
 
 double zaokrouhliNa(double x, int mist)
 {
@@ -70,15 +67,23 @@ QString obecnyFormat(double x, QChar oddelovac)
     return text;
 }
 
-QString obecnyFormat(double x)
+QString obecnyFormat(double x) { return obecnyFormat(x, desetinnyOddelovac()); }
+
+QString pevnyFormat(double x, int mist, QChar oddelovac)
 {
-    return obecnyFormat(x, desetinnyOddelovac());
+    if (!std::isfinite(x))
+        return obecnyFormat(x, oddelovac);
+    double zaokrouhleno = zaokrouhliNa(x, mist);
+    if (zaokrouhleno == 0.0)
+        zaokrouhleno = 0.0; // no "-0,0"
+    QString text = QString::number(zaokrouhleno, 'f', mist);
+    text.replace(QLatin1Char('.'), oddelovac);
+    return text;
 }
 
-QString celeCislo(std::int64_t n)
-{
-    return QString::number(n);
-}
+QString pevnyFormat(double x, int mist) { return pevnyFormat(x, mist, desetinnyOddelovac()); }
+
+QString celeCislo(std::int64_t n) { return QString::number(n); }
 
 QChar desetinnyOddelovac()
 {
