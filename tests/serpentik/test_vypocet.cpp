@@ -25,7 +25,10 @@ serpentik::Zatacka zatacka(int r, int stupne, int k)
     return z;
 }
 
-QString carkou(double x, int mist) { return platforma::pevnyFormat(x, mist, QLatin1Char(',')); }
+QString carkou(double x, int mist)
+{
+    return platforma::pevnyFormat(x, mist, QLatin1Char(','));
+}
 
 } // namespace
 
