@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+// &#8288; (word joiner) after a slash keeps a unit such as m/s on one line.
+
 namespace serpentik {
 
 namespace {
@@ -63,7 +65,7 @@ void vysledek(Tabule& t, const QString& v, const KrokyMeze& m)
     t.vzorec(v + QStringLiteral("<sup>2</sup> ≐ ") + t.rychlost(m.kvadrat)
         + QStringLiteral(" m²/s²,&nbsp;&nbsp; ") + v + QStringLiteral(" ≐ ") + t.rychlost(m.ms)
         + QStringLiteral(" m/s ≐ ") + tucne(t.rychlost(m.kmh) + QStringLiteral(" km/h"))
-        + QStringLiteral(" (tabule ukazuje celé km/h: ")
+        + QStringLiteral(" (tabule ji usekne na celé km/h: ")
         + t.cele(static_cast<double>(platforma::orizni(m.kmh))) + QStringLiteral(")"));
 }
 
@@ -212,8 +214,8 @@ QString textVypoctu(const ReseniZatacky& reseni, int n, const QList<JizdaHrace>&
         + QStringLiteral(" m, ") + fI + QStringLiteral(" = ") + t.obecne(reseni.f) + QStringLiteral(", β = ")
         + t.cele(reseni.stupne) + QStringLiteral("°, ") + (reseni.sklonVen() ? tgAbsB : tgB)
         + QStringLiteral(" ≐ ") + t.cinitel(reseni.tg) + QStringLiteral("; <i>g</i> = ")
-        + t.obecne(tihoveZrychleni) + QStringLiteral(" m/s², 1 m/s = ") + t.obecne(msNaKmh)
-        + QStringLiteral(" km/h."));
+        + t.obecne(tihoveZrychleni) + QStringLiteral("&nbsp;m/s², 1&nbsp;m/&#8288;s&nbsp;=&nbsp;")
+        + t.obecne(msNaKmh) + QStringLiteral("&nbsp;km/&#8288;h."));
     nejvyssiRychlost(t, reseni);
     nejnizsiRychlost(t, reseni);
     casyHracu(t, reseni, jizdy);

@@ -56,7 +56,8 @@ void TestVypocet::meze_data()
     QTest::addRow("normal: both limits from the root")
         << 200 << 30 << 10 << DruhMeze::Vypocitana << DruhMeze::Vypocitana
         << QStringList { "tg&nbsp;β ≐ 0,577", "(0,577 + 0,1)", "1962·0,677 / 0,942", "135,2 km/h",
-               "(0,577 − 0,1)", "1962·0,477 / 1,058", "107,1 km/h", "celé km/h: 135", "celé km/h: 107" };
+               "(0,577 − 0,1)", "1962·0,477 / 1,058", "107,1 km/h", "usekne na celé km/h: 135",
+               "celé km/h: 107" };
     QTest::addRow("no upper limit: f tg beta above 1")
         << 100 << 80 << 64 << DruhMeze::BezOmezeni << DruhMeze::Vypocitana
         << QStringList { "horní mez není", "≥ 1", "1 − <i>f</i>·tg&nbsp;β ≐ -2,630", "360,0 km/h",
