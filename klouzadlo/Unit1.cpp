@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Unit2.h"
+#include "Unit3.h"
 #include "casovac.h"
 #include "cisla.h"
 #include "obrazek.h"
@@ -64,6 +65,8 @@ TForm1::TForm1()
     Monosti1 = menu()->addMenu(QStringLiteral("Možnosti"));
     Nastavendt1 = platforma::pridejPolozku(Monosti1, QStringLiteral("Nastavení dt"), this,
                                            &TForm1::Nastavendt1Click);
+    Grafpohybu1 = platforma::pridejPolozku(Monosti1, QStringLiteral("Graf pohybu"), this,
+                                           &TForm1::Grafpohybu1Click);
     nastavRam(250, 118, 869, 671);
 
     const QFont velke = velkeTucne();
@@ -299,8 +302,12 @@ void TForm1::Rovina(int krok, double uhel, double soucinitelTreni)
         poloha = 0;
         Timer1->nastavInterval(krok);
         Timer1->nastavZapnuto(true);
+        prubeh.zacniSkluz(a, krok);
+        emit prubehZmenen();
         return;
     }
+    prubeh.zustalVKlidu(tan(uhel), soucinitelTreni);
+    emit prubehZmenen();
     P.nastavBarvuPisma(zelena);
     P.text(klouzadlo::mistoZpravy.x, klouzadlo::mistoZpravy.y, QStringLiteral("V poradku."));
     povolTlacitka(true);
@@ -344,6 +351,8 @@ void TForm1::Posun()
         vymazCas();
         vykresli(klouzadlo::odPaty(poloha), alfa);
         napisCas();
+        prubeh.pridej({v, s, t, poloha});
+        emit prubehZmenen();
     }
 
     // Mends the slope and the base where the erase crossed them; the right
@@ -387,6 +396,11 @@ void TForm1::Timer2Timer()
 void TForm1::Nastavendt1Click()
 {
     Form2->ShowModal();
+}
+
+void TForm1::Grafpohybu1Click()
+{
+    Form3->zobrazVedle();
 }
 
 void TForm1::Konec1Click()

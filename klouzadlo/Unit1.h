@@ -9,6 +9,7 @@
 // runs, so steps never overlap each other or a button handler.
 
 #include "formular.h"
+#include "prubeh.h"
 
 #include <QRect>
 
@@ -65,6 +66,7 @@ public:
     QAction* Konec1 = nullptr;
     QMenu* Monosti1 = nullptr;
     QAction* Nastavendt1 = nullptr;
+    QAction* Grafpohybu1 = nullptr; // the graph window (TForm3)
 
     platforma::Casovac* Timer1 = nullptr; // slide steps; interval set before each use
     platforma::Casovac* Timer2 = nullptr; // crash effect, 500 ms
@@ -79,6 +81,7 @@ public:
     void Timer2Timer();
     void Nastavendt1Click();
     void Konec1Click();
+    void Grafpohybu1Click();
 
     // sin x / cos x, x in radians.
     double tan(double x) const;
@@ -102,6 +105,14 @@ public:
     int ujetoPx() const { return poloha; }
     double casMs() const { return t; }
     double zrychleniBloku() const { return a; }
+
+    // The slide's course since the last Start: a row per drawn step with the
+    // step's own t, s and v, so that the graph window and the picture agree.
+    const klouzadlo::PrubehPohybu& prubehPohybu() const { return prubeh; }
+
+signals:
+    // After every Start and every drawn step.
+    void prubehZmenen();
 
 private:
     enum class Barvy { Kreslit, Mazat };
@@ -137,6 +148,8 @@ private:
     // The box of the time text last written, whitened before the next one so
     // that a shorter text leaves nothing of the longer one behind.
     QRect ramecekCasu;
+
+    klouzadlo::PrubehPohybu prubeh;
 };
 
 extern TForm1* Form1;

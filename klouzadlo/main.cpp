@@ -1,7 +1,9 @@
-// The inclined-plane simulator: the main window, then the time-step dialog.
+// The inclined-plane simulator: the main window, then the time-step dialog
+// and the graph window.
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "Unit3.h"
 #include "aplikace.h"
 
 #include <QApplication>
@@ -20,5 +22,6 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.klouzadlo"));
     platforma::Aplikace::vytvorFormular(Form1);
     platforma::Aplikace::vytvorFormular(Form2);
+    platforma::Aplikace::vytvorFormular(Form3);
     return platforma::Aplikace::spust();
 }

@@ -75,6 +75,23 @@ QString obecnyFormat(double x)
     return obecnyFormat(x, desetinnyOddelovac());
 }
 
+QString pevnyFormat(double x, int mist, QChar oddelovac)
+{
+    if (!std::isfinite(x))
+        return obecnyFormat(x, oddelovac);
+    double zaokrouhleno = zaokrouhliNa(x, mist);
+    if (zaokrouhleno == 0.0)
+        zaokrouhleno = 0.0; // no "-0,0"
+    QString text = QString::number(zaokrouhleno, 'f', mist);
+    text.replace(QLatin1Char('.'), oddelovac);
+    return text;
+}
+
+QString pevnyFormat(double x, int mist)
+{
+    return pevnyFormat(x, mist, desetinnyOddelovac());
+}
+
 QString celeCislo(std::int64_t n)
 {
     return QString::number(n);

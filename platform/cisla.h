@@ -29,6 +29,12 @@ QString obecnyFormat(double x);
 // must not depend on the locale).
 QString obecnyFormat(double x, QChar oddelovac);
 
+// x with exactly `mist` decimal places (rounded halves to even, as
+// zaokrouhliNa), for columns and worked computations: 0.2 with 3 places is
+// "0,200" on a Czech system. No "-0" for a value that rounds to zero.
+QString pevnyFormat(double x, int mist, QChar oddelovac);
+QString pevnyFormat(double x, int mist);
+
 // Whole numbers in plain decimal, with a minus sign where needed.
 QString celeCislo(std::int64_t n);
 

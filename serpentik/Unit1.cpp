@@ -4,6 +4,7 @@
 #include "Unit11.h"
 #include "Unit12.h"
 #include "Unit13.h"
+#include "Unit14.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -222,8 +223,7 @@ void TForm1::jedenZavod()
     for (int n = 1; n <= zatacek; ++n) {
         if (pocetHracu == 0 || konecHry)
             return;
-        const serpentik::Zatacka zatacka = zobrazZatacku(n);
-        const serpentik::BezpecneRychlosti meze = serpentik::bezpecneRychlosti(zatacka);
+        const serpentik::BezpecneRychlosti meze = serpentik::bezpecneRychlosti(zobrazZatacku(n));
         zadejRychlosti();
         serpentik::obodujZatacku(n, meze, rychlosti, casyZatacky, celkoveCasy, pocetHracu);
         Form6->spocitejPrumery(n);
@@ -236,7 +236,7 @@ serpentik::Zatacka TForm1::zobrazZatacku(int n)
 {
     cisloZ->nastavText(serpentik::popisekCislaZatacky(n, Form4->pocetZatacekVPoli()));
     // Reseeds from the clock, then draws r, the angle and f in that order.
-    const serpentik::Zatacka zatacka = serpentik::vylosujZatacku();
+    zatacka = serpentik::vylosujZatacku();
     uhelKlopeni = zatacka.uhelKlopeni;
     Uhel(uhelKlopeni);
     uhelS->nastavText(platforma::celeCislo(zatacka.stupne));
@@ -357,4 +357,5 @@ void vytvorOknaHry()
     platforma::Aplikace::vytvorFormular(Form11);
     platforma::Aplikace::vytvorFormular(Form12);
     platforma::Aplikace::vytvorFormular(Form13);
+    platforma::Aplikace::vytvorFormular(Form14);
 }

@@ -68,6 +68,7 @@ public:
     // 4 and 5 on the TOP 10 window; slots 1..15.
     std::array<std::array<platforma::Popisek*, 16>, 7> popisky {};
     double uhelKlopeni = 0.0; // bank angle of the current curve, radians
+    serpentik::Zatacka zatacka; // the current curve, for its worked solution
     serpentik::Thlasky hlaskyRychle;
     serpentik::Thlasky hlaskyPomale;
     serpentik::Thlasky hlaskyHracu; // message drawn for the player at each position
@@ -133,6 +134,6 @@ extern TForm1* Form1;
 // The game's window icon (main window and settings dialogs).
 QIcon ikonaHry();
 
-// Creates the game's thirteen windows in their order, Form1 first (it
-// becomes the main window).
+// Creates the game's windows in their order, Form1 first (it becomes the
+// main window), the worked-solution window last.
 void vytvorOknaHry();

@@ -2,15 +2,18 @@
 
 #include "Unit1.h"
 #include "Unit10.h"
+#include "Unit14.h"
 #include "Unit2.h"
 #include "Unit7.h"
 #include "ovladace.h"
 #include "paleta.h"
 #include "pisma.h"
 #include "poradi.h"
+#include "reseni.h"
 #include "rychlosti.h"
 #include "tabule.h"
 #include "typy.h"
+#include "vypocet.h"
 
 #include <QPalette>
 
@@ -113,7 +116,11 @@ TForm6::TForm6()
 
     Button1 = new platforma::Tlacitko(k, QStringLiteral("OK"), 360, 576, 65, 41);
     platforma::napoj(Button1, this, &TForm6::Button1Click);
-    nastavPoradi({ Button1 });
+    // The same size and font as OK, 16 px to its right. OK stays first in
+    // the tab order, so Enter still accepts the board.
+    Button2 = new platforma::Tlacitko(k, QStringLiteral("Výpočet"), 441, 576, 65, 41);
+    platforma::napoj(Button2, this, &TForm6::Button2Click);
+    nastavPoradi({ Button1, Button2 });
 }
 
 Popisek* TForm6::popisekRadku(int skupina, int pozice)
@@ -137,6 +144,7 @@ void TForm6::spocitejPrumery(int n)
 void TForm6::napln(int n, const serpentik::BezpecneRychlosti& meze)
 {
     TForm1& f = *Form1;
+    m_cisloZatacky = n;
     const int hracu = Form2->pocetHracu();
     for (int i = 1; i <= hracu; ++i) {
         popisekRadku(skupinaJmena, i)->nastavText(Form2->jmeno(i));
@@ -183,6 +191,19 @@ void TForm6::vyprazdni()
                 popisek->nastavText(QString());
         }
     }
+}
+
+void TForm6::Button2Click(QObject*)
+{
+    // Players out of the race before this curve have no result in it.
+    QList<serpentik::JizdaHrace> jizdy;
+    const int hracu = Form2->pocetHracu();
+    for (int i = 1; i <= hracu; ++i) {
+        if (Form1->casyZatacky[i] != 0.0)
+            jizdy.append({ Form2->jmeno(i), Form1->rychlosti[i], Form1->casyZatacky[i] });
+    }
+    Form14->naplnAZobraz(
+        serpentik::textVypoctu(serpentik::vyresZatacku(Form1->zatacka), m_cisloZatacky, jizdy));
 }
 
 void TForm6::Button1Click(QObject*)

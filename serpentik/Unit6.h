@@ -52,8 +52,11 @@ public:
     platforma::Popisek* Label20 = nullptr;
     platforma::Popisek* MinV = nullptr;
     platforma::Tlacitko* Button1 = nullptr;
+    // "Výpočet", right of OK: the worked solution of the curve (TForm14).
+    platforma::Tlacitko* Button2 = nullptr;
 
     void Button1Click(QObject* Sender);
+    void Button2Click(QObject* Sender);
 
     // The averages of positions 1..N after curve n.
     void spocitejPrumery(int n);
@@ -70,6 +73,8 @@ private:
     // The row label of a group and position, made on first use and reused
     // by every later board.
     platforma::Popisek* popisekRadku(int skupina, int pozice);
+
+    int m_cisloZatacky = 0; // the curve of the rows shown, for Button2
 };
 
 extern TForm6* Form6;

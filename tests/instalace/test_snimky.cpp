@@ -26,9 +26,11 @@ void TestSnimky::snimky_data()
     QTest::addRow("hra") << QStringLiteral(SNIMKY_HRY)
                          << QStringList { QStringLiteral("serpentik-zatacka.png"),
                                 QStringLiteral("serpentik-tabule.png"),
-                                QStringLiteral("serpentik-top10.png") };
+                                QStringLiteral("serpentik-top10.png"),
+                                QStringLiteral("serpentik-vypocet.png") };
     QTest::addRow("simulátor") << QStringLiteral(SNIMKY_KLOUZADLA)
-                               << QStringList { QStringLiteral("klouzadlo-skluz.png") };
+                               << QStringList { QStringLiteral("klouzadlo-skluz.png"),
+                                     QStringLiteral("klouzadlo-graf.png") };
 }
 
 void TestSnimky::snimky()

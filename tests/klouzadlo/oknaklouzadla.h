@@ -5,6 +5,7 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "Unit3.h"
 #include "aplikace.h"
 #include "chyba.h"
 #include "obrazek.h"
@@ -26,12 +27,15 @@ public:
         platforma::Aplikace::zapomenHlavni();
         platforma::Aplikace::vytvorFormular(Form1);
         platforma::Aplikace::vytvorFormular(Form2);
+        platforma::Aplikace::vytvorFormular(Form3);
         Form1->Show();
     }
     ~OknaKlouzadla()
     {
+        delete Form3;
         delete Form2;
         delete Form1;
+        Form3 = nullptr;
         Form2 = nullptr;
         Form1 = nullptr;
         platforma::Aplikace::zapomenHlavni();

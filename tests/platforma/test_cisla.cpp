@@ -14,6 +14,8 @@ private slots:
     void naSetiny();
     void obecnyFormat_data();
     void obecnyFormat();
+    void pevnyFormat_data();
+    void pevnyFormat();
     void celaCisla();
     void oddelovacSystemu();
 };
@@ -86,6 +88,28 @@ void TestCisla::obecnyFormat()
     QFETCH(QString, carka);
     QCOMPARE(platforma::obecnyFormat(x, QLatin1Char('.')), tecka);
     QCOMPARE(platforma::obecnyFormat(x, QLatin1Char(',')), carka);
+}
+
+void TestCisla::pevnyFormat_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("mist");
+    QTest::addColumn<QString>("carka");
+    QTest::addRow("trailing zeros kept") << 0.2 << 3 << "0,200";
+    QTest::addRow("one place") << 135.2468 << 1 << "135,2";
+    QTest::addRow("half to even down") << 0.125 << 2 << "0,12";
+    QTest::addRow("half to even up") << 0.375 << 2 << "0,38";
+    QTest::addRow("negative rounding to zero") << -0.04 << 1 << "0,0";
+    QTest::addRow("negative") << -2.6301 << 3 << "-2,630";
+    QTest::addRow("whole") << 1962.0000000000002 << 0 << "1962";
+}
+
+void TestCisla::pevnyFormat()
+{
+    QFETCH(double, x);
+    QFETCH(int, mist);
+    QFETCH(QString, carka);
+    QCOMPARE(platforma::pevnyFormat(x, mist, QLatin1Char(',')), carka);
 }
 
 void TestCisla::celaCisla()

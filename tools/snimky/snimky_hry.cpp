@@ -2,7 +2,8 @@
 //   snimky_hry <output folder>
 // writes serpentik-zatacka.png (the main window in a curve, with the speed
 // dialog), serpentik-tabule.png (a results board with a crash) and
-// serpentik-top10.png (the hall of fame after the race).
+// serpentik-top10.png (the hall of fame after the race) and
+// serpentik-vypocet.png (the worked solution of the board's curve).
 //
 // Four players drive a three-curve race in a temporary working directory
 // holding the shipped pictures and hall of fame. The curves are fixed through
@@ -11,6 +12,7 @@
 
 #include "Unit1.h"
 #include "Unit10.h"
+#include "Unit14.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit5.h"
@@ -118,9 +120,14 @@ private:
         } else if (&okno == Form5) {
             zadejRychlosti();
         } else if (&okno == Form6) {
-            if (m_zatacka == ukazovanaZatacka + 1)
+            if (m_zatacka == ukazovanaZatacka + 1) {
                 uloz(snimky::sRamem(*Form6), QStringLiteral("serpentik-tabule.png"));
+                Form6->Button2->click(); // the worked solution, answered below
+            }
             Form6->Button1->click();
+        } else if (&okno == Form14) {
+            uloz(snimky::sRamem(*Form14), QStringLiteral("serpentik-vypocet.png"));
+            Form14->Button1->click();
         } else if (&okno == Form10) {
             uloz(snimky::sRamem(*Form10), QStringLiteral("serpentik-top10.png"));
             Form10->Button1->click();
@@ -237,8 +244,8 @@ int main(int argc, char* argv[])
     }
     for (const QString& zprava : std::as_const(hlaseni))
         chyby << QStringLiteral("error box: ") + zprava;
-    if (ulozene.size() != 3)
-        chyby << QStringLiteral("saved %1 of 3 pictures").arg(ulozene.size());
+    if (ulozene.size() != 4)
+        chyby << QStringLiteral("saved %1 of 4 pictures").arg(ulozene.size());
     for (const QString& chyba : std::as_const(chyby))
         std::fprintf(stderr, "snimky_hry: %s\n", qPrintable(chyba));
     return chyby.isEmpty() ? 0 : 1;

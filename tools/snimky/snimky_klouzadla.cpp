@@ -1,11 +1,14 @@
 // A screenshot of the simulator for the README, from its real window:
 //   snimky_klouzadla <output folder>
 // writes klouzadlo-skluz.png: a 30° plane with f = 0.2, the block halfway
-// down its slide. The slide's ticks are called directly rather than waited
+// down its slide, and klouzadlo-graf.png: the graph window of that slide
+// once the block has reached the foot. The slide's ticks are called directly rather than waited
 // for, so the picture is the same on every run.
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "Unit3.h"
+#include "casovac.h"
 #include "aplikace.h"
 #include "chyba.h"
 #include "ovladace.h"
@@ -43,6 +46,7 @@ int main(int argc, char* argv[])
     platforma::Aplikace::nastavUkonceni([] {});
     platforma::Aplikace::vytvorFormular(Form1);
     platforma::Aplikace::vytvorFormular(Form2);
+    platforma::Aplikace::vytvorFormular(Form3);
     Form1->Show();
 
     const QString cilovyUhel = QString::number(uhelSnimku);
@@ -60,6 +64,14 @@ int main(int argc, char* argv[])
     if (chyby.isEmpty()
         && !snimky::uloz(snimky::sRamem(*Form1), vystup, QStringLiteral("klouzadlo-skluz.png")))
         chyby << QStringLiteral("cannot save the picture");
+
+    for (int krok = 0; krok < nejvicKroku && !Form1->Timer2->zapnuto(); ++krok)
+        Form1->Timer1Timer();
+    Form1->Grafpohybu1->trigger();
+    if (Form1->prubehPohybu().radky().isEmpty())
+        chyby << QStringLiteral("the graph window shows no step");
+    if (chyby.isEmpty() && !snimky::uloz(snimky::sRamem(*Form3), vystup, QStringLiteral("klouzadlo-graf.png")))
+        chyby << QStringLiteral("cannot save the graph picture");
     for (const QString& chyba : std::as_const(chyby))
         std::fprintf(stderr, "snimky_klouzadla: %s\n", qPrintable(chyba));
     return chyby.isEmpty() ? 0 : 1;

@@ -1,0 +1,128 @@
+#include "prubeh.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace klouzadlo {
+
+namespace {
+
+// Far more steps than the slowest slide takes (a above 0.01 m/s^2 reaches the
+// foot in about 20 s, 2000 steps of 10 ms).
+constexpr int nejvicKroku = 1000000;
+
+// A slide that never reaches the foot draws nothing to predict; the axes
+// then follow the rows.
+constexpr double delkaSkluzu = startovniPoloha / double(pixeluNaMetr); // m
+
+RadekPrubehu radek(const StavPohybu& stav)
+{
+    return { stav.t / 1000.0, stav.s, stav.v };
+}
+
+} // namespace
+
+void PrubehPohybu::zacniSkluz(double a, int dt)
+{
+    m_stav = Stav::Klouze;
+    m_radky.clear();
+    m_a = a;
+    m_dt = dt;
+    m_predpoved = posledniVykreslenyKrok(a, dt);
+}
+
+void PrubehPohybu::zustalVKlidu(double tgAlfa, double f)
+{
+    m_stav = Stav::VKlidu;
+    m_radky.clear();
+    m_a = 0.0;
+    m_tgAlfa = tgAlfa;
+    m_f = f;
+    m_predpoved = {};
+}
+
+void PrubehPohybu::pridej(const StavPohybu& stav)
+{
+    m_radky.append(radek(stav));
+}
+
+double PrubehPohybu::konecCasu() const
+{
+    double konec = m_predpoved.t;
+    for (const RadekPrubehu& r : m_radky)
+        konec = std::max(konec, r.t);
+    return konec;
+}
+
+double PrubehPohybu::konecDrahy() const
+{
+    double konec = m_stav == Stav::Klouze ? delkaSkluzu : 0.0;
+    for (const RadekPrubehu& r : m_radky)
+        konec = std::max(konec, r.s);
+    return konec;
+}
+
+double PrubehPohybu::konecRychlosti() const
+{
+    double konec = m_predpoved.v;
+    for (const RadekPrubehu& r : m_radky)
+        konec = std::max(konec, r.v);
+    return konec;
+}
+
+RadekPrubehu posledniVykreslenyKrok(double a, int dt)
+{
+    if (!(a > 0) || dt <= 0)
+        return {};
+    StavPohybu stav;
+    StavPohybu posledni;
+    for (int krok = 0; krok < nejvicKroku; ++krok) {
+        stav = dalsiKrok(stav, a, dt);
+        if (!naRovine(stav.poloha))
+            break;
+        posledni = stav;
+    }
+    return radek(posledni);
+}
+
+double krokOsy(double konec, int nejvicDilku)
+{
+    if (!(konec > 0) || nejvicDilku < 1)
+        return 1.0;
+    const double hrubeKroky = konec / nejvicDilku;
+    double mocnina = std::pow(10.0, std::floor(std::log10(hrubeKroky)));
+    for (;;) {
+        for (double nasobek : { 1.0, 2.0, 5.0 }) {
+            const double krok = nasobek * mocnina;
+            // A hair of tolerance: 0.6 / 0.2 must count as 3 intervals.
+            if (konec / krok <= nejvicDilku + 1e-9)
+                return krok;
+        }
+        mocnina *= 10.0;
+    }
+}
+
+QString hodnotaTabulky(double x, QChar oddelovac)
+{
+    return platforma::pevnyFormat(x, 3, oddelovac);
+}
+
+QString radekStavu(const PrubehPohybu& prubeh, QChar oddelovac)
+{
+    switch (prubeh.stav()) {
+    case PrubehPohybu::Stav::PredStartem:
+        break;
+    case PrubehPohybu::Stav::Klouze:
+        return QStringLiteral("Těleso klouže se zrychlením a = ")
+            + platforma::pevnyFormat(prubeh.zrychleni(), 3, oddelovac) + QStringLiteral(" m/s², krok Δt = ")
+            + platforma::obecnyFormat(prubeh.casovyKrok() / 1000.0, oddelovac) + QStringLiteral(" s.");
+    case PrubehPohybu::Stav::VKlidu:
+        return QStringLiteral("Těleso zůstává v klidu, protože tg α ≤ f (")
+            + platforma::pevnyFormat(prubeh.tgAlfa(), 3, oddelovac) + QStringLiteral(" ≤ ")
+            + platforma::obecnyFormat(platforma::zaokrouhliNa(prubeh.soucinitel(), 2), oddelovac)
+            + QStringLiteral("): tření udrží těleso na rovině.");
+    }
+    return QStringLiteral("Po stisku Start se sem zapíše každý krok pohybu.");
+}
+
+} // namespace klouzadlo

@@ -1,0 +1,76 @@
+#pragma once
+// The course of a slide as the graph window shows it: one row per drawn step
+// with the very t, s and v of the animation, the ranges of the plots' axes,
+// and the line that says what the block does.
+
+#include "cisla.h"
+#include "pohyb.h"
+
+#include <QList>
+#include <QString>
+
+namespace klouzadlo {
+
+struct RadekPrubehu {
+    double t = 0.0; // s since Start
+    double s = 0.0; // m slid
+    double v = 0.0; // m/s
+};
+
+class PrubehPohybu {
+public:
+    enum class Stav {
+        PredStartem,
+        Klouze, // rows grow step by step; stays so after the crash
+        VKlidu, // tg alfa <= f: no rows
+    };
+
+    // Start with a sliding block: no rows yet. The axes are set for the whole
+    // slide (the last drawn step by the animation's own step rule with the
+    // time step dt in ms), so the curves grow into a fixed picture.
+    void zacniSkluz(double a, int dt);
+    // Start with a block at rest; tgAlfa and f are kept for the line.
+    void zustalVKlidu(double tgAlfa, double f);
+    // A drawn step: the state right after it (t in ms).
+    void pridej(const StavPohybu& stav);
+
+    Stav stav() const { return m_stav; }
+    const QList<RadekPrubehu>& radky() const { return m_radky; }
+    double zrychleni() const { return m_a; } // m/s^2
+    int casovyKrok() const { return m_dt; } // ms at Start
+    double tgAlfa() const { return m_tgAlfa; }
+    double soucinitel() const { return m_f; }
+
+    // Upper ends of the axes: at least the predicted last step, and never
+    // below a row (the time step may change during a slide).
+    double konecCasu() const; // s
+    double konecDrahy() const; // m
+    double konecRychlosti() const; // m/s
+
+private:
+    Stav m_stav = Stav::PredStartem;
+    QList<RadekPrubehu> m_radky;
+    RadekPrubehu m_predpoved; // the last drawn step as predicted at Start
+    double m_a = 0.0;
+    int m_dt = 0;
+    double m_tgAlfa = 0.0;
+    double m_f = 0.0;
+};
+
+// The last step the animation draws (lower end still on the plane) for a
+// slide with the acceleration a > 0 and the time step dt ms; t in s.
+RadekPrubehu posledniVykreslenyKrok(double a, int dt);
+
+// The distance between two ticks of an axis from 0 to `konec` (> 0): 1, 2 or
+// 5 times a power of ten, the smallest that needs at most `nejvicDilku`
+// intervals.
+double krokOsy(double konec, int nejvicDilku);
+
+// A value of the table: three decimal places.
+QString hodnotaTabulky(double x, QChar oddelovac = platforma::desetinnyOddelovac());
+
+// The one line above the table: what to do before Start, the acceleration
+// and time step of a slide, or why the block stays at rest.
+QString radekStavu(const PrubehPohybu& prubeh, QChar oddelovac = platforma::desetinnyOddelovac());
+
+} // namespace klouzadlo

@@ -1,0 +1,59 @@
+#include "Unit14.h"
+
+#include "ovladace.h"
+#include "pisma.h"
+
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+TForm14* Form14 = nullptr;
+
+namespace {
+
+// 24 px is about 18 pt: readable on a projected picture from the back row.
+constexpr int vyskaPisma = 24;
+
+} // namespace
+
+TForm14::TForm14()
+    : Formular(QStringLiteral("Výpočet zatáčky"), platforma::Okraj::Promenlivy)
+{
+    // Over the board (which lies at -12, 154 and is 1032 x 724), leaving its
+    // header in view.
+    nastavRam(60, 40, 900, 760);
+    // A layout rather than fixed places: maximised on a projector, the text
+    // takes the whole screen.
+    QWidget* k = klient();
+    Memo1 = new QTextBrowser(k);
+    Memo1->setFont(platforma::pismo(QStringLiteral("Trebuchet MS"), vyskaPisma));
+    Memo1->setOpenLinks(false);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    Button1 = new platforma::Tlacitko(k, QStringLiteral("Zavřít"), 0, 0, 121, 41);
+    Button1->setFont(platforma::pismo(QStringLiteral("MS Sans Serif"), 16));
+    Button1->setFixedSize(121, 41);
+
+    auto* rozvrzeni = new QVBoxLayout(k);
+    rozvrzeni->setContentsMargins(8, 8, 8, 8);
+    rozvrzeni->addWidget(Memo1, 1);
+    rozvrzeni->addWidget(Button1, 0, Qt::AlignHCenter);
+    platforma::napoj(Button1, this, &TForm14::Button1Click);
+    nastavPoradi({ Button1 });
+}
+
+void TForm14::Button1Click()
+{
+    Close();
+}
+
+void TForm14::naplnAZobraz(const QString& html)
+{
+    Memo1->setHtml(html);
+    Memo1->verticalScrollBar()->setValue(0);
+    ShowModal();
+}
+
+QString TForm14::text() const
+{
+    return Memo1->toPlainText();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The worked solution of the curve just driven, opened from the results
+// board's "Výpočet": the safe speeds step by step and each player's curve
+// time, in a font that reads from the back of a classroom on a projector.
+// Modal over the board; its close button or close box returns to the board,
+// which then goes on as before.
+
+#include "formular.h"
+
+class QTextBrowser;
+
+namespace platforma {
+class Tlacitko;
+}
+
+class TForm14 : public platforma::Formular {
+public:
+    TForm14();
+
+    QTextBrowser* Memo1 = nullptr; // read-only rich text, scrolls when long
+    platforma::Tlacitko* Button1 = nullptr; // "Zavřít"
+
+    void Button1Click();
+
+    // Shows the rich text (textVypoctu) modally, scrolled to its top.
+    void naplnAZobraz(const QString& html);
+    QString text() const;
+};
+
+extern TForm14* Form14;

@@ -1,0 +1,118 @@
+// The course of a slide behind the graph window: the predicted last step
+// that fixes the axes, the tick spacing, the table's number format and the
+// line above the table.
+
+#include "prubeh.h"
+#include "rovina.h"
+
+#include <QtTest>
+
+using klouzadlo::PrubehPohybu;
+
+class TestPrubeh : public QObject {
+    Q_OBJECT
+
+private slots:
+    void posledniKrok_data();
+    void posledniKrok();
+    void krokOsy_data();
+    void krokOsy();
+    void radky();
+    void radekStavu();
+};
+
+void TestPrubeh::posledniKrok_data()
+{
+    QTest::addColumn<int>("stupne");
+    QTest::addColumn<double>("f");
+    QTest::addColumn<int>("dt");
+    QTest::addColumn<double>("t");
+    QTest::addColumn<int>("poloha");
+
+    // The slides the animation draws: at 30 deg the block is last drawn at
+    // 46 px from the foot, at 10 deg with f 0.05 at 5 px.
+    QTest::addRow("30 deg, f 0.2, 200 ms") << 30 << 0.2 << 200 << 0.8 << 154;
+    QTest::addRow("10 deg, f 0.05, 200 ms") << 10 << 0.05 << 200 << 1.6 << 195;
+    QTest::addRow("30 deg, 1000 ms: first step past the foot") << 30 << 0.2 << 1000 << 0.0 << 0;
+    QTest::addRow("at rest: nothing") << 10 << 0.2 << 200 << 0.0 << 0;
+}
+
+void TestPrubeh::posledniKrok()
+{
+    QFETCH(int, stupne);
+    QFETCH(double, f);
+    QFETCH(int, dt);
+    QFETCH(double, t);
+    QFETCH(int, poloha);
+
+    const double a = klouzadlo::zrychleni(klouzadlo::uhelVRadianech(stupne), f);
+    const klouzadlo::RadekPrubehu posledni = klouzadlo::posledniVykreslenyKrok(a, dt);
+    QCOMPARE(posledni.t, t);
+    QCOMPARE(int(std::lround(100 * posledni.s)), poloha);
+}
+
+void TestPrubeh::krokOsy_data()
+{
+    QTest::addColumn<double>("konec");
+    QTest::addColumn<int>("dilku");
+    QTest::addColumn<double>("krok");
+    QTest::addRow("0.8 s in at most 8") << 0.8 << 8 << 0.1;
+    QTest::addRow("0.6 in at most 3: exact fit") << 0.6 << 3 << 0.2;
+    QTest::addRow("2 m in at most 5") << 2.0 << 5 << 0.5;
+    QTest::addRow("2.005 m in at most 5: the end tick 2.5") << 2.005 << 5 << 0.5;
+    QTest::addRow("2.6 m in at most 5") << 2.6 << 5 << 1.0;
+    QTest::addRow("5.13 m/s in at most 5") << 5.13 << 5 << 2.0;
+    QTest::addRow("long slide, 19.8 s") << 19.8 << 8 << 5.0;
+    QTest::addRow("nothing yet") << 0.0 << 5 << 1.0;
+}
+
+void TestPrubeh::krokOsy()
+{
+    QFETCH(double, konec);
+    QFETCH(int, dilku);
+    QFETCH(double, krok);
+    QCOMPARE(klouzadlo::krokOsy(konec, dilku), krok);
+}
+
+void TestPrubeh::radky()
+{
+    PrubehPohybu prubeh;
+    QCOMPARE(prubeh.stav(), PrubehPohybu::Stav::PredStartem);
+    const double a = 3.2;
+    prubeh.zacniSkluz(a, 200);
+    klouzadlo::StavPohybu stav;
+    for (int n = 1; n <= 3; ++n) {
+        stav = klouzadlo::dalsiKrok(stav, a, 200);
+        prubeh.pridej(stav);
+    }
+    QCOMPARE(prubeh.radky().size(), 3);
+    QCOMPARE(prubeh.radky().last().t, 0.6);
+    QCOMPARE(prubeh.radky().last().s, stav.s);
+    QCOMPARE(prubeh.radky().last().v, stav.v);
+    // The axes hold the whole slide to the foot from the first step on.
+    QVERIFY(prubeh.konecDrahy() >= 2.0);
+    QVERIFY(prubeh.konecCasu() >= 0.8);
+
+    // A new Start, at rest this time, forgets the rows.
+    prubeh.zustalVKlidu(0.176, 0.2);
+    QVERIFY(prubeh.radky().isEmpty());
+    QCOMPARE(prubeh.konecCasu(), 0.0);
+}
+
+void TestPrubeh::radekStavu()
+{
+    const QChar carka = QLatin1Char(',');
+    PrubehPohybu prubeh;
+    QVERIFY(klouzadlo::radekStavu(prubeh, carka).contains(QStringLiteral("Start")));
+    prubeh.zacniSkluz(3.2058, 200);
+    QCOMPARE(klouzadlo::radekStavu(prubeh, carka),
+        QStringLiteral("Těleso klouže se zrychlením a = 3,206 m/s², krok Δt = 0,2 s."));
+    prubeh.zustalVKlidu(std::tan(klouzadlo::uhelVRadianech(10)), 0.2 + 1e-17);
+    QCOMPARE(klouzadlo::radekStavu(prubeh, carka),
+        QStringLiteral(
+            "Těleso zůstává v klidu, protože tg α ≤ f (0,176 ≤ 0,2): tření udrží těleso na rovině."));
+    QCOMPARE(klouzadlo::hodnotaTabulky(0.2, carka), QStringLiteral("0,200"));
+}
+
+QTEST_GUILESS_MAIN(TestPrubeh)
+#include "test_prubeh.moc"
