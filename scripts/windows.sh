@@ -51,9 +51,12 @@ if [ ${#chybi[@]} -gt 0 ]; then
 fi
 
 krok "Qt pro Windows"
-qt=$(scripts/windows/qt.sh "$koren")
+cache=${SERPENTIK_WINDOWS_CACHE:-$HOME/.cache/serpentik-windows}
+mkdir -p "$cache"
+# One Qt build at a time: a second run waits for the first one's Qt.
+qt=$(flock "$cache/.zamek" scripts/windows/qt.sh "$koren")
 verze=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-qt_zdroj=${SERPENTIK_WINDOWS_CACHE:-$HOME/.cache/serpentik-windows}/src/qtbase-$verze
+qt_zdroj=$cache/src/qtbase-$verze
 host_cmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')")")
 echo "$qt"
 
