@@ -23,7 +23,10 @@ QStringList vsechnyDodane()
     return nazvy;
 }
 
-QByteArray dodany(const QString& nazev) { return "dodaný " + nazev.toUtf8(); }
+QByteArray dodany(const QString& nazev)
+{
+    return "dodaný " + nazev.toUtf8();
+}
 
 bool zapis(const QString& cesta, const QByteArray& obsah)
 {
@@ -43,7 +46,10 @@ Soubory obsahSlozky(const QString& slozka)
     return obsah;
 }
 
-std::filesystem::path cesta(const QString& text) { return QFileInfo(text).filesystemAbsoluteFilePath(); }
+std::filesystem::path cesta(const QString& text)
+{
+    return QFileInfo(text).filesystemAbsoluteFilePath();
+}
 
 } // namespace
 
