@@ -1,4 +1,5 @@
 #include "pisma.h"
+#include "systemovapisma.h"
 
 #include <QStringList>
 #include <array>
@@ -32,13 +33,17 @@ QString volnaRodina(const QString& rodina)
 
 void nainstalujNahradyPisem()
 {
+    if constexpr (systemovaPisma) {
+        nainstalujSystemoveNahrady();
+        return;
+    }
     for (const Nahrada& nahrada : nahrady)
         QFont::insertSubstitution(QLatin1String(nahrada.puvodni), QLatin1String(nahrada.volna));
 }
 
 QFont pismo(const QString& rodina, int vyskaPx, Rez rez)
 {
-    QFont vysledek(volnaRodina(rodina));
+    QFont vysledek(systemovaPisma ? systemovaRodina(rodina) : volnaRodina(rodina));
     vysledek.setPixelSize(vyskaPx);
     vysledek.setBold(rez == Rez::Tucny || rez == Rez::TucnaKurziva);
     vysledek.setItalic(rez == Rez::Kurziva || rez == Rez::TucnaKurziva);
