@@ -97,6 +97,8 @@ private slots:
     void caraJakoRazitka_data();
     void caraJakoRazitka();
     void nahodneCaryJakoRazitka();
+    void obrazecZCarJakoRazitka_data();
+    void obrazecZCarJakoRazitka();
     void textJakoQPainter_data();
     void textJakoQPainter();
     void textPoZmenePismaJakoQPainter();
@@ -168,6 +170,52 @@ void TestPlatnoVzory::nahodneCaryJakoRazitka()
                            .arg(sirka)
                 + prvniRozdil(platno.obraz(), vzor)));
     }
+}
+
+void TestPlatnoVzory::obrazecZCarJakoRazitka_data()
+{
+    // Many lines drawn before the bitmap is looked at again, as the
+    // simulator draws a block and its forces.
+    QTest::addColumn<int>("pocet");
+    QTest::addColumn<int>("barev");
+    QTest::addColumn<int>("odSirky");
+    QTest::addColumn<int>("doSirky");
+    QTest::addRow("one colour, pens 1 to 3") << 300 << 1 << 1 << 3;
+    QTest::addRow("two colours by turns, pens 1 to 3") << 300 << 2 << 1 << 3;
+    QTest::addRow("three colours, round pens 4 to 7") << 200 << 3 << 4 << 7;
+}
+
+void TestPlatnoVzory::obrazecZCarJakoRazitka()
+{
+    QFETCH(int, pocet);
+    QFETCH(int, barev);
+    QFETCH(int, odSirky);
+    QFETCH(int, doSirky);
+    QRandomGenerator nahoda(20261217);
+    const QRgb barvy[] = { qRgb(255, 0, 0), qRgb(128, 128, 128), qRgb(0, 0, 0) };
+    Platno platno;
+    platno.nastavObraz(podklad(150, 120));
+    QImage vzor = platno.obraz().copy();
+    // The 51 lines of a block at 10 degrees, one pixel apart, first.
+    platno.nastavPero(QColor(255, 0, 0), 3);
+    for (int i = 0; i <= 50; ++i) {
+        const QPoint od(20 + i, 100 - i / 5);
+        const QPoint do_(17 + i, 80 - i / 5);
+        platno.presunNa(od.x(), od.y());
+        platno.caraNa(do_.x(), do_.y());
+        vzorovaCara(vzor, od, do_, 3, qRgb(255, 0, 0));
+    }
+    for (int i = 0; i < pocet; ++i) {
+        const QPoint od(nahoda.bounded(-30, 180), nahoda.bounded(-30, 150));
+        const QPoint do_(od.x() + nahoda.bounded(-60, 60), od.y() + nahoda.bounded(-60, 60));
+        const int sirka = nahoda.bounded(odSirky, doSirky + 1);
+        const QRgb barva = barvy[(i / 7) % barev];
+        platno.nastavPero(QColor::fromRgb(barva), sirka);
+        platno.presunNa(od.x(), od.y());
+        platno.caraNa(do_.x(), do_.y());
+        vzorovaCara(vzor, od, do_, sirka, barva);
+    }
+    QVERIFY2(platno.obraz() == vzor, qPrintable(prvniRozdil(platno.obraz(), vzor)));
 }
 
 void TestPlatnoVzory::textJakoQPainter_data()
