@@ -2,9 +2,9 @@
 
 #include "formular.h"
 #include "pisma.h"
+#include "styl.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 namespace platforma {
 
@@ -33,8 +33,7 @@ std::function<void()>& ukonceniTestu()
 void Aplikace::pripravProstredi()
 {
     nainstalujNahradyPisem();
-    if (QStyle* styl = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(styl);
+    QApplication::setStyle(new Styl);
     QApplication::setFont(vychoziPismo());
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }
