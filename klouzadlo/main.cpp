@@ -5,19 +5,17 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "aplikace.h"
+#include "vestavene.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication aplikace(argc, argv);
     platforma::Aplikace::pripravProstredi();
     // Both windows show the program's icon, built in by zdroje.cmake.
-    QIcon ikona;
-    ikona.addFile(QStringLiteral(":/obrazky/ikona-48.png"));
-    ikona.addFile(QStringLiteral(":/obrazky/ikona-256.png"));
-    QApplication::setWindowIcon(ikona);
+    QApplication::setWindowIcon(platforma::vestavenaIkona(
+        { QStringLiteral(":/obrazky/ikona-48.png"), QStringLiteral(":/obrazky/ikona-256.png") }));
     // Lets Wayland desktops match the window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.klouzadlo"));
     platforma::Aplikace::vytvorFormular(Form1);

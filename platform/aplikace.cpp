@@ -3,9 +3,9 @@
 #include "formular.h"
 #include "paleta.h"
 #include "pisma.h"
+#include "styl.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 namespace platforma {
 
@@ -34,8 +34,7 @@ std::function<void()>& ukonceniTestu()
 void Aplikace::pripravProstredi()
 {
     nainstalujNahradyPisem();
-    if (QStyle* styl = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(styl);
+    QApplication::setStyle(new Styl);
     // Also for what is not one of the windows: the error box, the menus.
     QApplication::setPalette(klasickaPaleta());
     QApplication::setFont(vychoziPismo());

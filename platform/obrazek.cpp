@@ -1,11 +1,13 @@
 #include "obrazek.h"
 
 #include "chyba.h"
+#include "vestavene.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 namespace platforma {
 
@@ -20,6 +22,7 @@ Obrazek::Obrazek(QWidget* rodic, int levo, int nahore, int sirka, int vyska)
 
 void Obrazek::vytvorBitmapu(int sirka, int vyska)
 {
+    m_odlozenyZdroj.clear();
     m_platno.zmenVelikost(sirka, vyska);
     update();
 }
@@ -30,24 +33,36 @@ void Obrazek::nactiSoubor(const QString& jmeno)
     if (!soubor.open(QIODevice::ReadOnly))
         throw Chyba(QStringLiteral("Soubor „%1“ nelze otevřít.").arg(jmeno));
     QImageReader ctecka(&soubor, "bmp");
+    // A picture file is a BMP whatever it holds; probing other formats
+    // would load every image plugin.
+    ctecka.setAutoDetectImageFormat(false);
     const QImage obraz = ctecka.read();
     if (obraz.isNull())
         throw Chyba(QStringLiteral("Soubor „%1“ není platný obrázek BMP.").arg(jmeno));
+    m_odlozenyZdroj.clear();
     m_platno.nastavObraz(obraz);
     update();
 }
 
 void Obrazek::nactiZdroj(const QString& cesta)
 {
-    QImage obraz(cesta);
-    if (obraz.isNull())
+    if (!QFile::exists(cesta))
         throw Chyba(QStringLiteral("Obrázek „%1“ nelze načíst.").arg(cesta));
-    m_platno.nastavObraz(obraz);
+    m_odlozenyZdroj = cesta;
     update();
+}
+
+void Obrazek::dokonciNacteni() const
+{
+    if (m_odlozenyZdroj.isEmpty())
+        return;
+    const QString cesta = std::exchange(m_odlozenyZdroj, QString());
+    m_platno.nastavObraz(vestavenyObraz(cesta));
 }
 
 void Obrazek::paintEvent(QPaintEvent* udalost)
 {
+    dokonciNacteni();
     QPainter malir(this);
     malir.setClipRect(udalost->rect());
     malir.drawImage(0, 0, m_platno.obraz());

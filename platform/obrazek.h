@@ -15,8 +15,16 @@ public:
     // An empty control: nothing is shown until something is drawn or loaded.
     Obrazek(QWidget* rodic, int levo, int nahore, int sirka, int vyska);
 
-    Platno& platno() { return m_platno; }
-    const Platno& platno() const { return m_platno; }
+    Platno& platno()
+    {
+        dokonciNacteni();
+        return m_platno;
+    }
+    const Platno& platno() const
+    {
+        dokonciNacteni();
+        return m_platno;
+    }
     // Gives the control a white bitmap of its own size to draw on.
     void vytvorBitmapu(int sirka, int vyska);
 
@@ -24,14 +32,21 @@ public:
     // directory). Throws Chyba naming the file when it cannot be opened or
     // is no picture; the control then keeps what it showed.
     void nactiSoubor(const QString& jmeno);
-    // Loads a picture built into the program (a Qt resource path).
+    // Loads a picture built into the program (a Qt resource path). Throws
+    // Chyba when there is no such picture. It is decoded when the control
+    // is first painted or its surface is first used, so that windows hidden
+    // at start do not decode their pictures before the first window shows.
     void nactiZdroj(const QString& cesta);
 
 protected:
     void paintEvent(QPaintEvent* udalost) override;
 
 private:
-    Platno m_platno;
+    void dokonciNacteni() const;
+
+    mutable Platno m_platno;
+    // A built-in picture not yet decoded.
+    mutable QString m_odlozenyZdroj;
 };
 
 } // namespace platforma

@@ -14,12 +14,15 @@
 //   font; it is drawn without anti-aliasing, in the font colour only.
 // - Everything is clipped at the edges of the bitmap.
 
+#include "vykreslenetexty.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace platforma {
 
@@ -44,7 +47,7 @@ public:
     void nastavBarvuPisma(const QColor& barva) { m_barvaPisma = barva; }
     QColor barvaStetce() const { return m_barvaStetce; }
     void nastavBarvuStetce(const QColor& barva) { m_barvaStetce = barva; }
-    QFont pismo() const { return m_pismo; }
+    QFont pismo() const { return m_texty.pismo(); }
     void nastavPismo(const QFont& pismo);
     QPoint aktualniBod() const { return m_bod; }
 
@@ -69,7 +72,6 @@ public:
     void nastavPriZmene(std::function<void(const QRect&)> priZmene) { m_priZmene = std::move(priZmene); }
 
 private:
-    void bodPera(int x, int y, QRgb barva);
     void ohlas(const QRect& oblast);
 
     QImage m_obraz;
@@ -77,9 +79,12 @@ private:
     int m_sirkaPera = 1;
     QColor m_barvaPisma = Qt::black;
     QColor m_barvaStetce = Qt::white;
-    QFont m_pismo;
+    mutable VykresleneTexty m_texty;
     QPoint m_bod;
     std::function<void(const QRect&)> m_priZmene;
+    // Working rows of the line being drawn, kept to spare an allocation per line.
+    std::vector<int> m_radkyOd;
+    std::vector<int> m_radkyPo;
 };
 
 } // namespace platforma

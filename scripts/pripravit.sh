@@ -7,7 +7,7 @@ balicky=(
     cmake g++ make
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation2 fonts-dejavu-core
-    libbenchmark-dev
+    libbenchmark-dev libx11-dev
     xvfb xauth
     desktop-file-utils appstream dpkg-dev file
 )

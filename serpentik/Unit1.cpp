@@ -23,6 +23,7 @@
 #include "poradi.h"
 #include "rychlosti.h"
 #include "sinslavy.h"
+#include "vestavene.h"
 #include "zatacka.h"
 
 #include <QIcon>
@@ -79,10 +80,8 @@ private:
 
 QIcon ikonaHry()
 {
-    QIcon ikona;
-    ikona.addFile(QStringLiteral(":/obrazky/ikona-48.png"));
-    ikona.addFile(QStringLiteral(":/obrazky/ikona-256.png"));
-    return ikona;
+    return platforma::vestavenaIkona(
+        { QStringLiteral(":/obrazky/ikona-48.png"), QStringLiteral(":/obrazky/ikona-256.png") });
 }
 
 TForm1::TForm1()
@@ -130,7 +129,7 @@ void TForm1::vytvorMenu()
     QMenuBar* lista = menu();
     H1 = lista->addMenu(QStringLiteral("Závod"));
     Nov1 = platforma::pridejPolozku(H1, QStringLiteral("Start"), this, &TForm1::Nov1Click);
-    Nov1->setIcon(QIcon(QStringLiteral(":/obrazky/vlajka.png")));
+    Nov1->setIcon(platforma::vestavenaIkona({ QStringLiteral(":/obrazky/vlajka.png") }));
     Nov1->setIconVisibleInMenu(true);
 
     Nastaven1 = lista->addMenu(QStringLiteral("Nastavení"));
