@@ -15,12 +15,27 @@ namespace {
 
     const QString zdrojVychozi = QStringLiteral(":/data/hs.txt");
 
+    // QLockFile breaks a stale lock while it holds a second lock, the lock's
+    // name with ".rmlock", which it gives the default stale time of 30 s. A
+    // game killed in the instant between creating that file and writing its
+    // name into it would so block every save for 30 s; it is broken here once
+    // older than stariZamku, by the same lock protocol.
+    void prolomOpustenyZamekOdstraneni(const QString& cestaZamku)
+    {
+        const QString odstraneni = cestaZamku + QStringLiteral(".rmlock");
+        if (!QFile::exists(odstraneni))
+            return;
+        QLockFile zamek(odstraneni);
+        zamek.setStaleLockTime(stariZamku);
+        zamek.tryLock(std::chrono::milliseconds::zero()); // unlocked again when it goes
+    }
+
     // Waits for the lock in short pauses of random length, so that games that
     // saved at the same moment do not retry in step (QLockFile's own waiting
     // doubles its pause up to seconds). Each attempt also breaks a stale lock.
     // False when the time is up or when the lock cannot be made at all
     // (QLockFile::PermissionError: a folder nobody may create files in).
-    bool zamkni(QLockFile& zamek, std::chrono::milliseconds cekani)
+    bool zamkni(QLockFile& zamek, const QString& cestaZamku, std::chrono::milliseconds cekani)
     {
         const QDeadlineTimer konec(cekani);
         for (;;) {
@@ -28,6 +43,7 @@ namespace {
                 return true;
             if (zamek.error() != QLockFile::LockFailedError || konec.hasExpired())
                 return false;
+            prolomOpustenyZamekOdstraneni(cestaZamku);
             const qint64 pauza = QRandomGenerator::global()->bounded(2, 20);
             QThread::msleep(static_cast<unsigned long>(std::clamp<qint64>(konec.remainingTime(), 1, pauza)));
         }
@@ -80,11 +96,12 @@ void SpolecnaSinSlavy::pridejZavod(const Tcisla& prumery, const Thlasky& jmena, 
 
 StavUlozeni SpolecnaSinSlavy::uloz(SinSlavy& vlastni)
 {
-    QLockFile zamek(m_cesta + QStringLiteral(".lock"));
+    const QString cestaZamku = m_cesta + QStringLiteral(".lock");
+    QLockFile zamek(cestaZamku);
     zamek.setStaleLockTime(stariZamku);
     // Where no lock can be made, no other game can make one either: the
     // save goes on without it.
-    if (!zamkni(zamek, m_cekani) && zamek.error() != QLockFile::PermissionError)
+    if (!zamkni(zamek, cestaZamku, m_cekani) && zamek.error() != QLockFile::PermissionError)
         return StavUlozeni::Zamceno;
 
     SinSlavy zeSouboru;

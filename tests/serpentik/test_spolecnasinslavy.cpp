@@ -120,6 +120,7 @@ private slots:
     void slouceni();
     void jedinaHraPiseJakoDosud();
     void zamekDrzenyJinouHrou();
+    void staryZamekZJinehoPocitace_data();
     void staryZamekZJinehoPocitace();
     void zamekNelzeVytvorit();
     void cekajiciVysledky_data();
@@ -271,18 +272,34 @@ void TestSpolecnaSinSlavy::zamekDrzenyJinouHrou()
 
 // A lock from a game on another computer of the class, left when that game
 // was killed: once older than the limit it is broken at once.
+void TestSpolecnaSinSlavy::staryZamekZJinehoPocitace_data()
+{
+    QTest::addColumn<bool>("odstraneni");
+    QTest::addRow("the lock alone") << false;
+    // A game killed while it was breaking a stale lock: its empty lock of
+    // the removal, older than the limit, yet younger than QLockFile's own.
+    QTest::addRow("with an empty removal lock 10 s old") << true;
+}
+
 void TestSpolecnaSinSlavy::staryZamekZJinehoPocitace()
 {
+    QFETCH(bool, odstraneni);
     QTemporaryDir adresar;
     const QString cesta = adresar.filePath(QStringLiteral("hs.txt"));
     const QString zamek = cesta + QStringLiteral(".lock");
     zapis(cesta, souborZ(bezna));
+    const auto zestarni = [](const QString& soubor, int sekund) {
+        QFile stary(soubor);
+        QVERIFY(stary.open(QIODevice::ReadWrite));
+        QVERIFY(stary.setFileTime(
+            QDateTime::currentDateTimeUtc().addSecs(-sekund), QFileDevice::FileModificationTime));
+    };
     zapis(zamek, "4242\nserpentik\njiny-pocitac-ve-tride\n");
-    QFile stary(zamek);
-    QVERIFY(stary.open(QIODevice::ReadWrite));
-    QVERIFY(
-        stary.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-60), QFileDevice::FileModificationTime));
-    stary.close();
+    zestarni(zamek, 60);
+    if (odstraneni) {
+        zapis(zamek + QStringLiteral(".rmlock"), QByteArray());
+        zestarni(zamek + QStringLiteral(".rmlock"), 10);
+    }
 
     Hra hra(cesta);
     hra.zavod({ { "Ota", 4.89 } });
@@ -291,7 +308,8 @@ void TestSpolecnaSinSlavy::staryZamekZJinehoPocitace()
     QCOMPARE(hra.uloz(), StavUlozeni::Ulozeno);
     QVERIFY2(cas.elapsed() < 1000, qPrintable(QString::number(cas.elapsed())));
     QCOMPARE(obsah(cesta), souborZ(sVlozenym(bezna, { "Ota", 4.89 })));
-    QVERIFY(!QFile::exists(zamek));
+    QCOMPARE(
+        QDir(adresar.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("hs.txt") });
 }
 
 // A lock that fails for another reason than a held lock or a folder
