@@ -17,7 +17,6 @@
 
 #include "sinslavy.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -67,10 +66,7 @@ inline serpentik::SinSlavy ctiPoKouskach(const QByteArray& data, qint64 kus)
 
 inline serpentik::SinSlavy ctiZPameti(const QByteArray& data)
 {
-    QBuffer zdroj;
-    zdroj.setData(data);
-    zdroj.open(QIODevice::ReadOnly);
-    return serpentik::ctiSinSlavy(zdroj);
+    return serpentik::ctiSinSlavy(QByteArrayView(data));
 }
 
 // Slot by slot, values compared bit for bit (a NaN never equals itself and

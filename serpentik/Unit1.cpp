@@ -23,6 +23,7 @@
 #include "poradi.h"
 #include "rychlosti.h"
 #include "sinslavy.h"
+#include "spolecnasinslavy.h"
 #include "vestavene.h"
 #include "zatacka.h"
 
@@ -86,6 +87,7 @@ QIcon ikonaHry()
 
 TForm1::TForm1()
     : Formular(QStringLiteral("Serpentik"), platforma::Okraj::PevnyJednoduchy)
+    , m_sinSlavy(std::make_unique<serpentik::SpolecnaSinSlavy>(souborSineSlavy, serpentik::vychoziSinSlavy()))
 {
     nastavBarvu(nebeskaModr);
     setWindowIcon(ikonaHry());
@@ -94,6 +96,8 @@ TForm1::TForm1()
     vytvorOvladace();
     FormCreate(this);
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::vytvorOvladace()
 {
@@ -283,8 +287,7 @@ void TForm1::FormCreate(QObject*)
     pocetZatacek = 3;
     hlaskyRychle = serpentik::hlaskyRychle();
     hlaskyPomale = serpentik::hlaskyPomale();
-    serpentik::SinSlavy sinSlavy;
-    serpentik::nactiSinSlavy(souborSineSlavy, sinSlavy);
+    const serpentik::SinSlavy sinSlavy = m_sinSlavy->nacti();
     jmenaHs = sinSlavy.jmena;
     vysledkyHs = sinSlavy.vysledky;
 }
@@ -324,7 +327,10 @@ void TForm1::ulozSinSlavy()
     serpentik::SinSlavy sinSlavy;
     sinSlavy.jmena = jmenaHs;
     sinSlavy.vysledky = vysledkyHs;
-    serpentik::ulozSinSlavy(souborSineSlavy, sinSlavy);
+    m_sinSlavy->uloz(sinSlavy);
+    // The merged table, other games' results included, is this game's own.
+    jmenaHs = sinSlavy.jmena;
+    vysledkyHs = sinSlavy.vysledky;
 }
 
 bool TForm1::zapisDoSineSlavy()
@@ -336,6 +342,7 @@ bool TForm1::zapisDoSineSlavy()
         jmena[j] = Form2->jmeno(j);
     }
     const bool kvalifikace = serpentik::zaradZavod(vysledkyHs, jmenaHs, prumery, jmena, pocetHracu);
+    m_sinSlavy->pridejZavod(prumery, jmena, pocetHracu);
     // Saved at once, so the finished race survives a program that is killed.
     ulozSinSlavy();
     return kvalifikace;

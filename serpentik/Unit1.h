@@ -8,6 +8,7 @@
 #include "zatacka.h"
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QIcon;
@@ -20,11 +21,13 @@ class Popisek;
 
 namespace serpentik {
 struct BezpecneRychlosti;
-}
+class SpolecnaSinSlavy;
+} // namespace serpentik
 
 class TForm1 : public platforma::Formular {
 public:
     TForm1();
+    ~TForm1() override;
 
     // Controls, in client coordinates of the 1024 x 678 client area.
     platforma::Obrazek* Image1 = nullptr;
@@ -104,7 +107,9 @@ public:
     bool novyZavodPozadovan() const { return m_novyZavod; }
     // Whether a race frame (Nov1Click) is running.
     bool zavodBezi() const { return m_zavodBezi; }
-    // Writes "hs.txt" in the working directory; errors are ignored.
+    // Merges this game's races since its last save into "hs.txt" in the
+    // working directory, which other games may share, and takes the merged
+    // table as its own; errors are ignored.
     void ulozSinSlavy();
 
     // The end of a race, from the final board's OK: qualification, merge of
@@ -127,6 +132,7 @@ private:
 
     bool m_novyZavod = false;
     bool m_zavodBezi = false;
+    std::unique_ptr<serpentik::SpolecnaSinSlavy> m_sinSlavy;
 };
 
 extern TForm1* Form1;

@@ -17,6 +17,9 @@ namespace serpentik {
 
 namespace {
 
+// The block grows from the first size to the largest one as a long file
+// is read: the usual file of a few hundred bytes costs one small buffer.
+constexpr qsizetype prvniBlok = 1024;
 constexpr qsizetype velikostBloku = 256 * 1024;
 constexpr qsizetype nejdelsiCislo = 64;
 // A value at or above 100000 is no result of the game (a hand-edited file).
@@ -24,21 +27,32 @@ constexpr qsizetype nejdelsiCislo = 64;
 // digits hold: a value above it would be saved as 1.00000000000000E+0005
 // and read back as 0 at the next start.
 constexpr double nejvetsiHodnota = 99999.9999999999;
+// The most negative value whose 15 digits still read back as a double:
+// -1.7976931348623157e308 would be saved as -1.79769313486232E+0308,
+// beyond every double, and read back as 0.
+constexpr double nejmensiHodnota = -1.79769313486231e308;
 constexpr char konecRadku[] = "\r\n";
 
-// Reads a device in blocks through one reused buffer, line by line, in one
+// Reads a device in blocks through one growing buffer, line by line, in one
 // pass: a line of any length costs time and memory in proportion to its
 // length, and reading stops with the block that holds the last line needed.
 class CteniRadku {
 public:
-    explicit CteniRadku(QIODevice& zdroj) : m_zdroj(zdroj) {}
+    explicit CteniRadku(QIODevice& zdroj) : m_zdroj(&zdroj) {}
+
+    // Bytes already in memory are read in place as one block, without a copy.
+    explicit CteniRadku(QByteArrayView bajty)
+        : m_data(bajty.data())
+        , m_delka(bajty.size())
+    {
+    }
 
     // The next byte, not consumed; -1 at the end or after a read error.
     int nahled()
     {
         if (m_pozice >= m_delka && !dopln())
             return -1;
-        return static_cast<unsigned char>(m_blok.at(m_pozice));
+        return static_cast<unsigned char>(m_data[m_pozice]);
     }
 
     void posun() { ++m_pozice; }
@@ -64,8 +78,14 @@ public:
 private:
     bool dopln()
     {
-        m_blok.resize(velikostBloku);
-        m_delka = std::max<qint64>(m_zdroj.read(m_blok.data(), velikostBloku), 0);
+        if (!m_zdroj)
+            return false;
+        // A device that filled the whole block may have more: the next
+        // block is twice as large. Its content is not kept, so not copied.
+        if (m_blok.isEmpty() || (m_delka == m_blok.size() && m_blok.size() < velikostBloku))
+            m_blok = QByteArray(std::clamp(2 * m_blok.size(), prvniBlok, velikostBloku), Qt::Uninitialized);
+        m_delka = std::max<qint64>(m_zdroj->read(m_blok.data(), m_blok.size()), 0);
+        m_data = m_blok.constData();
         m_pozice = 0;
         return m_delka > 0;
     }
@@ -76,7 +96,7 @@ private:
     bool projdiRadek(Usek useku)
     {
         while (m_pozice < m_delka || dopln()) {
-            const char* zacatek = m_blok.constData() + m_pozice;
+            const char* zacatek = m_data + m_pozice;
             const auto* lf = static_cast<const char*>(std::memchr(zacatek, '\n', m_delka - m_pozice));
             const qsizetype pocet = lf ? lf - zacatek : m_delka - m_pozice;
             if (pocet > 0)
@@ -88,8 +108,9 @@ private:
         return false;
     }
 
-    QIODevice& m_zdroj;
+    QIODevice* m_zdroj = nullptr; // none for bytes in memory
     QByteArray m_blok;
+    const char* m_data = nullptr;
     qsizetype m_delka = 0;
     qsizetype m_pozice = 0;
 };
@@ -151,7 +172,8 @@ double hodnotaSlova(const QByteArray& slovo)
         ++zacatek;
     double hodnota = 0.0;
     const auto [kde, chyba] = std::from_chars(zacatek, konec, hodnota);
-    if (chyba != std::errc() || kde != konec || !std::isfinite(hodnota) || hodnota > nejvetsiHodnota)
+    if (chyba != std::errc() || kde != konec || !std::isfinite(hodnota) || hodnota > nejvetsiHodnota
+        || hodnota < nejmensiHodnota)
         return 0.0;
     return hodnota;
 }
@@ -182,15 +204,30 @@ QByteArray jmenoDoSouboru(QString jmeno)
 
 } // namespace
 
-SinSlavy ctiSinSlavy(QIODevice& zdroj)
+namespace {
+
+SinSlavy ctiTabulku(CteniRadku& cteni)
 {
     SinSlavy sinSlavy;
-    CteniRadku cteni(zdroj);
     for (int i = 1; i <= pocetMistSinSlavy; ++i) {
         sinSlavy.jmena[i] = cteni.radek();
         sinSlavy.vysledky[i] = ctiHodnotu(cteni);
     }
     return sinSlavy;
+}
+
+} // namespace
+
+SinSlavy ctiSinSlavy(QIODevice& zdroj)
+{
+    CteniRadku cteni(zdroj);
+    return ctiTabulku(cteni);
+}
+
+SinSlavy ctiSinSlavy(QByteArrayView bajty)
+{
+    CteniRadku cteni(bajty);
+    return ctiTabulku(cteni);
 }
 
 bool nactiSinSlavy(const QString& cesta, SinSlavy& sinSlavy)
@@ -240,6 +277,7 @@ QByteArray obsahSouboru(const SinSlavy& sinSlavy)
 bool ulozSinSlavy(const QString& cesta, const SinSlavy& sinSlavy)
 {
     QSaveFile soubor(cesta);
+    soubor.setDirectWriteFallback(true);
     if (!soubor.open(QIODevice::WriteOnly))
         return false;
     const QByteArray obsah = obsahSouboru(sinSlavy);

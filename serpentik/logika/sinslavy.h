@@ -12,6 +12,7 @@
 #include "typy.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 class QIODevice;
@@ -21,28 +22,37 @@ namespace serpentik {
 inline constexpr int pocetMistSinSlavy = 10;
 
 struct SinSlavy {
-    Thlasky jmena;      // slots 1..10 the table, rank 1 first; 11..25 candidates
-    Tcisla vysledky{};  // the values of the same slots, ascending in 1..10
+    Thlasky jmena; // slots 1..10 the table, rank 1 first; 11..25 candidates
+    Tcisla vysledky {}; // the values of the same slots, ascending in 1..10
 };
 
 // Reads the table from the file at `cesta`. Lines may end in CR LF or LF;
 // a name is taken whole, untrimmed, however long. A value is the first word
 // of its line (words end at a space or control character, at most 64
 // characters); one that is not a decimal number (optional sign, digits,
-// optional "." and digits, optional E and signed digits), not finite or
+// optional "." and digits, optional E and signed digits), not finite,
 // above 99999.9999999999 (the largest value below 100000 that the file's 15
-// digits hold, so that a saved table reads back the same) reads as 0. Entries beyond the end of the file read as the
-// empty name with 0, and so does the whole table when the file cannot be
-// opened (the function then returns false). Slots 11..25 come back empty.
+// digits hold, so that a saved table reads back the same) or below
+// -1.79769313486231E+308 (the most negative such value) reads as 0.
+// Entries beyond the end of the file read as the empty name with 0, and so
+// does the whole table when the file cannot be opened (the function then
+// returns false). Slots 11..25 come back empty.
 bool nactiSinSlavy(const QString& cesta, SinSlavy& sinSlavy);
 
 // The same reading from an open device; it stops with the block that holds
 // the 20th line.
 SinSlavy ctiSinSlavy(QIODevice& zdroj);
 
+// The same reading from the bytes of a whole file held in memory.
+SinSlavy ctiSinSlavy(QByteArrayView bajty);
+
 // Writes slots 1..10 to the file at `cesta`, replacing it whole: the text is
 // written beside it and renamed over it, so a failed save leaves the earlier
-// file as it was. Control characters in a name (below U+0020, U+007F) are
+// file as it was. Where nothing can be created beside it (a folder pupils
+// may not write to) but the file itself is writable, the file is rewritten
+// in place instead: the table is kept, though a crash in the middle of that
+// write can leave the file cut short. A read-only file is never written.
+// Control characters in a name (below U+0020, U+007F) are
 // written as spaces so that a name stays one line; a character the code
 // page lacks is written as "?". Returns whether the file was replaced.
 bool ulozSinSlavy(const QString& cesta, const SinSlavy& sinSlavy);
@@ -67,7 +77,7 @@ bool kvalifikace(const Tcisla& prumery, int pocetHracu, const Tcisla& vysledkyHs
 // (value prumery[j], name jmenaHracu[j]) and sorts slots
 // 1..pocetHracu + 10. Players who crashed stand behind position pocetHracu
 // and take no part. Returns the qualification.
-bool zaradZavod(Tcisla& vysledkyHs, Thlasky& jmenaHs, const Tcisla& prumery,
-                const Thlasky& jmenaHracu, int pocetHracu);
+bool zaradZavod(
+    Tcisla& vysledkyHs, Thlasky& jmenaHs, const Tcisla& prumery, const Thlasky& jmenaHracu, int pocetHracu);
 
 } // namespace serpentik

@@ -1,10 +1,13 @@
 // The seed corpus of the loader's fuzz target, run in the normal suite
 // without libFuzzer: every file of fuzz/korpus/ becomes "hs.txt" and is read
 // by the real loader, then read again in pieces of several sizes, and must
-// meet the property the fuzzer checks (fuzz/vlastnostisinslavy.h).
+// meet the property the fuzzer checks (fuzz/vlastnostisinslavy.h). The
+// seed corpus of the merge target (fuzz/korpus_slouceni/) goes through the
+// merge property (fuzz/vlastnostislouceni.h) the same way.
 
 #include "sinslavy.h"
 #include "vlastnostisinslavy.h"
+#include "vlastnostislouceni.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +21,8 @@ private slots:
     void korpusNeniPrazdny();
     void vlastnost_data();
     void vlastnost();
+    void slouceni_data();
+    void slouceni();
 };
 
 namespace {
@@ -69,6 +74,27 @@ void TestKorpus::vlastnost()
         const QString vada = odolnost::vadaNacteni(bajty, tabulka, kus);
         QVERIFY2(vada.isEmpty(), qPrintable(vada));
     }
+    // The bytes in memory read as the file does.
+    QVERIFY(odolnost::stejne(serpentik::ctiSinSlavy(QByteArrayView(bajty)), tabulka));
+}
+
+void TestKorpus::slouceni_data()
+{
+    QTest::addColumn<QString>("soubor");
+    const QDir slouceni(QStringLiteral(KORPUS_SLOUCENI));
+    const QStringList soubory = slouceni.entryList(QDir::Files, QDir::Name);
+    QVERIFY(soubory.contains(QStringLiteral("patnact_a_dalsi.bin")));
+    for (const QString& soubor : soubory)
+        QTest::addRow("%s", qPrintable(soubor)) << slouceni.filePath(soubor);
+}
+
+void TestKorpus::slouceni()
+{
+    QFETCH(QString, soubor);
+    QFile vstup(soubor);
+    QVERIFY(vstup.open(QIODevice::ReadOnly));
+    const QString vada = odolnost::vadaVstupuSlouceni(vstup.readAll());
+    QVERIFY2(vada.isEmpty(), qPrintable(vada));
 }
 
 QTEST_GUILESS_MAIN(TestKorpus)

@@ -5,7 +5,9 @@
 // only: the hall-of-fame file's errors are silent), the race in progress is
 // abandoned, the program goes on (the next Start runs a whole race), and
 // nothing that existed before is lost: "hs.txt" keeps its bytes after a
-// save that failed. (A missing picture is tested with the main window.)
+// save that failed, and a writable "hs.txt" in a read-only directory is
+// rewritten in place with the race. (A missing picture is tested with the
+// main window.)
 //
 // Permissions do not stop root. Run as root, the cases that rest on them
 // start this program again as the user "nobody" (setpriv) for that one
@@ -16,6 +18,7 @@
 #include "obrazek.h"
 #include "prostredihry.h"
 #include "sinslavy.h"
+#include "spolecnasinslavy.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -229,22 +232,25 @@ void TestPoruchy::poskozenyObrazek()
 void TestPoruchy::sinSlavy_data()
 {
     QTest::addColumn<Porucha>("porucha");
-    QTest::addColumn<bool>("tabulkaNactena");
+    QTest::addColumn<bool>("tabulkaNactena"); // else the starting entries
+    QTest::addColumn<bool>("zapsano"); // "hs.txt" takes the race
 
-    QTest::addRow("hs.txt is a directory") << Porucha::AdresarMistoSouboru << false;
-    QTest::addRow("hs.txt unreadable") << Porucha::NecitelnySoubor << false;
-    QTest::addRow("hs.txt read-only") << Porucha::SouborJenProCteni << true;
-    QTest::addRow("read-only working directory") << Porucha::AdresarJenProCteni << true;
+    QTest::addRow("hs.txt is a directory") << Porucha::AdresarMistoSouboru << false << false;
+    QTest::addRow("hs.txt unreadable") << Porucha::NecitelnySoubor << false << false;
+    QTest::addRow("hs.txt read-only") << Porucha::SouborJenProCteni << true << false;
+    QTest::addRow("read-only working directory") << Porucha::AdresarJenProCteni << true << true;
 }
 
-// The game starts on the broken file, runs a race that would enter the
-// table, shows TOP 10 when the table was read, and closes its main window:
-// no error box, the race and the program go on, and what was on the disk
-// before is still there, byte for byte.
+// The game starts on the broken file, with the file's table or, where it
+// cannot be read, the starting entries; runs a race that enters the table
+// and shows TOP 10; and closes its main window: no error box, the race and
+// the program go on, and what was on the disk before is still there, byte
+// for byte, except a writable file, which then holds the race.
 void TestPoruchy::sinSlavy()
 {
     QFETCH(Porucha, porucha);
     QFETCH(bool, tabulkaNactena);
+    QFETCH(bool, zapsano);
 
     if (porucha != Porucha::AdresarMistoSouboru && ::geteuid() == 0) {
         spustJakoNobody();
@@ -273,6 +279,13 @@ void TestPoruchy::sinSlavy()
     const QStringList obsahAdresare
         = QDir(adresar).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     const QFile::Permissions pravaSouboru = QFile::permissions(soubor);
+    // 60 km/h: an average of 4.89, first; Nikola drops out.
+    const QByteArray sOtou
+        = souborSineSlavy({ { "Ota", " 4.89000000000000E+0000" }, { "Ema", " 5.00000000000000E+0000" },
+            { "Filip", " 5.10000000000000E+0000" }, { "Gita", " 5.20000000000000E+0000" },
+            { "Hugo", " 5.25000000000000E+0000" }, { "Ivana", " 5.30000000000000E+0000" },
+            { "Jakub", " 5.35000000000000E+0000" }, { "Kl\xE1ra", " 5.40000000000000E+0000" },
+            { "Luk\xE1\x9A", " 5.45000000000000E+0000" }, { "Marie", " 5.50000000000000E+0000" } });
     const auto nicSeNezmenilo = [&] {
         QCOMPARE(
             QDir(adresar).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), obsahAdresare);
@@ -285,26 +298,23 @@ void TestPoruchy::sinSlavy()
             const bool citelny = QFileInfo(soubor).isReadable();
             if (!citelny)
                 QVERIFY(QFile::setPermissions(soubor, QFile::ReadOwner));
-            QCOMPARE(obsahSouboru(soubor), beznaSinSlavy());
+            QCOMPARE(obsahSouboru(soubor), zapsano ? sOtou : beznaSinSlavy());
             if (!citelny)
                 QVERIFY(QFile::setPermissions(soubor, pravaSouboru));
         }
     };
 
     Form1->FormCreate(Form1);
-    if (tabulkaNactena) {
-        QCOMPARE(Form1->jmenaHs[1], QStringLiteral("Ema"));
-    } else {
-        // Nothing read: ten empty entries of 0, which no race can beat.
-        for (int i = 1; i <= 10; ++i)
-            QVERIFY(Form1->jmenaHs[i].isEmpty() && Form1->vysledkyHs[i] == 0.0);
-    }
+    // Nothing read: the starting entries built into the game, which races
+    // can beat.
+    const serpentik::SinSlavy vychozi = serpentik::vychoziSinSlavy();
+    QCOMPARE(Form1->jmenaHs[1], tabulkaNactena ? QStringLiteral("Ema") : vychozi.jmena[1]);
+    QCOMPARE(Form1->vysledkyHs[10], tabulkaNactena ? 5.6 : vychozi.vysledky[10]);
 
-    zavod(60, tabulkaNactena);
+    zavod(60, true);
     if (QTest::currentTestFailed())
         return;
-    if (tabulkaNactena)
-        QCOMPARE(Form1->jmenaHs[1], QStringLiteral("Ota"));
+    QCOMPARE(Form1->jmenaHs[1], QStringLiteral("Ota"));
     nicSeNezmenilo();
 
     Form1->Show();
@@ -312,8 +322,9 @@ void TestPoruchy::sinSlavy()
     QCOMPARE(m_hra.ukonceni, 1);
     nicSeNezmenilo();
 
-    // Still alive: the next Start runs a whole race.
-    zavod(45, false);
+    // Still alive: the next Start runs a whole race (6.52, which enters the
+    // starting entries only).
+    zavod(45, !tabulkaNactena);
     QCOMPARE(Form6->zatacC->text(), QStringLiteral("3 -Konečný stav"));
     nicSeNezmenilo();
     QVERIFY2(m_hra.chyby.isEmpty(), qPrintable(m_hra.chyby.join(QLatin1Char('\n'))));

@@ -297,6 +297,10 @@ void TestSinSlavy::chybnaHodnota_data()
     QTest::addRow("saved as 1E+0005, so refused") << QByteArray("99999.99999999999") << 0.0;
     QTest::addRow("beyond double") << QByteArray("1e400") << 0.0;
     QTest::addRow("huge negative stays") << QByteArray("-1e300") << -1e300;
+    QTest::addRow("most negative the 15 digits hold")
+        << QByteArray("-1.79769313486231e308") << -1.79769313486231e308;
+    QTest::addRow("most negative double, saved beyond double, so refused")
+        << QByteArray("-1.7976931348623157e308") << 0.0;
 }
 
 void TestSinSlavy::chybnaHodnota()

@@ -148,7 +148,12 @@ void TestKonecZavodu::kvalifikace()
     QFETCH(double, desata);
     QFETCH(bool, top10);
     QFETCH(QByteArray, soubor);
+    // The tenth entry as the file holds it, which a save merges into.
     Form1->vysledkyHs[10] = desata;
+    serpentik::SinSlavy naDisku;
+    naDisku.jmena = Form1->jmenaHs;
+    naDisku.vysledky = Form1->vysledkyHs;
+    QVERIFY(serpentik::ulozSinSlavy(m_hra.cesta(QStringLiteral("hs.txt")), naDisku));
     nastavHrace(hraci);
     Losovani losovani;
     ModalniScenar scenar;

@@ -1,0 +1,381 @@
+// The hall-of-fame file shared by several games, without windows: a game
+// loads, races, and saves while other games write the same file; the lock
+// beside the file, a missing, empty or unreadable file, and results that
+// wait when the lock cannot be had.
+
+#include "spolecnasinslavy.h"
+#include "vlastnostislouceni.h"
+
+#include "kodovani.h"
+
+#include <QtTest>
+
+#include <optional>
+
+using serpentik::SinSlavy;
+using serpentik::SpolecnaSinSlavy;
+using serpentik::StavUlozeni;
+using serpentik::Vysledek;
+
+namespace {
+
+using Zaznam = QPair<QString, double>;
+using Zaznamy = QList<Zaznam>;
+
+QByteArray souborZ(const Zaznamy& zaznamy)
+{
+    SinSlavy tabulka;
+    for (int i = 1; i <= zaznamy.size(); ++i) {
+        tabulka.jmena[i] = zaznamy[i - 1].first;
+        tabulka.vysledky[i] = zaznamy[i - 1].second;
+    }
+    return serpentik::obsahSouboru(tabulka);
+}
+
+Zaznamy zaznamyZ(const SinSlavy& tabulka)
+{
+    Zaznamy zaznamy;
+    for (int i = 1; i <= serpentik::pocetMistSinSlavy; ++i)
+        zaznamy.append({ tabulka.jmena[i], tabulka.vysledky[i] });
+    return zaznamy;
+}
+
+// Ten entries from 5 to 5.6, as the window tests use.
+const Zaznamy bezna = {
+    { "Ema", 5.0 },
+    { "Filip", 5.1 },
+    { "Gita", 5.2 },
+    { "Hugo", 5.25 },
+    { "Ivana", 5.3 },
+    { "Jakub", 5.35 },
+    { "Klára", 5.4 },
+    { "Lukáš", 5.45 },
+    { "Marie", 5.5 },
+    { "Nikola", 5.6 },
+};
+
+Zaznamy sVlozenym(Zaznamy zaznamy, const Zaznam& novy)
+{
+    auto kde = std::find_if(
+        zaznamy.begin(), zaznamy.end(), [&](const Zaznam& z) { return z.second > novy.second; });
+    zaznamy.insert(kde, novy);
+    zaznamy.resize(serpentik::pocetMistSinSlavy);
+    return zaznamy;
+}
+
+Zaznamy vychozi() { return zaznamyZ(serpentik::vychoziSinSlavy()); }
+
+QByteArray obsah(const QString& cesta)
+{
+    QFile soubor(cesta);
+    return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
+}
+
+void zapis(const QString& cesta, const QByteArray& bajty)
+{
+    QFile soubor(cesta);
+    QVERIFY(soubor.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(soubor.write(bajty), bajty.size());
+}
+
+// One game as the main window plays it: loads at the start, merges a
+// finished race into its own table, saves.
+struct Hra {
+    explicit Hra(const QString& cesta, std::chrono::milliseconds cekani = serpentik::cekaniNaZamek)
+        : sdilena(cesta, serpentik::vychoziSinSlavy(), cekani)
+        , vlastni(sdilena.nacti())
+    {
+    }
+
+    void zavod(const QList<Vysledek>& finiste)
+    {
+        serpentik::Tcisla prumery {};
+        serpentik::Thlasky jmena;
+        for (int j = 1; j <= finiste.size(); ++j) {
+            prumery[j] = finiste[j - 1].hodnota;
+            jmena[j] = finiste[j - 1].jmeno;
+        }
+        serpentik::zaradZavod(vlastni.vysledky, vlastni.jmena, prumery, jmena, int(finiste.size()));
+        sdilena.pridejZavod(prumery, jmena, int(finiste.size()));
+    }
+
+    StavUlozeni uloz() { return sdilena.uloz(vlastni); }
+
+    SpolecnaSinSlavy sdilena;
+    SinSlavy vlastni;
+};
+
+enum class Soubor { Obsah, Chybi, Adresar };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Soubor)
+Q_DECLARE_METATYPE(StavUlozeni)
+
+class TestSpolecnaSinSlavy : public QObject {
+    Q_OBJECT
+
+private slots:
+    void slouceni_data();
+    void slouceni();
+    void jedinaHraPiseJakoDosud();
+    void zamekDrzenyJinouHrou();
+    void staryZamekZJinehoPocitace_data();
+    void staryZamekZJinehoPocitace();
+    void zamekNelzeVytvorit();
+    void cekajiciVysledky_data();
+    void cekajiciVysledky();
+};
+
+void TestSpolecnaSinSlavy::slouceni_data()
+{
+    QTest::addColumn<Soubor>("soubor");
+    QTest::addColumn<QByteArray>("naZacatku"); // the file when the game starts
+    QTest::addColumn<QList<Vysledek>>("zavod"); // this game's finishers
+    QTest::addColumn<std::optional<QByteArray>>("jinaHra"); // written by another game before the save
+    QTest::addColumn<StavUlozeni>("stav");
+    QTest::addColumn<Zaznamy>("tabulka"); // the game's own table after the save
+
+    const QByteArray obvykly = souborZ(bezna);
+    const Zaznamy sEvou = sVlozenym(bezna, { "Eva", 4.5 });
+    const std::optional<QByteArray> nikdo;
+
+    QTest::addRow("missing file: starting entries, and a finisher enters")
+        << Soubor::Chybi << QByteArray() << QList<Vysledek> { { "Ota", 4.89 } } << nikdo
+        << StavUlozeni::Ulozeno << sVlozenym(vychozi(), { "Ota", 4.89 });
+    QTest::addRow("missing file, nothing raced: the starting entries are written")
+        << Soubor::Chybi << QByteArray() << QList<Vysledek> {} << nikdo << StavUlozeni::Ulozeno << vychozi();
+    QTest::addRow("empty file: as a missing one")
+        << Soubor::Obsah << QByteArray() << QList<Vysledek> { { "Ota", 12.0 } } << nikdo
+        << StavUlozeni::Ulozeno << sVlozenym(vychozi(), { "Ota", 12.0 });
+    QTest::addRow("another game's entry arrives between the saves")
+        << Soubor::Obsah << obvykly << QList<Vysledek> { { "Ota", 4.89 } } << std::optional(souborZ(sEvou))
+        << StavUlozeni::Ulozeno << sVlozenym(sEvou, { "Ota", 4.89 });
+    QTest::addRow("another game's entry, nothing raced here: kept")
+        << Soubor::Obsah << obvykly << QList<Vysledek> {} << std::optional(souborZ(sEvou))
+        << StavUlozeni::Ulozeno << sEvou;
+    QTest::addRow("another game's entry, this game's finisher no longer enters")
+        << Soubor::Obsah << obvykly << QList<Vysledek> { { "Ota", 5.55 } } << std::optional(souborZ(sEvou))
+        << StavUlozeni::Ulozeno << sEvou;
+    QTest::addRow("tie with the tenth: the file's entry stays")
+        << Soubor::Obsah << obvykly << QList<Vysledek> { { "Cecil", 5.6 } } << nikdo << StavUlozeni::Ulozeno
+        << bezna;
+    QTest::addRow("tie in the middle: the file's entry first")
+        << Soubor::Obsah << obvykly << QList<Vysledek> { { "Cecil", 5.2 } } << nikdo << StavUlozeni::Ulozeno
+        << sVlozenym(bezna, { "Cecil", 5.2 });
+    QTest::addRow("tie with another game's entry saved in between")
+        << Soubor::Obsah << obvykly << QList<Vysledek> { { "Ota", 4.5 } } << std::optional(souborZ(sEvou))
+        << StavUlozeni::Ulozeno << sVlozenym(sEvou, { "Ota", 4.5 });
+    QTest::addRow("unreadable file: starting entries, left untouched")
+        << Soubor::Adresar << QByteArray() << QList<Vysledek> { { "Ota", 4.89 } } << nikdo
+        << StavUlozeni::Necitelny << sVlozenym(vychozi(), { "Ota", 4.89 });
+}
+
+// What the save leaves in "hs.txt" and in the game's own table; the file
+// holds exactly that table (or, unreadable, is untouched), no lock is left,
+// and the merge property holds for what the file held and the finishers.
+void TestSpolecnaSinSlavy::slouceni()
+{
+    QFETCH(Soubor, soubor);
+    QFETCH(QByteArray, naZacatku);
+    QFETCH(QList<Vysledek>, zavod);
+    QFETCH(std::optional<QByteArray>, jinaHra);
+    QFETCH(StavUlozeni, stav);
+    QFETCH(Zaznamy, tabulka);
+
+    QTemporaryDir adresar;
+    const QString cesta = adresar.filePath(QStringLiteral("hs.txt"));
+    if (soubor == Soubor::Obsah)
+        zapis(cesta, naZacatku);
+    if (soubor == Soubor::Adresar) {
+        QVERIFY(QDir().mkpath(cesta));
+        zapis(cesta + QStringLiteral("/uvnitr.txt"), "obsah");
+    }
+
+    Hra hra(cesta);
+    hra.zavod(zavod);
+    if (jinaHra)
+        zapis(cesta, *jinaHra);
+    const SinSlavy predUlozenim = serpentik::ctiSinSlavy(QByteArrayView(obsah(cesta)));
+    QCOMPARE(hra.uloz(), stav);
+
+    QCOMPARE(zaznamyZ(hra.vlastni), tabulka);
+    if (soubor == Soubor::Adresar) {
+        QVERIFY(QFileInfo(cesta).isDir());
+        QCOMPARE(obsah(cesta + QStringLiteral("/uvnitr.txt")), QByteArray("obsah"));
+    } else {
+        QCOMPARE(obsah(cesta), souborZ(tabulka));
+        QVERIFY(hra.sdilena.cekajici().isEmpty());
+    }
+    if (jinaHra)
+        QCOMPARE(odolnost::vadaSlouceni(predUlozenim, zavod, zavod, hra.vlastni), QString());
+    QCOMPARE(QDir(adresar.path()).entryList(QDir::Files | QDir::Hidden),
+        soubor == Soubor::Adresar ? QStringList() : QStringList { QStringLiteral("hs.txt") });
+}
+
+// A game alone in its folder writes the very bytes its own table gives,
+// race after race, and the closing save writes them again.
+void TestSpolecnaSinSlavy::jedinaHraPiseJakoDosud()
+{
+    QTemporaryDir adresar;
+    const QString cesta = adresar.filePath(QStringLiteral("hs.txt"));
+    // Unsorted, with a short line end: read as it is, sorted by the first race.
+    QByteArray naZacatku = souborZ({ { "Zora", 7.0 }, { "Adam", 5.0 } });
+    naZacatku.replace("\r\n", "\n");
+    zapis(cesta, naZacatku);
+
+    Hra hra(cesta);
+    QCOMPARE(hra.uloz(), StavUlozeni::Ulozeno); // nothing raced: written unsorted
+    QCOMPARE(obsah(cesta), serpentik::obsahSouboru(hra.vlastni));
+    QCOMPARE(hra.vlastni.jmena[1], QStringLiteral("Zora"));
+    const QList<QList<Vysledek>> zavody = {
+        { { "Ota", 6.0 }, { "Pavla", 6.0 } },
+        { { "Rudolf", 5.0 }, { "Saša", 4.2 }, { "Tereza", 9.99 } },
+        {},
+    };
+    for (const QList<Vysledek>& zavod : zavody) {
+        hra.zavod(zavod);
+        const SinSlavy vPameti = hra.vlastni;
+        QCOMPARE(hra.uloz(), StavUlozeni::Ulozeno);
+        QCOMPARE(zaznamyZ(hra.vlastni), zaznamyZ(vPameti));
+        QCOMPARE(obsah(cesta), serpentik::obsahSouboru(vPameti));
+        // The scratch slots stay as the race's sort left them.
+        QCOMPARE(hra.vlastni.jmena[11], vPameti.jmena[11]);
+    }
+}
+
+// A lock another game holds: the save waits its time, reads and writes
+// nothing, keeps the finisher, and the next save after the lock has gone
+// writes it.
+void TestSpolecnaSinSlavy::zamekDrzenyJinouHrou()
+{
+    QTemporaryDir adresar;
+    const QString cesta = adresar.filePath(QStringLiteral("hs.txt"));
+    zapis(cesta, souborZ(bezna));
+    Hra hra(cesta, std::chrono::milliseconds(300));
+    hra.zavod({ { "Ota", 4.89 } });
+
+    auto jina = std::make_unique<QLockFile>(cesta + QStringLiteral(".lock"));
+    QVERIFY(jina->tryLock(0));
+    QElapsedTimer cas;
+    cas.start();
+    QCOMPARE(hra.uloz(), StavUlozeni::Zamceno);
+    QVERIFY2(cas.elapsed() >= 300 && cas.elapsed() < 3000, qPrintable(QString::number(cas.elapsed())));
+    QCOMPARE(obsah(cesta), souborZ(bezna));
+    QCOMPARE(hra.sdilena.cekajici().size(), 1);
+
+    jina.reset();
+    QCOMPARE(hra.uloz(), StavUlozeni::Ulozeno);
+    QCOMPARE(obsah(cesta), souborZ(sVlozenym(bezna, { "Ota", 4.89 })));
+    QVERIFY(hra.sdilena.cekajici().isEmpty());
+}
+
+// A lock from a game on another computer of the class, left when that game
+// was killed: once older than the limit it is broken at once.
+void TestSpolecnaSinSlavy::staryZamekZJinehoPocitace_data()
+{
+    QTest::addColumn<bool>("odstraneni");
+    QTest::addRow("the lock alone") << false;
+    // A game killed while it was breaking a stale lock: its empty lock of
+    // the removal, older than the limit, yet younger than QLockFile's own.
+    QTest::addRow("with an empty removal lock 10 s old") << true;
+}
+
+void TestSpolecnaSinSlavy::staryZamekZJinehoPocitace()
+{
+    QFETCH(bool, odstraneni);
+    QTemporaryDir adresar;
+    const QString cesta = adresar.filePath(QStringLiteral("hs.txt"));
+    const QString zamek = cesta + QStringLiteral(".lock");
+    zapis(cesta, souborZ(bezna));
+    const auto zestarni = [](const QString& soubor, int sekund) {
+        QFile stary(soubor);
+        QVERIFY(stary.open(QIODevice::ReadWrite));
+        QVERIFY(stary.setFileTime(
+            QDateTime::currentDateTimeUtc().addSecs(-sekund), QFileDevice::FileModificationTime));
+    };
+    zapis(zamek, "4242\nserpentik\njiny-pocitac-ve-tride\n");
+    zestarni(zamek, 60);
+    if (odstraneni) {
+        zapis(zamek + QStringLiteral(".rmlock"), QByteArray());
+        zestarni(zamek + QStringLiteral(".rmlock"), 10);
+    }
+
+    Hra hra(cesta);
+    hra.zavod({ { "Ota", 4.89 } });
+    QElapsedTimer cas;
+    cas.start();
+    QCOMPARE(hra.uloz(), StavUlozeni::Ulozeno);
+    QVERIFY2(cas.elapsed() < 1000, qPrintable(QString::number(cas.elapsed())));
+    QCOMPARE(obsah(cesta), souborZ(sVlozenym(bezna, { "Ota", 4.89 })));
+    QCOMPARE(
+        QDir(adresar.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("hs.txt") });
+}
+
+// A lock that fails for another reason than a held lock or a folder
+// nobody may write to (here: the folder is gone) is not waited for: the
+// save reads and writes nothing and the finisher waits for the next save.
+void TestSpolecnaSinSlavy::zamekNelzeVytvorit()
+{
+    QTemporaryDir adresar;
+    const QString cesta = adresar.filePath(QStringLiteral("chybi/hs.txt"));
+    Hra hra(cesta);
+    QCOMPARE(zaznamyZ(hra.vlastni), vychozi());
+    hra.zavod({ { "Ota", 4.89 } });
+    QElapsedTimer cas;
+    cas.start();
+    QCOMPARE(hra.uloz(), StavUlozeni::Zamceno);
+    QVERIFY2(cas.elapsed() < 1000, qPrintable(QString::number(cas.elapsed())));
+    QCOMPARE(zaznamyZ(hra.vlastni), sVlozenym(vychozi(), { "Ota", 4.89 }));
+    QCOMPARE(hra.sdilena.cekajici().size(), 1);
+}
+
+void TestSpolecnaSinSlavy::cekajiciVysledky_data()
+{
+    QTest::addColumn<QList<QList<Vysledek>>>("zavody");
+    QTest::addColumn<QStringList>("cekaji");
+
+    const auto zavod = [](const QString& predpona, int pocet, double od) {
+        QList<Vysledek> finiste;
+        for (int j = 1; j <= pocet; ++j)
+            finiste.append({ predpona + QString::number(j), od + j * 0.25 });
+        return finiste;
+    };
+    QTest::addRow("one race of 15 waits whole, in its order")
+        << QList<QList<Vysledek>> { zavod("A", 15, 9.0) }
+        << QStringList { "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10", "A11", "A12", "A13",
+               "A14", "A15" };
+    QTest::addRow("two races: the 15 best, the first of equals kept")
+        << QList<QList<Vysledek>> { zavod("A", 10, 9.0), zavod("B", 10, 8.0) }
+        << QStringList { "B1", "B2", "B3", "B4", "A1", "B5", "A2", "B6", "A3", "B7", "A4", "B8", "A5", "B9",
+               "A6" };
+    QTest::addRow("no number is no result") << QList<QList<Vysledek>> {
+        { { "nan", qQNaN() }, { "inf", qInf() }, { "velky", 100000.0 }, { "ok", 99999.99 } }
+    } << QStringList { "ok" };
+}
+
+// Results that wait while saves fail: at most the 15 a merge takes, the
+// best of them, since the others could never reach the ten best.
+void TestSpolecnaSinSlavy::cekajiciVysledky()
+{
+    QFETCH(QList<QList<Vysledek>>, zavody);
+    QFETCH(QStringList, cekaji);
+
+    QList<Vysledek> cekajici;
+    for (const QList<Vysledek>& zavod : zavody) {
+        serpentik::Tcisla prumery {};
+        serpentik::Thlasky jmena;
+        for (int j = 1; j <= zavod.size(); ++j) {
+            prumery[j] = zavod[j - 1].hodnota;
+            jmena[j] = zavod[j - 1].jmeno;
+        }
+        serpentik::pridejVysledky(cekajici, prumery, jmena, int(zavod.size()));
+    }
+    QStringList jmena;
+    for (const Vysledek& vysledek : cekajici)
+        jmena << vysledek.jmeno;
+    QCOMPARE(jmena, cekaji);
+}
+
+QTEST_GUILESS_MAIN(TestSpolecnaSinSlavy)
+#include "test_spolecnasinslavy.moc"
