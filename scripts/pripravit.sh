@@ -12,19 +12,4 @@ balicky=(
     desktop-file-utils appstream dpkg-dev file
 )
 
-chybi=()
-for balicek in "${balicky[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$balicek" 2>/dev/null | grep -q 'install ok installed'; then
-        chybi+=("$balicek")
-    fi
-done
-
-if [ ${#chybi[@]} -gt 0 ]; then
-    sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo=(sudo)
-    fi
-    echo "Instaluji: ${chybi[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${chybi[@]}"
-fi
+"$(dirname "$0")/doinstaluj.sh" "${balicky[@]}"

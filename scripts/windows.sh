@@ -36,19 +36,7 @@ balicky=(
     wine wine64 xvfb xauth x11-utils x11-apps
     nsis zip unzip fonts-liberation2
 )
-chybi=()
-for balicek in "${balicky[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$balicek" 2>/dev/null | grep -q 'install ok installed'; then
-        chybi+=("$balicek")
-    fi
-done
-if [ ${#chybi[@]} -gt 0 ]; then
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "Instaluji: ${chybi[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${chybi[@]}"
-fi
+scripts/doinstaluj.sh "${balicky[@]}"
 
 krok "Qt pro Windows"
 cache=${SERPENTIK_WINDOWS_CACHE:-$HOME/.cache/serpentik-windows}

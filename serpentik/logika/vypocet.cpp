@@ -69,6 +69,21 @@ void vysledek(Tabule& t, const QString& v, const KrokyMeze& m)
         + t.cele(static_cast<double>(platforma::orizni(m.kmh))) + QStringLiteral(")"));
 }
 
+// The limit's formula with the curve's numbers put in, and then with its
+// numerator (tg β ± f) and denominator (1 ∓ f·tg β) worked out.
+void dosazeni(Tabule& t, const ReseniZatacky& z, const KrokyMeze& m, const QString& v,
+    const QString& znamenkoCitatele, const QString& znamenkoJmenovatele)
+{
+    t.vzorec(v + QStringLiteral(" = ")
+        + odmocnina(t.obecne(z.r) + QStringLiteral("·") + t.obecne(tihoveZrychleni) + QStringLiteral("·(")
+            + t.cinitel(z.tg) + QStringLiteral(" ") + znamenkoCitatele + QStringLiteral(" ") + t.obecne(z.f)
+            + QStringLiteral(") / (1 ") + znamenkoJmenovatele + QStringLiteral(" ") + t.obecne(z.f)
+            + QStringLiteral("·") + t.cinitel(z.tg) + QStringLiteral(")"))
+        + QStringLiteral(" ≐ ")
+        + odmocnina(t.obecne(platforma::zaokrouhliNa(z.rg, 2)) + QStringLiteral("·") + t.cinitel(m.citatel)
+            + QStringLiteral(" / ") + t.cinitel(m.jmenovatel)));
+}
+
 void nejvyssiRychlost(Tabule& t, const ReseniZatacky& z)
 {
     const KrokyMeze& m = z.vmax;
@@ -117,13 +132,7 @@ void nejvyssiRychlost(Tabule& t, const ReseniZatacky& z)
             + QStringLiteral("."));
         return;
     }
-    t.vzorec(vMax + QStringLiteral(" = ")
-        + odmocnina(t.obecne(z.r) + QStringLiteral("·") + t.obecne(tihoveZrychleni) + QStringLiteral("·(")
-            + t.cinitel(z.tg) + QStringLiteral(" + ") + t.obecne(z.f) + QStringLiteral(") / (1 − ")
-            + t.obecne(z.f) + QStringLiteral("·") + t.cinitel(z.tg) + QStringLiteral(")"))
-        + QStringLiteral(" ≐ ")
-        + odmocnina(t.obecne(platforma::zaokrouhliNa(z.rg, 2)) + QStringLiteral("·") + t.cinitel(m.citatel)
-            + QStringLiteral(" / ") + t.cinitel(m.jmenovatel)));
+    dosazeni(t, z, m, vMax, QStringLiteral("+"), QStringLiteral("−"));
     vysledek(t, vMax, m);
 }
 
@@ -153,13 +162,7 @@ void nejnizsiRychlost(Tabule& t, const ReseniZatacky& z)
             + QStringLiteral("."));
         return;
     }
-    t.vzorec(vMin + QStringLiteral(" = ")
-        + odmocnina(t.obecne(z.r) + QStringLiteral("·") + t.obecne(tihoveZrychleni) + QStringLiteral("·(")
-            + t.cinitel(z.tg) + QStringLiteral(" − ") + t.obecne(z.f) + QStringLiteral(") / (1 + ")
-            + t.obecne(z.f) + QStringLiteral("·") + t.cinitel(z.tg) + QStringLiteral(")"))
-        + QStringLiteral(" ≐ ")
-        + odmocnina(t.obecne(platforma::zaokrouhliNa(z.rg, 2)) + QStringLiteral("·") + t.cinitel(m.citatel)
-            + QStringLiteral(" / ") + t.cinitel(m.jmenovatel)));
+    dosazeni(t, z, m, vMin, QStringLiteral("−"), QStringLiteral("+"));
     vysledek(t, vMin, m);
 }
 

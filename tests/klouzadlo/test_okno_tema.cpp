@@ -71,13 +71,7 @@ void TestOknoTema::citelnost()
     const QImage obraz = w->window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const vzhled::Ctenost ctenost
         = vzhled::ctenost(obraz, QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()));
-    if (pozadi.isValid())
-        QCOMPARE(ctenost.pozadi, pozadi);
-    QVERIFY2(ctenost.kontrast >= vzhled::citelne,
-        qPrintable(QStringLiteral("text %1 on %2: contrast %3")
-                       .arg(ctenost.pismo.name(), ctenost.pozadi.name())
-                       .arg(ctenost.kontrast, 0, 'f', 2)));
-    QVERIFY(vzhled::jas(ctenost.pismo) < vzhled::jas(ctenost.pozadi));
+    vzhled::overCitelnost(ctenost, pozadi);
     Form2->Hide();
 }
 

@@ -3,6 +3,7 @@
 #include "aplikace.h"
 #include "ciselnepole.h"
 #include "formular.h"
+#include "klavesovyskript.h"
 #include "ovladace.h"
 #include "psanidopole.h"
 
@@ -30,33 +31,6 @@ public:
     Tlacitko* ok;
     QList<int> ulozene;
 };
-
-// Keys as a short script: digits and letters as themselves, <BS>, <Del>,
-// <L>, <R>, <U>, <D>, <Enter>, <Space> and <Tab> for the named keys.
-void napis(QWidget* kam, const QString& skript)
-{
-    static const QHash<QString, Qt::Key> pojmenovane = {
-        { "BS", Qt::Key_Backspace },
-        { "Del", Qt::Key_Delete },
-        { "L", Qt::Key_Left },
-        { "R", Qt::Key_Right },
-        { "U", Qt::Key_Up },
-        { "D", Qt::Key_Down },
-        { "Enter", Qt::Key_Return },
-        { "Space", Qt::Key_Space },
-        { "Tab", Qt::Key_Tab },
-    };
-    for (qsizetype i = 0; i < skript.size(); ++i) {
-        QWidget* cil = kam->window()->focusWidget();
-        if (skript[i] == QLatin1Char('<')) {
-            const qsizetype konec = skript.indexOf(QLatin1Char('>'), i);
-            QTest::keyClick(cil, pojmenovane.value(skript.mid(i + 1, konec - i - 1)));
-            i = konec;
-        } else {
-            QTest::keyClick(cil, skript[i].toLatin1());
-        }
-    }
-}
 
 } // namespace
 

@@ -2,36 +2,10 @@
 // windows: OK holds the focus, the digits a player types go into the number
 // field, and Enter stores them.
 
+#include "klavesovyskript.h"
 #include "prostredihry.h"
 
 using namespace testhry;
-
-namespace {
-
-// Keys as a short script: digits as themselves, <BS>, <U>, <D> and <Enter>
-// for the named keys; each key goes where the window's focus is.
-void napis(platforma::Formular* okno, const QString& skript)
-{
-    static const QHash<QString, Qt::Key> pojmenovane = {
-        { "BS", Qt::Key_Backspace },
-        { "U", Qt::Key_Up },
-        { "D", Qt::Key_Down },
-        { "Enter", Qt::Key_Return },
-    };
-    for (qsizetype i = 0; i < skript.size(); ++i) {
-        QWidget* cil = okno->focusWidget();
-        QVERIFY(cil);
-        if (skript[i] == QLatin1Char('<')) {
-            const qsizetype konec = skript.indexOf(QLatin1Char('>'), i);
-            QTest::keyClick(cil, pojmenovane.value(skript.mid(i + 1, konec - i - 1)));
-            i = konec;
-        } else {
-            QTest::keyClick(cil, skript[i].toLatin1());
-        }
-    }
-}
-
-} // namespace
 
 class TestKlavesnice : public QObject {
     Q_OBJECT

@@ -195,14 +195,7 @@ void TestTmavyMotiv::citelnost()
     const QString nazev = QString::fromUtf8(QTest::currentDataTag());
     QVERIFY2(m_ctenost.contains(nazev), "the control was not measured");
     const vzhled::Ctenost ctenost = m_ctenost.value(nazev);
-    if (pozadi.isValid())
-        QCOMPARE(ctenost.pozadi, pozadi);
-    QVERIFY2(ctenost.kontrast >= vzhled::citelne,
-        qPrintable(QStringLiteral("text %1 on %2: contrast %3")
-                       .arg(ctenost.pismo.name(), ctenost.pozadi.name())
-                       .arg(ctenost.kontrast, 0, 'f', 2)));
-    // Black text, as everywhere in the layouts.
-    QVERIFY(vzhled::jas(ctenost.pismo) < vzhled::jas(ctenost.pozadi));
+    vzhled::overCitelnost(ctenost, pozadi);
 }
 
 void TestTmavyMotiv::menuMaBarvyMenu()

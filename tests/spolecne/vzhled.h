@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QRect>
+#include <QtTest>
 #include <algorithm>
 #include <cmath>
 
@@ -92,5 +93,19 @@ inline Ctenost ctenost(const QImage& obraz, const QRect& oblast)
 
 // The least contrast at which a text counts as readable here.
 constexpr double citelne = 4.5;
+
+// A readable black text: on the expected background where one is given, with
+// at least the readable contrast, and darker than what it stands on, as
+// everywhere in the layouts.
+inline void overCitelnost(const Ctenost& ctenost, const QColor& ocekavanePozadi)
+{
+    if (ocekavanePozadi.isValid())
+        QCOMPARE(ctenost.pozadi, ocekavanePozadi);
+    QVERIFY2(ctenost.kontrast >= citelne,
+        qPrintable(QStringLiteral("text %1 on %2: contrast %3")
+                       .arg(ctenost.pismo.name(), ctenost.pozadi.name())
+                       .arg(ctenost.kontrast, 0, 'f', 2)));
+    QVERIFY(jas(ctenost.pismo) < jas(ctenost.pozadi));
+}
 
 } // namespace vzhled
