@@ -46,29 +46,22 @@ void PrubehPohybu::pridej(const StavPohybu& stav)
     m_radky.append(radek(stav));
 }
 
-double PrubehPohybu::konecCasu() const
+double PrubehPohybu::nejvetsi(double pocatek, double RadekPrubehu::*hodnota) const
 {
-    double konec = m_predpoved.t;
+    double konec = pocatek;
     for (const RadekPrubehu& r : m_radky)
-        konec = std::max(konec, r.t);
+        konec = std::max(konec, r.*hodnota);
     return konec;
 }
+
+double PrubehPohybu::konecCasu() const { return nejvetsi(m_predpoved.t, &RadekPrubehu::t); }
 
 double PrubehPohybu::konecDrahy() const
 {
-    double konec = m_stav == Stav::Klouze ? delkaSkluzu : 0.0;
-    for (const RadekPrubehu& r : m_radky)
-        konec = std::max(konec, r.s);
-    return konec;
+    return nejvetsi(m_stav == Stav::Klouze ? delkaSkluzu : 0.0, &RadekPrubehu::s);
 }
 
-double PrubehPohybu::konecRychlosti() const
-{
-    double konec = m_predpoved.v;
-    for (const RadekPrubehu& r : m_radky)
-        konec = std::max(konec, r.v);
-    return konec;
-}
+double PrubehPohybu::konecRychlosti() const { return nejvetsi(m_predpoved.v, &RadekPrubehu::v); }
 
 RadekPrubehu posledniVykreslenyKrok(double a, int dt)
 {

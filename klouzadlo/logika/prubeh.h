@@ -48,6 +48,9 @@ public:
     double konecRychlosti() const; // m/s
 
 private:
+    // The largest of pocatek and the rows' values of one column.
+    double nejvetsi(double pocatek, double RadekPrubehu::*hodnota) const;
+
     Stav m_stav = Stav::PredStartem;
     QList<RadekPrubehu> m_radky;
     RadekPrubehu m_predpoved; // the last drawn step as predicted at Start
