@@ -60,6 +60,37 @@ fi
 
 host_cmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')")")
 
+# Debian's source leaves out src/3rdparty/wintab (its licence forbids
+# changes), whose headers the Windows platform plugin needs for the old
+# Wintab tablet interface. The plugin is built without that interface; pens
+# still reach the programs through Windows' pointer messages, as the mouse.
+# Run on every start, so an older unpacked tree gets it too; a second run
+# finds nothing left to change.
+bez_wintab() {
+    local okna=$zdroj/src/plugins/platforms/windows
+    sed -i 's|QT_CONFIG(tabletevent)|0 /* no Wintab headers in the source */|' \
+        "$okna/qwindowscontext.cpp" "$okna/qwindowspointerhandler.cpp" "$okna/qwindowspointerhandler.h"
+    sed -i 's|^qt_internal_extend_target(QWindowsIntegrationPlugin CONDITION QT_FEATURE_tabletevent$|qt_internal_extend_target(QWindowsIntegrationPlugin CONDITION OFF|' \
+        "$okna/CMakeLists.txt"
+}
+bez_wintab
+
+# With OpenGL off, Qt 6.4's configure still leaves "dynamicgl" on for
+# Windows, and the plugin's window code then calls into OpenGL classes that
+# are not built. Only that one check needs OpenGL as well.
+bez_opengl() {
+    sed -i 's|^#if QT_CONFIG(dynamicgl)$|#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)|' \
+        "$zdroj/src/plugins/platforms/windows/qwindowswindow.cpp"
+}
+bez_opengl
+
+# The Qt build keeps the toolchain file's path for good, so it gets its own
+# copy in the cache: the repo may move or be cloned again between runs.
+# Copied only when it changed, so an unchanged file triggers no rebuild.
+toolchain=$cache/mingw-w64.cmake
+cmp -s "$koren/cmake/mingw-w64.cmake" "$toolchain" ||
+    cp "$koren/cmake/mingw-w64.cmake" "$toolchain"
+
 vypnout=(
     opengl vulkan sql network dbus concurrent xml printsupport
     zstd jpeg gif ico direct2d sql_sqlite
@@ -71,7 +102,7 @@ for f in "${vypnout[@]}"; do
 done
 
 cmake -G Ninja -S "$zdroj" -B "$sestaveni" \
-    -DCMAKE_TOOLCHAIN_FILE="$koren/cmake/mingw-w64.cmake" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_CROSSCOMPILING_EMULATOR= \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
