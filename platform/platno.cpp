@@ -1,6 +1,8 @@
 #include "platno.h"
 
+#include "krokycary.h"
 #include "pisma.h"
+#include "tvarpera.h"
 
 #include <QVarLengthArray>
 #include <algorithm>
@@ -9,7 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <optional>
+#include <utility>
 
 namespace platforma {
 
@@ -22,74 +24,11 @@ namespace {
         return pismo;
     }
 
-    // floor(a / b) for b > 0.
-    std::int64_t podilDolu(std::int64_t a, std::int64_t b)
-    {
-        std::int64_t q = a / b;
-        if ((a % b != 0) && (a < 0))
-            --q;
-        return q;
-    }
-
-    // The pen's footprint: a pen of width w covers the pixels (dx, dy) around
-    // its point with -(w-1)/2 <= dx, dy <= w/2 and dx² + dy² <= w²/4 + 1, in
-    // each row a run of pixels from -min(dosah, dolni) to +dosah.
-    class TvarPera {
-    public:
-        explicit TvarPera(int sirkaPera)
-            : m_dolni((sirkaPera - 1) / 2)
-            , m_horni(sirkaPera / 2)
-        {
-            const std::int64_t mez4 = std::int64_t(sirkaPera) * sirkaPera + 4;
-            for (std::int64_t dy = -m_dolni; dy <= m_horni; ++dy) {
-                std::int64_t dx = m_horni;
-                while (dx >= 0 && 4 * (dx * dx + dy * dy) > mez4)
-                    --dx;
-                m_vlevo.append(int(std::min<std::int64_t>(dx, m_dolni)));
-                m_vpravo.append(int(dx));
-                m_ctvercove = m_ctvercove && m_vlevo.back() == m_dolni && m_vpravo.back() == m_horni;
-            }
-        }
-
-        // Rows above the point the pen reaches; the rows run from y - dolni()
-        // to y + horni().
-        int dolni() const { return m_dolni; }
-        int horni() const { return m_horni; }
-        int radku() const { return int(m_vpravo.size()); }
-        // Pixels left and right of the point in each row, from the top; never
-        // negative, so every row's run holds the point's column.
-        const int* vlevo() const { return m_vlevo.data(); }
-        const int* vpravo() const { return m_vpravo.data(); }
-        // Whether every row covers -dolni to +horni (pens up to width 3).
-        bool ctvercove() const { return m_ctvercove; }
-
-    private:
-        int m_dolni;
-        int m_horni;
-        bool m_ctvercove = true;
-        QVarLengthArray<int, 8> m_vlevo;
-        QVarLengthArray<int, 8> m_vpravo;
-    };
-
-    // The footprints of the usual pens, built once per thread.
-    const TvarPera& tvarPera(int sirkaPera)
-    {
-        constexpr int beznych = 8;
-        thread_local std::array<std::optional<TvarPera>, beznych + 1> bezne;
-        thread_local std::optional<TvarPera> jiny;
-        if (sirkaPera <= beznych) {
-            if (!bezne[sirkaPera])
-                bezne[sirkaPera].emplace(sirkaPera);
-            return *bezne[sirkaPera];
-        }
-        jiny.emplace(sirkaPera);
-        return *jiny;
-    }
-
     // The rows of a 32-bit bitmap, reached without QImage's per-call checks
     // and copy-on-write test; taken once per figure.
     class Radky {
     public:
+        Radky() = default;
         explicit Radky(QImage& obraz)
             : m_bity(obraz.isNull() ? nullptr : obraz.bits())
             , m_radek(obraz.bytesPerLine())
@@ -124,10 +63,50 @@ namespace {
         }
 
     private:
-        uchar* m_bity;
-        qsizetype m_radek;
-        int m_sirka;
-        int m_vyska;
+        uchar* m_bity = nullptr;
+        qsizetype m_radek = 0;
+        int m_sirka = 0;
+        int m_vyska = 0;
+    };
+
+    // Fills runs of one colour, row by row from the top, and keeps the box
+    // of what it filled. The bitmap's rows are taken at the first run, so
+    // that a figure wholly outside does not detach a shared bitmap.
+    class Vyplnovani {
+    public:
+        Vyplnovani(QImage& obraz, QRgb barva)
+            : m_obraz(obraz)
+            , m_barva(barva)
+        {
+        }
+
+        void operator()(int radek, int zacatek, int konec)
+        {
+            if (!m_zacato) {
+                m_radky = Radky(m_obraz);
+                m_zacato = true;
+                m_horni = radek;
+            }
+            m_radky.vypln(radek, zacatek, konec, m_barva);
+            m_levy = std::min(m_levy, zacatek);
+            m_pravy = std::max(m_pravy, konec);
+            m_dolni = radek;
+        }
+
+        QRect zmena() const
+        {
+            return m_zacato ? QRect(QPoint(m_levy, m_horni), QPoint(m_pravy, m_dolni)) : QRect();
+        }
+
+    private:
+        QImage& m_obraz;
+        QRgb m_barva;
+        Radky m_radky;
+        bool m_zacato = false;
+        int m_levy = std::numeric_limits<int>::max();
+        int m_pravy = std::numeric_limits<int>::min();
+        int m_horni = 0;
+        int m_dolni = 0;
     };
 
     // A 1-pixel line kept as one run of pixels per row, for the rows
@@ -144,23 +123,24 @@ namespace {
         {
             m_od.assign(std::size_t(m_pocet), std::numeric_limits<int>::max());
             m_po.assign(std::size_t(m_pocet), std::numeric_limits<int>::min());
+            m_odData = m_od.data();
+            m_poData = m_po.data();
         }
 
-        // Adds the pixel (x, y) when its row is kept and levaMez <= x <= pravaMez.
-        void pridej(int x, int y, int levaMez, int pravaMez)
+        // Adds the pixel (x, y) when its row is kept.
+        void pridej(int x, int y)
         {
             const unsigned radek = unsigned(y - m_prvni);
-            if (radek >= unsigned(m_pocet) || x < levaMez || x > pravaMez)
+            if (radek >= unsigned(m_pocet))
                 return;
-            m_od[radek] = std::min(m_od[radek], x);
-            m_po[radek] = std::max(m_po[radek], x);
+            m_odData[radek] = std::min(m_odData[radek], x);
+            m_poData[radek] = std::max(m_poData[radek], x);
         }
 
-        // Fills every row the pen reaches from the line and gives the box
-        // of what it filled. In a row of the wide line the footprints of
-        // neighbouring steps overlap and hold neighbouring columns, so they
-        // cover one run, filled once.
-        QRect nakresliPerem(const Radky& radky, const TvarPera& tvar, QRgb barva) const
+        // Hands every row the pen reaches from the line to
+        // usek(radek, zacatek, konec), clipped to okno. In a row of the wide line the footprints of
+        // neighbouring steps overlap and hold neighbouring columns, so they cover one run.
+        template <class Usek> void projdiPerem(const TvarPera& tvar, const QRect& okno, Usek&& usek) const
         {
             const int* const od = m_od.data();
             const int* const po = m_po.data();
@@ -172,7 +152,7 @@ namespace {
             while (prvni < m_pocet && od[prvni] > po[prvni])
                 ++prvni;
             if (prvni == m_pocet)
-                return QRect();
+                return;
             int posledni = m_pocet - 1;
             while (od[posledni] > po[posledni])
                 --posledni;
@@ -182,12 +162,8 @@ namespace {
             const int* const vlevo = tvar.vlevo();
             const int* const vpravo = tvar.vpravo();
             const bool ctvercove = tvar.ctvercove();
-            const int radekOd = std::max(m_prvni + prvni - dolni, 0);
-            const int radekPo = std::min(m_prvni + posledni + horni, radky.vyska() - 1);
-            int levyOkraj = radky.sirka();
-            int pravyOkraj = -1;
-            int horniOkraj = radekPo + 1;
-            int dolniOkraj = -1;
+            const int radekOd = std::max(m_prvni + prvni - dolni, okno.top());
+            const int radekPo = std::min(m_prvni + posledni + horni, okno.bottom());
             for (int radek = radekOd; radek <= radekPo; ++radek) {
                 // The line's row t reaches this row with the pen's row
                 // radek - t + dolni.
@@ -207,19 +183,11 @@ namespace {
                         konec = std::max(konec, po[t] + vpravo[r]);
                     }
                 }
-                zacatek = std::max(zacatek, 0);
-                konec = std::min(konec, radky.sirka() - 1);
-                if (zacatek > konec)
-                    continue;
-                radky.vypln(radek, zacatek, konec, barva);
-                levyOkraj = std::min(levyOkraj, zacatek);
-                pravyOkraj = std::max(pravyOkraj, konec);
-                horniOkraj = std::min(horniOkraj, radek);
-                dolniOkraj = radek;
+                zacatek = std::max(zacatek, okno.left());
+                konec = std::min(konec, okno.right());
+                if (zacatek <= konec)
+                    usek(radek, zacatek, konec);
             }
-            if (levyOkraj > pravyOkraj)
-                return QRect();
-            return QRect(QPoint(levyOkraj, horniOkraj), QPoint(pravyOkraj, dolniOkraj));
         }
 
     private:
@@ -227,6 +195,10 @@ namespace {
         int m_pocet;
         std::vector<int>& m_od;
         std::vector<int>& m_po;
+        // Their data, held apart: a store through an int* could otherwise
+        // change the vectors' own pointers, reloaded at every pixel.
+        int* m_odData;
+        int* m_poData;
     };
 
 } // namespace
@@ -279,99 +251,61 @@ void Platno::nastavPixel(int x, int y, const QColor& barva)
 
 void Platno::presunNa(int x, int y) { m_bod = QPoint(x, y); }
 
-void Platno::caraNa(int x, int y)
+void Platno::caraNa(int x, int y) { castCary(x, y, m_obraz.rect()); }
+
+void Platno::castCary(int x, int y, const QRect& oblast)
 {
-    const std::int64_t x0 = m_bod.x();
-    const std::int64_t y0 = m_bod.y();
-    const std::int64_t dx = std::int64_t(x) - x0;
-    const std::int64_t dy = std::int64_t(y) - y0;
+    const QPoint od = m_bod;
     m_bod = QPoint(x, y);
-    const std::int64_t adx = std::llabs(dx);
-    const std::int64_t ady = std::llabs(dy);
-    const std::int64_t kroku = std::max(adx, ady);
-    if (kroku == 0)
+    const QRect okno = oblast.intersected(m_obraz.rect());
+    if (okno.isEmpty())
         return;
-
-    const bool vodorovne = adx >= ady;
-    const std::int64_t hlavni0 = vodorovne ? x0 : y0;
-    const std::int64_t vedlejsi0 = vodorovne ? y0 : x0;
-    const int smerHlavni = (vodorovne ? dx : dy) > 0 ? 1 : -1;
-    const int smerVedlejsi = (vodorovne ? dy : dx) >= 0 ? 1 : -1;
-    const std::int64_t vedlejsiDelka = vodorovne ? ady : adx;
-
-    // Only the steps whose major coordinate can touch the bitmap matter; the
-    // pixel of every step is computed directly, so a line running far
-    // outside costs nothing.
-    const std::int64_t presah = m_sirkaPera;
-    const std::int64_t rozmer = vodorovne ? m_obraz.width() : m_obraz.height();
-    std::int64_t odKroku = 0;
-    std::int64_t poKrok = kroku; // exclusive: the target pixel is left out
-    if (smerHlavni > 0) {
-        odKroku = std::max<std::int64_t>(odKroku, -presah - hlavni0);
-        poKrok = std::min<std::int64_t>(poKrok, rozmer + presah - hlavni0);
-    } else {
-        odKroku = std::max<std::int64_t>(odKroku, hlavni0 - (rozmer + presah));
-        poKrok = std::min<std::int64_t>(poKrok, hlavni0 + presah + 1);
-    }
-    if (odKroku >= poKrok)
-        return;
-
     const TvarPera& tvar = tvarPera(m_sirkaPera);
-    const Radky radky(m_obraz);
-
-    // Bresenham's choice: the minor coordinate nearest the ideal line, halves
-    // rounded up, floor((2·i·vedlejsiDelka + kroku) / (2·kroku)); computed
-    // once for the first step and then carried on by its remainder.
-    const auto posunKroku
-        = [&](std::int64_t i) { return podilDolu(2 * i * vedlejsiDelka + kroku, 2 * kroku); };
-    const std::int64_t posunPrvni = posunKroku(odKroku);
-    const std::int64_t posunPosledni = posunKroku(poKrok - 1);
-
-    // First the 1-pixel line, as one run of pixels per row: only its rows
-    // from which the pen reaches the bitmap are kept. Every pixel of the
-    // line lies between its ends, so from here on coordinates fit an int.
-    const std::int64_t yPrvni = vodorovne ? y0 + smerVedlejsi * posunPrvni : y0 + smerHlavni * odKroku;
-    const std::int64_t yPosledni
-        = vodorovne ? y0 + smerVedlejsi * posunPosledni : y0 + smerHlavni * (poKrok - 1);
-    const int prvniRadek = int(std::max<std::int64_t>(std::min(yPrvni, yPosledni), -tvar.horni()));
-    const int posledniRadek
-        = int(std::min<std::int64_t>(std::max(yPrvni, yPosledni), radky.vyska() - 1 + tvar.dolni()));
-    if (prvniRadek > posledniRadek)
+    const KrokyCary kroky(od, m_bod, tvar, okno);
+    if (kroky.prazdne())
         return;
-    const int levaMez = int(-presah);
-    const int pravaMez = int(radky.sirka() + presah);
-    TenkaCara tenka(prvniRadek, posledniRadek, m_radkyOd, m_radkyPo);
+    TenkaCara tenka(kroky.prvniRadek(), kroky.posledniRadek(), m_radkyOd, m_radkyPo);
+    kroky.projdi([&tenka](int px, int py) { tenka.pridej(px, py); });
 
-    std::int64_t posun = posunPrvni;
-    std::int64_t zbytek = 2 * odKroku * vedlejsiDelka + kroku - posun * 2 * kroku;
-    const std::int64_t pridavek = 2 * vedlejsiDelka;
-    const std::int64_t mez = 2 * kroku;
-    int hlavni = int(hlavni0 + smerHlavni * odKroku);
-    if (vodorovne) {
-        for (std::int64_t i = odKroku; i < poKrok; ++i, hlavni += smerHlavni) {
-            const int py = int(vedlejsi0 + smerVedlejsi * posun);
-            tenka.pridej(hlavni, py, levaMez, pravaMez);
-            zbytek += pridavek;
-            if (zbytek >= mez) {
-                zbytek -= mez;
-                ++posun;
-            }
-        }
-    } else {
-        for (std::int64_t i = odKroku; i < poKrok; ++i, hlavni += smerHlavni) {
-            const int px = int(vedlejsi0 + smerVedlejsi * posun);
-            tenka.pridej(px, hlavni, levaMez, pravaMez);
-            zbytek += pridavek;
-            if (zbytek >= mez) {
-                zbytek -= mez;
-                ++posun;
-            }
-        }
+    Vyplnovani vyplnovani(m_obraz, m_barvaPera.rgb());
+    tenka.projdiPerem(tvar, okno, vyplnovani);
+    ohlas(vyplnovani.zmena());
+}
+
+void Platno::cary(std::span<const QLine> cary)
+{
+    if (cary.empty())
+        return;
+    m_bod = cary.back().p2();
+    const QRect okno = m_obraz.rect();
+    if (okno.isEmpty())
+        return;
+    const TvarPera& tvar = tvarPera(m_sirkaPera);
+
+    // First the box of every 1-pixel line's kept pixels, then the pixels.
+    m_krokyCar.clear();
+    int levy = std::numeric_limits<int>::max();
+    int pravy = std::numeric_limits<int>::min();
+    int horni = std::numeric_limits<int>::max();
+    int dolni = std::numeric_limits<int>::min();
+    for (const QLine& cara : cary) {
+        const KrokyCary& kroky = m_krokyCar.emplace_back(cara.p1(), cara.p2(), tvar, okno);
+        if (kroky.prazdne())
+            continue;
+        levy = std::min(levy, std::max(std::min(cara.x1(), cara.x2()), kroky.levaMez()));
+        pravy = std::max(pravy, std::min(std::max(cara.x1(), cara.x2()), kroky.pravaMez()));
+        horni = std::min(horni, kroky.prvniRadek());
+        dolni = std::max(dolni, kroky.posledniRadek());
     }
+    if (levy > pravy || horni > dolni)
+        return;
+    m_pokryti.zacni(QRect(QPoint(levy, horni), QPoint(pravy, dolni)), tvar);
+    for (const KrokyCary& kroky : m_krokyCar)
+        kroky.projdi([this](int px, int py) { m_pokryti.pridej(px, py); });
 
-    const QRect zmena = tenka.nakresliPerem(radky, tvar, m_barvaPera.rgb());
-    if (!zmena.isEmpty())
-        ohlas(zmena);
+    Vyplnovani vyplnovani(m_obraz, m_barvaPera.rgb());
+    m_pokryti.projdiPerem(okno, vyplnovani);
+    ohlas(vyplnovani.zmena());
 }
 
 void Platno::elipsa(int x1, int y1, int x2, int y2)
@@ -462,9 +396,14 @@ void Platno::text(int x, int y, const QString& text)
     ohlas(QRect(QPoint(x, y), box.size()));
 }
 
+QRect Platno::zmenenoOdMinule() { return std::exchange(m_zmeneno, QRect()); }
+
 void Platno::ohlas(const QRect& oblast)
 {
-    if (m_priZmene && !oblast.isEmpty())
+    if (oblast.isEmpty())
+        return;
+    m_zmeneno |= oblast;
+    if (m_priZmene)
         m_priZmene(oblast);
 }
 

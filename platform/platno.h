@@ -14,14 +14,18 @@
 //   font; it is drawn without anti-aliasing, in the font colour only.
 // - Everything is clipped at the edges of the bitmap.
 
+#include "krokycary.h"
+#include "pokryti.h"
 #include "vykreslenetexty.h"
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLine>
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace platforma {
@@ -56,6 +60,14 @@ public:
 
     void presunNa(int x, int y);
     void caraNa(int x, int y);
+    // The part inside oblast of the line caraNa(x, y) would draw: the same
+    // pixels there, none elsewhere. The target becomes the current point.
+    void castCary(int x, int y, const QRect& oblast);
+    // Lines drawn with the pen as presunNa and caraNa would draw them one
+    // after another, each from its first point to its second, except that a
+    // pixel several of them cover is written once. The current point ends
+    // at the last line's end.
+    void cary(std::span<const QLine> cary);
     // An ellipse in the box spanned by two opposite corners, filled with the
     // brush and outlined with the pen. Its centre is the middle of the box
     // and its radii half the box's sides, so the corners (-h, h) and (h, -h)
@@ -67,6 +79,10 @@ public:
     void vyplnCele();
     void text(int x, int y, const QString& text);
     QSize rozmerTextu(const QString& text) const;
+
+    // The box of every change since the last call (or since the bitmap was
+    // made), empty when nothing changed.
+    QRect zmenenoOdMinule();
 
     // Called after every change, with the rectangle that may have changed.
     void nastavPriZmene(std::function<void(const QRect&)> priZmene) { m_priZmene = std::move(priZmene); }
@@ -82,9 +98,13 @@ private:
     mutable VykresleneTexty m_texty;
     QPoint m_bod;
     std::function<void(const QRect&)> m_priZmene;
+    QRect m_zmeneno;
     // Working rows of the line being drawn, kept to spare an allocation per line.
     std::vector<int> m_radkyOd;
     std::vector<int> m_radkyPo;
+    // The runs of the lines drawn together by cary().
+    Pokryti m_pokryti;
+    std::vector<KrokyCary> m_krokyCar;
 };
 
 } // namespace platforma

@@ -31,6 +31,7 @@ void VykresleneTexty::nastavPismo(const QFont& pismo)
         m_uctari = miry.ascent();
         m_boxy.clear();
         m_sirky.clear();
+        m_slozene.nastavPismo(m_pismo, m_vyskaPisma, m_uctari);
     }
 }
 
@@ -40,7 +41,8 @@ QSize VykresleneTexty::rozmer(const QString& text)
     if (sirka == m_sirky.constEnd()) {
         if (m_sirky.size() >= sirekTextu)
             m_sirky.clear();
-        sirka = m_sirky.insert(text, QFontMetrics(m_pismo).horizontalAdvance(text));
+        const std::optional<int> slozena = m_slozene.sirka(text);
+        sirka = m_sirky.insert(text, slozena ? *slozena : QFontMetrics(m_pismo).horizontalAdvance(text));
     }
     return QSize(*sirka, m_vyskaPisma);
 }
@@ -50,7 +52,14 @@ const QImage& VykresleneTexty::box(const QString& text, QRgb barvaPisma, QRgb ba
     Klic klic { text, barvaPisma, barvaStetce };
     if (const QImage* hotovy = m_boxy.object(klic))
         return *hotovy;
-    QImage novy = vykresli(m_pismo, rozmer(text), m_uctari, text, barvaPisma, barvaStetce);
+    QImage novy;
+    if (qAlpha(barvaPisma) == 255 && m_slozene.sirka(text)) {
+        novy = QImage(rozmer(text), QImage::Format_RGB32);
+        novy.fill(barvaStetce);
+        m_slozene.vykresli(novy, text, barvaPisma);
+    } else {
+        novy = vykresli(m_pismo, rozmer(text), m_uctari, text, barvaPisma, barvaStetce);
+    }
     const qsizetype pixelu = std::max<qsizetype>(qsizetype(novy.width()) * novy.height(), 1);
     if (pixelu > pixeluBoxu / 4) {
         // Too large to keep: it would push out the small texts that recur.

@@ -2,7 +2,11 @@
 // The texts a drawing surface has written, kept as their finished boxes: a
 // text is shaped and rasterised once for its font and colours, and every
 // later writing of it is a copy of the box. The simulator writes the same
-// four force names on every step of a slide.
+// four force names on every step of a slide. A new text, like the time
+// written on every step, is put together from its characters where that
+// gives the same pixels.
+
+#include "slozenetexty.h"
 
 #include <QCache>
 #include <QFont>
@@ -58,6 +62,7 @@ private:
     QCache<Klic, QImage> m_boxy;
     QHash<QString, int> m_sirky;
     QImage m_velky;
+    SlozeneTexty m_slozene;
 };
 
 } // namespace platforma

@@ -99,9 +99,14 @@ private slots:
     void nahodneCaryJakoRazitka();
     void obrazecZCarJakoRazitka_data();
     void obrazecZCarJakoRazitka();
+    void castCaryJakoCelaCara();
+    void caryNajednouJakoRazitka_data();
+    void caryNajednouJakoRazitka();
     void textJakoQPainter_data();
     void textJakoQPainter();
     void textPoZmenePismaJakoQPainter();
+    void casyJakoQPainter_data();
+    void casyJakoQPainter();
 };
 
 void TestPlatnoVzory::caraJakoRazitka_data()
@@ -294,6 +299,143 @@ void TestPlatnoVzory::textPoZmenePismaJakoQPainter()
     vzorovyText(vzor, QPoint(110, 10), text, vychoziPismo(), Qt::black);
     QVERIFY2(platno.obraz() == vzor, qPrintable(prvniRozdil(platno.obraz(), vzor)));
     QCOMPARE(platno.rozmerTextu(text).height(), QFontMetrics(platno.pismo()).height());
+}
+
+void TestPlatnoVzory::castCaryJakoCelaCara()
+{
+    // Inside the area the same pixels as the whole line, outside none.
+    QRandomGenerator nahoda(20261219);
+    const QImage puvodni = podklad(120, 90);
+    for (int i = 0; i < 400; ++i) {
+        const QPoint od(nahoda.bounded(-40, 160), nahoda.bounded(-40, 130));
+        const QPoint do_(nahoda.bounded(-40, 160), nahoda.bounded(-40, 130));
+        const QRect oblast(
+            nahoda.bounded(-20, 130), nahoda.bounded(-20, 100), nahoda.bounded(0, 80), nahoda.bounded(0, 60));
+        const int sirka = nahoda.bounded(1, 8);
+        Platno platno;
+        platno.nastavObraz(puvodni);
+        platno.nastavPero(QColor(255, 0, 0), sirka);
+        platno.presunNa(od.x(), od.y());
+        platno.castCary(do_.x(), do_.y(), oblast);
+        QCOMPARE(platno.aktualniBod(), do_);
+
+        QImage cela = puvodni.copy();
+        vzorovaCara(cela, od, do_, sirka, qRgb(255, 0, 0));
+        QImage vzor = puvodni.copy();
+        for (int y = 0; y < vzor.height(); ++y)
+            for (int x = 0; x < vzor.width(); ++x)
+                if (oblast.contains(x, y))
+                    vzor.setPixel(x, y, cela.pixel(x, y));
+        QVERIFY2(platno.obraz() == vzor,
+            qPrintable(QStringLiteral("line %1 from (%2, %3) to (%4, %5), width %6, area (%7, %8) %9 x %10: ")
+                           .arg(i)
+                           .arg(od.x())
+                           .arg(od.y())
+                           .arg(do_.x())
+                           .arg(do_.y())
+                           .arg(sirka)
+                           .arg(oblast.x())
+                           .arg(oblast.y())
+                           .arg(oblast.width())
+                           .arg(oblast.height())
+                + prvniRozdil(platno.obraz(), vzor)));
+    }
+}
+
+void TestPlatnoVzory::caryNajednouJakoRazitka_data()
+{
+    // Lines handed over together, each compared with its own stamps.
+    QTest::addColumn<QList<QLine>>("cary");
+    QTest::addColumn<int>("sirka");
+
+    QList<QLine> blok;
+    for (int i = 0; i <= 50; ++i)
+        blok.append(QLine(20 + i, 100 - i / 5, 17 + i, 80 - i / 5));
+    blok.append(QLine(16, 79, 66, 69));
+    QTest::addRow("a block's body and top edge, pen 3") << blok << 3;
+    QTest::addRow("the same with pen 1") << blok << 1;
+    QTest::addRow("the same with a round pen 6") << blok << 6;
+
+    QList<QLine> pres { QLine(-50, -50, 200, 160), QLine(-30, 140, 190, -20), QLine(0, 0, 149, 0),
+        QLine(149, 0, 149, 119), QLine(0, 119, 149, 119), QLine(75, -200, 75, 400) };
+    QTest::addRow("lines across the edges, pen 3") << pres << 3;
+    QTest::addRow("lines across the edges, pen 8") << pres << 8;
+    QTest::addRow("lines across the edges, pen 70") << pres << 70;
+
+    QList<QLine> venku { QLine(-100, -100, -10, -60), QLine(300, 10, 400, 90), QLine(10, 500, 90, 130),
+        QLine(5, 5, 5, 5), QLine(-1, 60, -1, 80) };
+    QTest::addRow("lines outside, a point and one touching the edge, pen 3") << venku << 3;
+    QTest::addRow("the same, pen 1") << venku << 1;
+
+    QRandomGenerator nahoda(20261218);
+    for (int sirka : { 1, 2, 3, 5, 7 }) {
+        QList<QLine> nahodne;
+        for (int i = 0; i < 60; ++i) {
+            const QPoint od(nahoda.bounded(-40, 190), nahoda.bounded(-40, 160));
+            nahodne.append(QLine(od, od + QPoint(nahoda.bounded(-50, 50), nahoda.bounded(-50, 50))));
+        }
+        QTest::addRow("60 random crossing lines, pen %d", sirka) << nahodne << sirka;
+    }
+}
+
+void TestPlatnoVzory::caryNajednouJakoRazitka()
+{
+    QFETCH(QList<QLine>, cary);
+    QFETCH(int, sirka);
+    Platno platno;
+    platno.nastavObraz(podklad(150, 120));
+    QImage vzor = platno.obraz().copy();
+    QRect ohlaseno;
+    platno.nastavPriZmene([&](const QRect& oblast) { ohlaseno |= oblast; });
+
+    platno.nastavPero(QColor(255, 0, 0), sirka);
+    platno.cary(cary);
+    for (const QLine& cara : cary)
+        vzorovaCara(vzor, cara.p1(), cara.p2(), sirka, qRgb(255, 0, 0));
+
+    QVERIFY2(platno.obraz() == vzor, qPrintable(prvniRozdil(platno.obraz(), vzor)));
+    QCOMPARE(platno.aktualniBod(), cary.constLast().p2());
+    // Every changed pixel was announced, so the window repaints it.
+    const QImage puvodni = podklad(150, 120);
+    for (int y = 0; y < vzor.height(); ++y)
+        for (int x = 0; x < vzor.width(); ++x)
+            if (vzor.pixel(x, y) != puvodni.pixel(x, y))
+                QVERIFY2(ohlaseno.contains(x, y), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+}
+
+void TestPlatnoVzory::casyJakoQPainter_data()
+{
+    QTest::addColumn<QFont>("pismo");
+    QTest::addRow("default font") << vychoziPismo();
+    QTest::addRow("bold 16 px") << pismo(QStringLiteral("MS Sans Serif"), 16, Rez::Tucny);
+    QTest::addRow("serif italic 19 px") << pismo(QStringLiteral("MS Serif"), 19, Rez::Kurziva);
+    QTest::addRow("monospace 13 px") << pismo(QStringLiteral("Courier New"), 13, Rez::Normalni);
+}
+
+// New texts are put together from their characters where that gives the
+// pixels of the whole text: every time a slide can show, with either
+// decimal separator, and a few texts around them.
+void TestPlatnoVzory::casyJakoQPainter()
+{
+    QFETCH(QFont, pismo);
+    QStringList texty { QStringLiteral("t (s) = 0"), QStringLiteral("V poradku."), QStringLiteral("B U M !"),
+        QStringLiteral("AVAWAY To Ty 11 LT"), QStringLiteral("ff fi fl ffi"), QStringLiteral("r.v,y'T.") };
+    for (int setiny = 1; setiny <= 1000; ++setiny) {
+        const QString cislo = QString::number(setiny / 100.0, 'g', 15);
+        texty << QStringLiteral("t (s) = ") + cislo
+              << QStringLiteral("t (s) = ") + QString(cislo).replace('.', ',');
+    }
+    Platno platno;
+    platno.nastavPismo(pismo);
+    for (const QString& text : texty) {
+        platno.nastavObraz(podklad(160, 40));
+        QImage vzor = platno.obraz().copy();
+        vzorovyText(vzor, QPoint(3, 5), text, pismo, Qt::black);
+        platno.text(3, 5, text);
+        QVERIFY2(platno.obraz() == vzor,
+            qPrintable(text + QStringLiteral(": ") + prvniRozdil(platno.obraz(), vzor)));
+        QCOMPARE(platno.rozmerTextu(text).width(), QFontMetrics(platno.pismo()).horizontalAdvance(text));
+    }
 }
 
 int main(int argc, char** argv)
