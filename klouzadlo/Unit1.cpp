@@ -13,6 +13,8 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
+#include <array>
 
 TForm1* Form1 = nullptr;
 
@@ -48,6 +50,27 @@ void usecka(platforma::Platno& platno, const klouzadlo::Usecka& u)
 {
     presun(platno, u.od);
     cara(platno, u.k);
+}
+
+void castUsecky(platforma::Platno& platno, const klouzadlo::Usecka& u, const QRect& oblast)
+{
+    presun(platno, u.od);
+    platno.castCary(u.k.x, u.k.y, oblast);
+}
+
+QLine jakoQLine(const klouzadlo::Usecka& u)
+{
+    return QLine(u.od.x, u.od.y, u.k.x, u.k.y);
+}
+
+// The block's body lines and its top edge, drawn together: neighbouring
+// lines of the body cover the same pixels, which are then written once.
+void teloBloku(platforma::Platno& platno, const klouzadlo::ScenaBloku& scena)
+{
+    std::array<QLine, klouzadlo::caryBloku + 1> cary;
+    std::transform(scena.telo.begin(), scena.telo.end(), cary.begin(), jakoQLine);
+    cary.back() = jakoQLine(scena.horniHrana);
+    platno.cary(cary);
 }
 
 } // namespace
@@ -224,13 +247,11 @@ void TForm1::smaz(int p, double uhel)
 void TForm1::kresliBlok(int p, double uhel, Barvy barvy)
 {
     const bool kreslit = barvy == Barvy::Kreslit;
-    const klouzadlo::ScenaBloku scena = klouzadlo::scenaBloku(p, uhel, Fg, F1, Ft);
+    const klouzadlo::ScenaBloku& scena = posledniScena.pro(p, uhel, Fg, F1, Ft);
     platforma::Platno& P = platno();
 
     P.nastavPero(kreslit ? cervena : bila, 3);
-    for (const klouzadlo::Usecka& cara : scena.telo)
-        usecka(P, cara);
-    usecka(P, scena.horniHrana);
+    teloBloku(P, scena);
 
     const QColor vektory = kreslit ? seda : bila;
     P.nastavBarvuPisma(vektory);
@@ -336,6 +357,7 @@ void TForm1::kresliBlokNaZemi(const QColor& barva)
 
 void TForm1::Posun()
 {
+    platno().zmenenoOdMinule(); // the mending below covers this step's changes only
     const klouzadlo::StavPohybu novy = klouzadlo::dalsiKrok({v, s, t, poloha}, a, dt);
     t = novy.t;
     v = novy.v;
@@ -356,12 +378,15 @@ void TForm1::Posun()
     }
 
     // Mends the slope and the base where the erase crossed them; the right
-    // side is never crossed.
+    // side is never crossed. Both lines are whole after Start and after
+    // every step, so only what this step changed needs drawing again: the
+    // pixels come out as if the lines were drawn in full.
     platforma::Platno& P = platno();
+    const QRect zmeneno = P.zmenenoOdMinule();
     const klouzadlo::Trojuhelnik rovina{zakladna, vyska, sirka};
     P.nastavPero(cerna, 3);
-    usecka(P, {rovina.levyRoh(), rovina.vrchol()});
-    usecka(P, {rovina.levyRoh(), rovina.pravyRoh()});
+    castUsecky(P, {rovina.levyRoh(), rovina.vrchol()}, zmeneno);
+    castUsecky(P, {rovina.levyRoh(), rovina.pravyRoh()}, zmeneno);
 
     Timer1->nastavZapnuto(true);
 }

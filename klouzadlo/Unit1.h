@@ -10,6 +10,7 @@
 
 #include "formular.h"
 #include "prubeh.h"
+#include "scena.h"
 
 #include <QRect>
 
@@ -150,6 +151,7 @@ private:
     QRect ramecekCasu;
 
     klouzadlo::PrubehPohybu prubeh;
+    klouzadlo::PosledniScena posledniScena;
 };
 
 extern TForm1* Form1;

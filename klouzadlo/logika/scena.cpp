@@ -47,6 +47,16 @@ ScenaBloku scenaBloku(int p, double alfa, double Fg, double F1, double Ft)
     return scena;
 }
 
+const ScenaBloku& PosledniScena::pro(int p, double alfa, double Fg, double F1, double Ft)
+{
+    const Vstup vstup{p, alfa, Fg, F1, Ft};
+    if (m_vstup != vstup) {
+        m_scena = scenaBloku(p, alfa, Fg, F1, Ft);
+        m_vstup = vstup;
+    }
+    return m_scena;
+}
+
 Trojuhelnik trojuhelnikRoviny(double alfa, int zakladna)
 {
     return {zakladna, r(std::sin(alfa) * zakladna), r(std::cos(alfa) * zakladna)};

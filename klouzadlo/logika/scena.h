@@ -5,6 +5,7 @@
 // coordinate is already rounded (halves to even); the window only draws.
 
 #include <array>
+#include <optional>
 
 namespace klouzadlo {
 
@@ -57,6 +58,25 @@ struct ScenaBloku {
 // Fg, F1 and Ft in 0.1 N, one pixel each; alfa in radians. The normal
 // component is drawn as the weight less F1, so Fn is not needed.
 ScenaBloku scenaBloku(int p, double alfa, double Fg, double F1, double Ft);
+
+// The last scene worked out, kept: every step of a slide erases the block
+// where the step before drew it.
+class PosledniScena {
+public:
+    const ScenaBloku& pro(int p, double alfa, double Fg, double F1, double Ft);
+
+private:
+    struct Vstup {
+        int p;
+        double alfa;
+        double Fg;
+        double F1;
+        double Ft;
+        friend bool operator==(const Vstup&, const Vstup&) = default;
+    };
+    std::optional<Vstup> m_vstup;
+    ScenaBloku m_scena;
+};
 
 // The plane's triangle: the base from the foot to the right, the vertical
 // right side and the slope from the foot up to the top.

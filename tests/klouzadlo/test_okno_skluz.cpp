@@ -5,6 +5,7 @@
 #include "ciselnepole.h"
 #include "modalniscenar.h"
 #include "oknaklouzadla.h"
+#include "rovina.h"
 
 #include <QtTest>
 #include <cmath>
@@ -111,6 +112,8 @@ private slots:
     void skluz();
     void novyStartZacinaZnovu();
     void zmenaDtBehemSkluzu();
+    void rovinaCelaPoKazdemKroku_data();
+    void rovinaCelaPoKazdemKroku();
 
 private:
     std::unique_ptr<OknaKlouzadla> m_okna;
@@ -272,6 +275,46 @@ void TestOknoSkluz::zmenaDtBehemSkluzu()
     QCOMPARE(Form1->casMs(), 250.0);
     QVERIFY(casUkazuje(QStringLiteral("0.25")));
     QCOMPARE(Form1->Timer1->interval(), 200);
+}
+
+void TestOknoSkluz::rovinaCelaPoKazdemKroku_data()
+{
+    QTest::addColumn<QString>("stisky");
+    QTest::addColumn<int>("dt"); // ms
+    QTest::addRow("30 deg, f 0.2, dt 200") << "AAAA" << 200;
+    QTest::addRow("10 deg, f 0.05, dt 50") << "fff" << 50;
+    QTest::addRow("5 deg, f 0.05, dt 10") << "afff" << 10;
+    QTest::addRow("60 deg, f 0.1, dt 20") << "AAAAAAAAAAf" << 20;
+    QTest::addRow("85 deg, f 0.1, dt 100") << "AAAAAAAAAAAAAAAAf" << 100;
+}
+
+// Each step mends the slope and the base only where it changed the bitmap.
+// Drawing both lines in full over the picture afterwards must change
+// nothing, on every step down to the block on the ground.
+void TestOknoSkluz::rovinaCelaPoKazdemKroku()
+{
+    QFETCH(QString, stisky);
+    QFETCH(int, dt);
+    stiskni(stisky);
+    Form1->nastavDt(dt);
+    Form1->Button5->click();
+    QVERIFY(Form1->Timer1->zapnuto());
+    const klouzadlo::Trojuhelnik rovina = klouzadlo::trojuhelnikRoviny(alfaOkna(), klouzadlo::zakladnaRoviny);
+
+    for (int krok = 1; Form1->Timer1->zapnuto(); ++krok) {
+        QVERIFY(krok < 2000);
+        Form1->Timer1Timer();
+        platforma::Platno vzor;
+        vzor.nastavObraz(plocha().obraz());
+        vzor.nastavPero(barvy::cerna, 3);
+        for (const auto& [od, k] : {std::pair(rovina.levyRoh(), rovina.vrchol()),
+                                    std::pair(rovina.levyRoh(), rovina.pravyRoh())}) {
+            vzor.presunNa(od.x, od.y);
+            vzor.caraNa(k.x, k.y);
+        }
+        QVERIFY2(vzor.obraz() == plocha().obraz(), qPrintable(QStringLiteral("step %1").arg(krok)));
+    }
+    QVERIFY(Form1->Timer2->zapnuto());
 }
 
 QTEST_MAIN(TestOknoSkluz)
