@@ -5,6 +5,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace platforma {
@@ -49,13 +50,26 @@ const SlozeneTexty::Znak& SlozeneTexty::znak(char16_t c)
     if (sirka >= 0 && sirka * 64 == std::floor(sirka * 64) && beh.glyphIndexes().size() == 1) {
         novy.sirka64 = int(sirka * 64);
         novy.glyf = beh.glyphIndexes().first();
-        novy.maska = maska(text, 0.0);
-        novy.pouzitelny = jenPlne(novy.maska);
+        const QImage cela = maska(text, 0.0);
+        novy.pouzitelny = jenPlne(cela);
         // A text places each glyph at a pen position with a fraction of a
         // pixel; it must land where the whole pixel below it would put it,
         // in the same shape.
         for (const qreal zlomek : { 1.0 / 64, 0.25, 0.5, 0.75, 63.0 / 64 })
-            novy.pouzitelny = novy.pouzitelny && maska(text, zlomek) == novy.maska;
+            novy.pouzitelny = novy.pouzitelny && maska(text, zlomek) == cela;
+        for (int y = 0; y < cela.height(); ++y) {
+            const auto* radek = reinterpret_cast<const QRgb*>(cela.constScanLine(y));
+            for (int x = 0; x < cela.width();) {
+                if (!qAlpha(radek[x])) {
+                    ++x;
+                    continue;
+                }
+                const int od = x;
+                while (x < cela.width() && qAlpha(radek[x]))
+                    ++x;
+                novy.useky.push_back({ y, od, x });
+            }
+        }
     }
     return *m_znaky.insert(c, novy);
 }
@@ -123,18 +137,23 @@ std::optional<int> SlozeneTexty::sirka(const QString& text)
 
 void SlozeneTexty::vykresli(QImage& box, const QString& text, QRgb barva) const
 {
+    if (box.isNull())
+        return;
+    uchar* const bity = box.bits();
+    const qsizetype radek = box.bytesPerLine();
+    const int sirka = box.width();
+    const int vyska = box.height();
     qint64 pero64 = 0;
     for (const QChar znakTextu : text) {
         const Znak& z = *m_znaky.constFind(znakTextu.unicode());
         const int levy = int(pero64 >> 6) - m_okraj;
-        const int odX = std::max(0, -levy);
-        const int poX = std::min(z.maska.width(), box.width() - levy);
-        for (int y = 0; y < std::min(box.height(), z.maska.height()); ++y) {
-            const auto* zdroj = reinterpret_cast<const QRgb*>(z.maska.constScanLine(y));
-            auto* cil = reinterpret_cast<QRgb*>(box.scanLine(y));
-            for (int x = odX; x < poX; ++x)
-                if (qAlpha(zdroj[x]))
-                    cil[levy + x] = barva;
+        for (const Znak::Usek& usek : z.useky) {
+            const int od = std::max(levy + usek.od, 0);
+            const int po = std::min(levy + usek.po, sirka);
+            if (usek.y < vyska && od < po) {
+                auto* const pixely = reinterpret_cast<QRgb*>(bity + usek.y * radek);
+                std::fill(pixely + od, pixely + po, barva);
+            }
         }
         pero64 += z.sirka64;
     }

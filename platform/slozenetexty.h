@@ -14,6 +14,7 @@
 #include <QRgb>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace platforma {
 
@@ -36,9 +37,14 @@ private:
         bool pouzitelny = false;
         int sirka64 = 0; // the advance in 64ths of a pixel
         quint32 glyf = 0;
-        // The glyph drawn okraj pixels from the left on a transparent box:
-        // alpha 255 where it covers, 0 elsewhere.
-        QImage maska;
+        // The covered pixels of the glyph drawn okraj pixels from the left
+        // of a box as tall as the font, as runs.
+        struct Usek {
+            int y;
+            int od;
+            int po; // exclusive
+        };
+        std::vector<Usek> useky;
     };
 
     const Znak& znak(char16_t c);

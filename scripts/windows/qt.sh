@@ -84,6 +84,15 @@ bez_opengl() {
 }
 bez_opengl
 
+# Likewise Qt Gui builds its DirectWrite font database only with Direct2D,
+# which is off here, while the plugin asks only for DirectWrite 3; the
+# plugin then keeps to the GDI font database, Qt 6.4's default on Windows.
+bez_directwrite() {
+    sed -i 's|^#if QT_CONFIG(directwrite3)$|#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)|' \
+        "$zdroj/src/plugins/platforms/windows/qwindowsintegration.cpp"
+}
+bez_directwrite
+
 # The Qt build keeps the toolchain file's path for good, so it gets its own
 # copy in the cache: the repo may move or be cloned again between runs.
 # Copied only when it changed, so an unchanged file triggers no rebuild.
