@@ -88,6 +88,17 @@ QString prvniRozdil(const QImage& a, const QImage& b)
     return QString();
 }
 
+QString popisCary(int i, QPoint od, QPoint do_, int sirka)
+{
+    return QStringLiteral("line %1 from (%2, %3) to (%4, %5), width %6")
+        .arg(i)
+        .arg(od.x())
+        .arg(od.y())
+        .arg(do_.x())
+        .arg(do_.y())
+        .arg(sirka);
+}
+
 } // namespace
 
 class TestPlatnoVzory : public QObject {
@@ -166,14 +177,8 @@ void TestPlatnoVzory::nahodneCaryJakoRazitka()
         platno.caraNa(do_.x(), do_.y());
         vzorovaCara(vzor, od, do_, sirka, barva);
         QVERIFY2(platno.obraz() == vzor,
-            qPrintable(QStringLiteral("line %1 from (%2, %3) to (%4, %5), width %6: ")
-                           .arg(i)
-                           .arg(od.x())
-                           .arg(od.y())
-                           .arg(do_.x())
-                           .arg(do_.y())
-                           .arg(sirka)
-                + prvniRozdil(platno.obraz(), vzor)));
+            qPrintable(
+                popisCary(i, od, do_, sirka) + QStringLiteral(": ") + prvniRozdil(platno.obraz(), vzor)));
     }
 }
 
@@ -327,17 +332,12 @@ void TestPlatnoVzory::castCaryJakoCelaCara()
                 if (oblast.contains(x, y))
                     vzor.setPixel(x, y, cela.pixel(x, y));
         QVERIFY2(platno.obraz() == vzor,
-            qPrintable(QStringLiteral("line %1 from (%2, %3) to (%4, %5), width %6, area (%7, %8) %9 x %10: ")
-                           .arg(i)
-                           .arg(od.x())
-                           .arg(od.y())
-                           .arg(do_.x())
-                           .arg(do_.y())
-                           .arg(sirka)
-                           .arg(oblast.x())
-                           .arg(oblast.y())
-                           .arg(oblast.width())
-                           .arg(oblast.height())
+            qPrintable(popisCary(i, od, do_, sirka)
+                + QStringLiteral(", area (%1, %2) %3 x %4: ")
+                      .arg(oblast.x())
+                      .arg(oblast.y())
+                      .arg(oblast.width())
+                      .arg(oblast.height())
                 + prvniRozdil(platno.obraz(), vzor)));
     }
 }
