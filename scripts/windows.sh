@@ -34,9 +34,14 @@ balicky=(
     qt6-base-dev qt6-base-dev-tools
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     wine wine64 xvfb xauth x11-utils x11-apps
-    nsis zip unzip fonts-liberation2
+    nsis zip unzip fonts-liberation2 locales
 )
 scripts/doinstaluj.sh "${balicky[@]}"
+# Wine takes a program's Windows locale from the Linux one it starts in;
+# the test of the Czech decimal comma needs cs_CZ.UTF-8 to exist.
+if ! locale -a 2>/dev/null | grep -qix 'cs_CZ.utf8'; then
+    if [ "$(id -u)" -ne 0 ]; then sudo localedef -i cs_CZ -f UTF-8 cs_CZ.UTF-8; else localedef -i cs_CZ -f UTF-8 cs_CZ.UTF-8; fi
+fi
 
 krok "Qt pro Windows"
 cache=${SERPENTIK_WINDOWS_CACHE:-$HOME/.cache/serpentik-windows}

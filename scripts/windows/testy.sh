@@ -75,20 +75,36 @@ zavri() {
 echo "-- 1. testy (ctest pod Wine, platforma offscreen)"
 gcc_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 winpthread=$(dirname "$(readlink -f "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")
-if (
-    WINEPATH="$(okenni "$qt/bin");$(okenni "$gcc_runtime");$(okenni "$winpthread")"
-    QT_PLUGIN_PATH=$(okenni "$qt/plugins")
+# Wine hands no variable beginning with QT_ from Linux to Windows programs,
+# so Qt's settings for the tests go into the prefix's user environment for
+# this step only: the programs of steps 2 and 3 run on the Windows platform.
+qt_prostredi=(
+    "QT_QPA_PLATFORM=offscreen"
+    "QT_PLUGIN_PATH=$(okenni "$qt/plugins")"
     # The offscreen platform reads fonts from one folder: the faces the
     # layouts fall back to on Linux.
-    QT_QPA_FONTDIR=$(okenni /usr/share/fonts/truetype/liberation2)
-    export WINEPATH QT_PLUGIN_PATH QT_QPA_FONTDIR
+    "QT_QPA_FONTDIR=$(okenni /usr/share/fonts/truetype/liberation2)"
+)
+for promenna in "${qt_prostredi[@]}"; do
+    wine reg add 'HKCU\Environment' /v "${promenna%%=*}" /d "${promenna#*=}" /f >/dev/null 2>&1
+done
+if (
+    WINEPATH="$(okenni "$qt/bin");$(okenni "$gcc_runtime");$(okenni "$winpthread")"
+    export WINEPATH
     ctest --test-dir "$sestaveni" -j"${JOBS:-2}" --timeout 600 --output-on-failure >"$vystup/ctest-wine.log" 2>&1
 ); then
     ok "všechny testy prošly"
 else
     selhalo "ctest pod Wine, viz $vystup/ctest-wine.log"
 fi
+for promenna in "${qt_prostredi[@]}"; do
+    wine reg delete 'HKCU\Environment' /v "${promenna%%=*}" /f >/dev/null 2>&1
+done
 grep -E "tests passed|Failed|\*\*\*" "$vystup/ctest-wine.log" | tail -20
+# The failed checks from the logs the tests wrote beside themselves.
+for nazev in $(sed -n 's/.*Test *#[0-9]*: \([^ ]*\) .*\*\*\*.*/\1/p' "$vystup/ctest-wine.log"); do
+    find "$sestaveni/tests" -name "$nazev.log" -exec grep -a -A3 '^FAIL!' {} + | head -20
+done
 
 echo "-- 2. rozbalený zip"
 rozbaleny=$vystup/rozbaleny
