@@ -169,8 +169,10 @@ if head -1 "$pracovni/hs.txt" | grep -q '^Zkouska'; then
 else
     selhalo "síň slávy hráče byla přepsána"
 fi
+# The uninstaller copies itself to %TEMP% and returns at once; its copy
+# works on, slowly under a busy Wine.
 wine "$instalace/Odinstalovat.exe" /S
-for ((i = 0; i < 20; i++)); do
+for ((i = 0; i < 120; i++)); do
     [ -e "$instalace" ] || break
     sleep 0.5
 done
