@@ -51,11 +51,12 @@ std::unique_ptr<QProcess> spust(const QString& program, const QStringList& argum
     return proces;
 }
 
-// Waits for the line a helper prints when it has loaded the table.
+// Waits for the line a helper prints when it has loaded the table. Thirty
+// helpers starting at once on two cores under Wine take minutes.
 bool pripraven(QProcess& proces)
 {
     while (!proces.canReadLine()) {
-        if (!proces.waitForReadyRead(60000))
+        if (!proces.waitForReadyRead(300000))
             return false;
     }
     return proces.readLine().trimmed() == "pripraveno";
