@@ -60,15 +60,26 @@ snimek() {
     xwd -root -silent -out "$vystup/snimky/$1.xwd" 2>/dev/null || true
 }
 
-# Closes a program as its close box would, so it can save on the way out.
+# Whether a Windows program of that file name runs (Wine's tasklist lists
+# nothing, so the Linux process list is asked).
+bezi() {
+    pgrep -fi -- "[/\\]${1//./\\.}( |\$)" >/dev/null
+}
+
+# Closes a program as its close box would, so it can save on the way out,
+# and waits until it has ended: files it holds open cannot be deleted.
 zavri() {
     wine taskkill /im "$1" >/dev/null 2>&1
     local i
     for ((i = 0; i < 40; i++)); do
-        wine tasklist 2>/dev/null | grep -qi "^$1" || return 0
+        bezi "$1" || return 0
         sleep 0.5
     done
     wine taskkill /f /im "$1" >/dev/null 2>&1
+    for ((i = 0; i < 20; i++)); do
+        bezi "$1" || break
+        sleep 0.5
+    done
     return 1
 }
 
