@@ -60,6 +60,21 @@ QString odmocnina(const QString& uvnitr)
 }
 
 // "v² ≐ q m²/s², v ≐ x m/s ≐ y km/h" for a limit that has a root.
+// The formula of a limit: v = √(r·g·(tg β ± f) / (1 ∓ f·tg β)).
+QString vzorecMeze(const QString& v, const QString& nahore, const QString& dole)
+{
+    return v + QStringLiteral(" = ")
+        + odmocnina(rg + QStringLiteral("·(") + tgB + QStringLiteral(" ") + nahore + QStringLiteral(" ") + fI
+            + QStringLiteral(") / (1 ") + dole + QStringLiteral(" ") + fI + QStringLiteral("·") + tgB
+            + QStringLiteral(")"));
+}
+
+// "v = <b>… km/h</b>." closing a special case.
+QString meznaRychlost(const Tabule& t, const QString& v, const KrokyMeze& m)
+{
+    return v + QStringLiteral(" = ") + tucne(t.rychlost(m.kmh) + QStringLiteral(" km/h")) + QStringLiteral(".");
+}
+
 void vysledek(Tabule& t, const QString& v, const KrokyMeze& m)
 {
     t.vzorec(v + QStringLiteral("<sup>2</sup> ≐ ") + t.rychlost(m.kvadrat)
@@ -117,9 +132,7 @@ void nejvyssiRychlost(Tabule& t, const ReseniZatacky& z)
     t.odstavec(
         QStringLiteral("Při nejvyšší rychlosti se auto snaží vyletět ven; tření působí dovnitř zatáčky "
                        "a spolu se šikmou silnicí dodává dostředivou sílu:"));
-    t.vzorec(vMax + QStringLiteral(" = ")
-        + odmocnina(rg + QStringLiteral("·(") + tgB + QStringLiteral(" + ") + fI + QStringLiteral(") / (1 − ")
-            + fI + QStringLiteral("·") + tgB + QStringLiteral(")")));
+    t.vzorec(vzorecMeze(vMax, QStringLiteral("+"), QStringLiteral("−")));
     if (m.druh == DruhMeze::BezOmezeni) {
         t.odstavec(fI + QStringLiteral("·") + tgB + QStringLiteral(" = ") + t.obecne(z.f)
             + QStringLiteral("·") + t.cinitel(z.tg) + QStringLiteral(" ≐ ") + t.cinitel(z.f * z.tg)
@@ -128,8 +141,7 @@ void nejvyssiRychlost(Tabule& t, const ReseniZatacky& z)
             + QStringLiteral(" není kladný. Tření a klopení udrží auto v zatáčce při jakkoli vysoké "
                              "rychlosti: horní mez není. Hra počítá s nejvyšší rychlostí, kterou lze "
                              "zadat: ")
-            + vMax + QStringLiteral(" = ") + tucne(t.rychlost(m.kmh) + QStringLiteral(" km/h"))
-            + QStringLiteral("."));
+            + meznaRychlost(t, vMax, m));
         return;
     }
     dosazeni(t, z, m, vMax, QStringLiteral("+"), QStringLiteral("−"));
@@ -143,23 +155,19 @@ void nejnizsiRychlost(Tabule& t, const ReseniZatacky& z)
     if (m.druh == DruhMeze::SklonVen) {
         t.odstavec(QStringLiteral("Na silnici skloněné ven nic netáhne auto dovnitř zatáčky, takže dovnitř "
                                   "nesklouzne při žádné rychlosti: ")
-            + vMin + QStringLiteral(" = ") + tucne(t.rychlost(m.kmh) + QStringLiteral(" km/h"))
-            + QStringLiteral("."));
+            + meznaRychlost(t, vMin, m));
         return;
     }
     t.odstavec(QStringLiteral("Při nízké rychlosti auto sjíždí po šikmé silnici dovnitř; tření působí ven "
                               "zatáčky a brání mu v tom:"));
-    t.vzorec(vMin + QStringLiteral(" = ")
-        + odmocnina(rg + QStringLiteral("·(") + tgB + QStringLiteral(" − ") + fI + QStringLiteral(") / (1 + ")
-            + fI + QStringLiteral("·") + tgB + QStringLiteral(")")));
+    t.vzorec(vzorecMeze(vMin, QStringLiteral("−"), QStringLiteral("+")));
     if (m.druh == DruhMeze::Nulova) {
         t.odstavec(tgB + QStringLiteral(" ≐ ") + t.cinitel(z.tg) + QStringLiteral(" ≤ ") + fI
             + QStringLiteral(" = ") + t.obecne(z.f) + QStringLiteral(", takže čitatel ") + tgB
             + QStringLiteral(" − ") + fI + QStringLiteral(" ≐ ") + t.cinitel(m.citatel)
             + QStringLiteral(" není kladný. Tření udrží auto na klopené silnici i v klidu, dovnitř "
                              "nesklouzne při žádné rychlosti: ")
-            + vMin + QStringLiteral(" = ") + tucne(t.rychlost(m.kmh) + QStringLiteral(" km/h"))
-            + QStringLiteral("."));
+            + meznaRychlost(t, vMin, m));
         return;
     }
     dosazeni(t, z, m, vMin, QStringLiteral("−"), QStringLiteral("+"));

@@ -1,6 +1,7 @@
 #include "snimek.h"
 
 #include "formular.h"
+#include "paleta.h"
 #include "pisma.h"
 
 #include <QDir>
@@ -13,25 +14,25 @@ namespace snimky {
 
 namespace {
 
-    // Classic desktop colours: the face of frames and buttons, its light and
-    // dark edges, and the active title bar's gradient.
-    const QColor plocha(212, 208, 200);
-    const QColor svetlaHrana(255, 255, 255);
-    const QColor tmavaHrana(64, 64, 64);
-    const QColor stinHrany(128, 128, 128);
-    const QColor titulekZleva(10, 36, 106);
+    // The frame takes the classic desktop colours of the windows' own palette:
+    // the face, its light and dark edges, and the active title bar's
+    // gradient, from the selection colour to a light blue.
+    QColor barva(QPalette::ColorRole role)
+    {
+        return platforma::klasickaPaleta().color(QPalette::Active, role);
+    }
     const QColor titulekVpravo(166, 202, 240);
 
     void vystouplyObdelnik(QPainter& malir, const QRect& obdelnik)
     {
-        malir.fillRect(obdelnik, plocha);
-        malir.setPen(svetlaHrana);
+        malir.fillRect(obdelnik, barva(QPalette::Window));
+        malir.setPen(barva(QPalette::Light));
         malir.drawLine(obdelnik.topLeft(), obdelnik.topRight());
         malir.drawLine(obdelnik.topLeft(), obdelnik.bottomLeft());
-        malir.setPen(tmavaHrana);
+        malir.setPen(barva(QPalette::Shadow));
         malir.drawLine(obdelnik.bottomLeft(), obdelnik.bottomRight());
         malir.drawLine(obdelnik.topRight(), obdelnik.bottomRight());
-        malir.setPen(stinHrany);
+        malir.setPen(barva(QPalette::Dark));
         malir.drawLine(obdelnik.bottomLeft() + QPoint(1, -1), obdelnik.bottomRight() + QPoint(-1, -1));
         malir.drawLine(obdelnik.topRight() + QPoint(-1, 1), obdelnik.bottomRight() + QPoint(-1, -1));
     }
@@ -67,7 +68,7 @@ QImage sRamem(platforma::Formular& okno)
 
     const QRect pruh(okraj, okraj, obraz.width() - 2 * okraj, titulek - 1);
     QLinearGradient prechod(pruh.topLeft(), pruh.topRight());
-    prechod.setColorAt(0, titulekZleva);
+    prechod.setColorAt(0, barva(QPalette::Highlight));
     prechod.setColorAt(1, titulekVpravo);
     malir.fillRect(pruh, prechod);
     malir.setPen(Qt::white);
