@@ -13,12 +13,17 @@ int main(int argc, char* argv[])
 {
     QApplication aplikace(argc, argv);
     platforma::Aplikace::pripravProstredi();
-    // Both windows show the program's icon, built in by zdroje.cmake.
-    QApplication::setWindowIcon(platforma::vestavenaIkona(
-        { QStringLiteral(":/obrazky/ikona-48.png"), QStringLiteral(":/obrazky/ikona-256.png") }));
+    // Every window shows the program's icon, built in by zdroje.cmake: the
+    // small picture from the start, the large one once the main window is
+    // up, as Formular::nastavIkonu does for a single window.
+    const QString ikona48 = QStringLiteral(":/obrazky/ikona-48.png");
+    const QString ikona256 = QStringLiteral(":/obrazky/ikona-256.png");
+    QApplication::setWindowIcon(platforma::vestavenaIkona({ ikona48 }));
     // Lets Wayland desktops match the window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.klouzadlo"));
     platforma::Aplikace::vytvorFormular(Form1);
+    Form1->poPrvnimZobrazeni(
+        [=] { QApplication::setWindowIcon(platforma::vestavenaIkona({ ikona48, ikona256 })); });
     platforma::Aplikace::vytvorFormular(Form2);
     platforma::Aplikace::vytvorFormular(Form3);
     return platforma::Aplikace::spust();

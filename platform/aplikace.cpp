@@ -33,6 +33,10 @@ std::function<void()>& ukonceniTestu()
 
 void Aplikace::pripravProstredi()
 {
+    // Every menu bar of ours stays inside its window, whose layout leaves
+    // room for it. Without this, the first menu bar would also ask the
+    // session bus whether the desktop shows menus in a bar of its own.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     nainstalujNahradyPisem();
     QApplication::setStyle(new Styl);
     // Also for what is not one of the windows: the error box, the menus.

@@ -5,12 +5,15 @@
 #include "obrazovka.h"
 #include "paleta.h"
 #include "pisma.h"
+#include "vestavene.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QPalette>
+#include <QTimer>
+#include <utility>
 
 namespace platforma {
 
@@ -148,6 +151,34 @@ void Formular::resizeEvent(QResizeEvent* udalost)
 {
     QWidget::resizeEvent(udalost);
     prizpusobKlienta();
+}
+
+void Formular::showEvent(QShowEvent* udalost)
+{
+    QWidget::showEvent(udalost);
+    if (!m_poZobrazeni.empty())
+        QTimer::singleShot(0, this, &Formular::spustUkolyPoZobrazeni);
+}
+
+void Formular::poPrvnimZobrazeni(std::function<void()> ukol)
+{
+    m_poZobrazeni.push_back(std::move(ukol));
+    if (isVisible() && m_poZobrazeni.size() == 1)
+        QTimer::singleShot(0, this, &Formular::spustUkolyPoZobrazeni);
+}
+
+void Formular::nastavIkonu(const QStringList& male, const QStringList& velke)
+{
+    setWindowIcon(vestavenaIkona(male));
+    poPrvnimZobrazeni([this, vsechny = male + velke] { setWindowIcon(vestavenaIkona(vsechny)); });
+}
+
+void Formular::spustUkolyPoZobrazeni()
+{
+    // Taken out first: a task may queue another one.
+    const std::vector<std::function<void()>> ukoly = std::exchange(m_poZobrazeni, {});
+    for (const std::function<void()>& ukol : ukoly)
+        ukol();
 }
 
 void Formular::nastavPoradi(std::initializer_list<QWidget*> ovladace)

@@ -18,9 +18,11 @@
 // being shown modally cannot be shown modally again.
 
 #include <QColor>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QEventLoop;
 class QMenuBar;
@@ -85,17 +87,30 @@ public:
     // no loop is started at all, so whole dialog chains run without waiting.
     static void nastavModalniZasah(std::function<void(Formular&)> zasah);
 
+    // Runs the task once, in the event loop's turn after the window has
+    // first been shown (at once there when it is already showing): for work
+    // nobody needs before the window is up, which would only delay it.
+    void poPrvnimZobrazeni(std::function<void()> ukol);
+
+    // The window's icon, of built-in pictures: the small ones at once, the
+    // large ones (for task switchers on dense screens) added once the window
+    // is up. Made into the window system's format and sent with the window,
+    // a large picture would hold up its first showing.
+    void nastavIkonu(const QStringList& male, const QStringList& velke);
+
 protected:
     // The window's close step (its close event); runs before it hides.
     virtual void FormClose() { }
 
     void closeEvent(QCloseEvent* udalost) override;
     void resizeEvent(QResizeEvent* udalost) override;
+    void showEvent(QShowEvent* udalost) override;
 
 private:
     void prizpusobKlienta();
     void umistiNaObrazovku();
     void zaostriPrvni();
+    void spustUkolyPoZobrazeni();
     int okrajPx() const;
     int vyskaMenu() const;
 
@@ -109,6 +124,7 @@ private:
     QSize m_klientPozadovany;
     QPoint m_rozlozeni; // frame position the layout gives
     QPoint m_umisteni; // where the window was last placed for showing
+    std::vector<std::function<void()>> m_poZobrazeni;
 };
 
 } // namespace platforma

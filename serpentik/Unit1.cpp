@@ -79,10 +79,9 @@ private:
 
 } // namespace
 
-QIcon ikonaHry()
+void nastavIkonuHry(platforma::Formular& okno)
 {
-    return platforma::vestavenaIkona(
-        { QStringLiteral(":/obrazky/ikona-48.png"), QStringLiteral(":/obrazky/ikona-256.png") });
+    okno.nastavIkonu({ QStringLiteral(":/obrazky/ikona-48.png") }, { QStringLiteral(":/obrazky/ikona-256.png") });
 }
 
 TForm1::TForm1()
@@ -90,7 +89,7 @@ TForm1::TForm1()
     , m_sinSlavy(std::make_unique<serpentik::SpolecnaSinSlavy>(souborSineSlavy, serpentik::vychoziSinSlavy()))
 {
     nastavBarvu(nebeskaModr);
-    setWindowIcon(ikonaHry());
+    nastavIkonuHry(*this);
     vytvorMenu();
     nastavKlienta(1024, 678);
     vytvorOvladace();

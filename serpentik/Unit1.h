@@ -138,7 +138,7 @@ private:
 extern TForm1* Form1;
 
 // The game's window icon (main window and settings dialogs).
-QIcon ikonaHry();
+void nastavIkonuHry(platforma::Formular& okno);
 
 // Creates the game's windows in their order, Form1 first (it becomes the
 // main window), the worked-solution window last.

@@ -27,7 +27,7 @@ bool jePozice(int k)
 TForm2::TForm2()
     : Formular(QStringLiteral("Počet Hráčů"))
 {
-    setWindowIcon(ikonaHry());
+    nastavIkonuHry(*this);
     nastavRam(192, 107, 277, 194);
     SpinEdit1 = new platforma::CiselnePole(klient(), 88, 40, 81, 22, 1, serpentik::nejviceHracu, 1);
     Button1 = new platforma::Tlacitko(klient(), QStringLiteral("OK"), 88, 104, 73, 41);

@@ -10,7 +10,7 @@ TForm3* Form3 = nullptr;
 TForm3::TForm3()
     : Formular(QStringLiteral("Players"))
 {
-    setWindowIcon(ikonaHry());
+    nastavIkonuHry(*this);
     nastavRam(190, 19, 275, 670);
     Button1 = new platforma::Tlacitko(klient(), QStringLiteral("OK"), 88, 616, 75, 25);
     platforma::napoj(Button1, this, &TForm3::Button1Click);

@@ -12,7 +12,7 @@ TForm4* Form4 = nullptr;
 TForm4::TForm4()
     : Formular(QStringLiteral("Počet zatáček"))
 {
-    setWindowIcon(ikonaHry());
+    nastavIkonuHry(*this);
     nastavRam(192, 109, 277, 219);
     SpinEdit1 = new platforma::CiselnePole(klient(), 96, 48, 81, 22, 3, 30, 3);
     SpinEdit1->nastavMaxZnaku(3);

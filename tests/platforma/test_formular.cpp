@@ -50,6 +50,8 @@ private slots:
     void zavreniHlavnihoUkonciProgram();
     void skutecnaSmyckaSkonciPoObsluze();
     void prvniVPoradiMaFokus();
+    void ukolyPoPrvnimZobrazeni();
+    void velkaIkonaAzPoZobrazeni();
 
 private:
     QStringList m_chyby;
@@ -233,6 +235,46 @@ void TestFormular::prvniVPoradiMaFokus()
     });
     okno.ShowModal();
     QVERIFY(fokusNaDruhem);
+}
+
+void TestFormular::ukolyPoPrvnimZobrazeni()
+{
+    Okno okno;
+    QStringList poradi;
+    okno.poPrvnimZobrazeni([&] { poradi << QStringLiteral("první"); });
+    okno.poPrvnimZobrazeni([&] { poradi << QStringLiteral("druhý"); });
+    QCoreApplication::processEvents();
+    QVERIFY(poradi.isEmpty());
+
+    // Not during the showing itself: in the loop's next turn, in order.
+    okno.Show();
+    QVERIFY(poradi.isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(poradi, QStringList({ "první", "druhý" }));
+
+    // Once only, and a task given while the window shows waits for no new
+    // showing.
+    okno.Hide();
+    okno.Show();
+    QCoreApplication::processEvents();
+    QCOMPARE(poradi.size(), 2);
+    okno.poPrvnimZobrazeni([&] { poradi << QStringLiteral("třetí"); });
+    QCoreApplication::processEvents();
+    QCOMPARE(poradi.last(), QStringLiteral("třetí"));
+}
+
+void TestFormular::velkaIkonaAzPoZobrazeni()
+{
+    const auto sipka = [](int velikost) {
+        return QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png").arg(velikost);
+    };
+    const auto velikost = [&](int velikost) { return QImage(sipka(velikost)).size(); };
+    Okno okno;
+    okno.nastavIkonu({ sipka(8), sipka(16) }, { sipka(32) });
+    QCOMPARE(okno.windowIcon().availableSizes(), QList<QSize>({ velikost(8), velikost(16) }));
+    okno.Show();
+    QCoreApplication::processEvents();
+    QCOMPARE(okno.windowIcon().availableSizes(), QList<QSize>({ velikost(8), velikost(16), velikost(32) }));
 }
 
 QTEST_MAIN(TestFormular)
