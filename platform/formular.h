@@ -88,8 +88,8 @@ public:
     static void nastavModalniZasah(std::function<void(Formular&)> zasah);
 
     // Runs the task once, in the event loop's turn after the window has
-    // first been shown (at once there when it is already showing): for work
-    // nobody needs before the window is up, which would only delay it.
+    // first been shown, or in the next turn when it is showing already: for
+    // work nobody needs before the window is up, which would only delay it.
     void poPrvnimZobrazeni(std::function<void()> ukol);
 
     // The window's icon, of built-in pictures: the small ones at once, the
