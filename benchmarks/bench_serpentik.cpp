@@ -5,6 +5,7 @@
 // as soon as it has been painted.
 
 #include "Unit1.h"
+#include "okna.h"
 #include "Unit2.h"
 #include "Unit6.h"
 #include "aplikace.h"
@@ -32,16 +33,16 @@ void pripravZavod()
     Form2->Button1->click();
     for (int i = 1; i <= hracu; ++i)
         Form2->nastavJmeno(i, QStringLiteral("Hráč číslo %1").arg(i));
-    Form1->pocetZatacek = 3;
-    Form1->pocetHracu = 11;
+    Form1->zavod.pocetZatacek = 3;
+    Form1->zavod.pocetHracu = 11;
     for (int i = 1; i <= hracu; ++i) {
-        Form1->rychlosti[i] = 40 + i;
-        Form1->casyZatacky[i] = i <= 11 ? 5.0 + i / 10.0 : 48800.0 + i % 2;
-        Form1->celkoveCasy[i] = 10.0 + i / 7.0 + (i <= 11 ? 0.0 : Form1->casyZatacky[i]);
-        Form6->prumery[i] = i <= 11 ? 4.6 + i / 10.0 : 10000.0;
+        Form1->zavod.rychlosti[i] = 40 + i;
+        Form1->zavod.casyZatacky[i] = i <= 11 ? 5.0 + i / 10.0 : 48800.0 + i % 2;
+        Form1->zavod.celkoveCasy[i] = 10.0 + i / 7.0 + (i <= 11 ? 0.0 : Form1->zavod.casyZatacky[i]);
+        Form1->zavod.prumery[i] = i <= 11 ? 4.6 + i / 10.0 : 10000.0;
     }
-    Form1->vysledkyHs[1] = 5.0;
-    Form1->vysledkyHs[10] = 5.6;
+    Form1->zavod.vysledkyHs[1] = 5.0;
+    Form1->zavod.vysledkyHs[10] = 5.6;
 }
 
 void BM_TabulePatnactiHracu(benchmark::State& stav)
@@ -53,7 +54,7 @@ void BM_TabulePatnactiHracu(benchmark::State& stav)
         okno.Close();
     });
     for (auto _ : stav) {
-        Form6->napln(2, meze);
+        Form6->napln(2, meze, QStringLiteral("2"));
         Form6->ShowModal();
     }
     platforma::Formular::nastavModalniZasah({});

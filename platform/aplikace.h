@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <utility>
 
 class QApplication;
 
@@ -23,12 +24,12 @@ public:
     static void nastavTitulek(const QString& titulek);
     static QString titulek();
 
-    // Creates a window and stores it in its global instance; the first window
-    // created becomes the main window.
-    template <class T>
-    static void vytvorFormular(T*& instance)
+    // Creates a window from the given arguments and stores it in its global
+    // instance; the first window created becomes the main window.
+    template <class T, class... Argumenty>
+    static void vytvorFormular(T*& instance, Argumenty&&... argumenty)
     {
-        instance = new T();
+        instance = new T(std::forward<Argumenty>(argumenty)...);
         zaregistruj(instance);
     }
 

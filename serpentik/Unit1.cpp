@@ -4,30 +4,19 @@
 #include "Unit11.h"
 #include "Unit12.h"
 #include "Unit13.h"
-#include "Unit14.h"
 #include "Unit2.h"
-#include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
-#include "Unit9.h"
-#include "aplikace.h"
-#include "bodovani.h"
 #include "cisla.h"
-#include "hlasky.h"
+#include "ikonahry.h"
 #include "obrazek.h"
 #include "ovladace.h"
 #include "pisma.h"
-#include "poradi.h"
 #include "rychlosti.h"
-#include "sinslavy.h"
-#include "spolecnasinslavy.h"
 #include "vestavene.h"
 #include "zatacka.h"
 
-#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -54,12 +43,6 @@ Popisek* popisek(QWidget* rodic, const QString& text, int levo, int nahore, int 
     return novy;
 }
 
-void vyprazdniPopisek(Popisek* popisek)
-{
-    if (popisek)
-        popisek->nastavText(QString());
-}
-
 // Marks a running race frame for as long as it runs, also when the race is
 // abandoned by an error.
 class BeziciZavod {
@@ -79,14 +62,9 @@ private:
 
 } // namespace
 
-void nastavIkonuHry(platforma::Formular& okno)
-{
-    okno.nastavIkonu({ QStringLiteral(":/obrazky/ikona-48.png") }, { QStringLiteral(":/obrazky/ikona-256.png") });
-}
-
 TForm1::TForm1()
     : Formular(QStringLiteral("Serpentik"), platforma::Okraj::PevnyJednoduchy)
-    , m_sinSlavy(std::make_unique<serpentik::SpolecnaSinSlavy>(souborSineSlavy, serpentik::vychoziSinSlavy()))
+    , zavod(souborSineSlavy)
 {
     nastavBarvu(nebeskaModr);
     nastavIkonuHry(*this);
@@ -157,25 +135,6 @@ void TForm1::Poetzatek1Click(QObject*)
     Form4->ShowModal();
 }
 
-void TForm1::SeradHs(std::array<double, 26>& vysledky)
-{
-    serpentik::seradHs(vysledky, jmenaHs, pocetHracu + serpentik::pocetMistSinSlavy);
-}
-
-void TForm1::Serad(std::array<double, 26>& klic, std::array<double, 26>& spolu1, std::array<double, 26>& spolu2)
-{
-    serpentik::serad(klic, Form2->pocetHracu(), [&](int i, int m) {
-        std::swap(spolu1[i], spolu1[m]);
-        std::swap(spolu2[i], spolu2[m]);
-        const QString jmenoI = Form2->jmeno(i);
-        Form2->nastavJmeno(i, Form2->jmeno(m));
-        Form2->nastavJmeno(m, jmenoI);
-        std::swap(Form6->prumery[i], Form6->prumery[m]);
-        // The drawn message stays with its player.
-        std::swap(hlaskyHracu[i], hlaskyHracu[m]);
-    });
-}
-
 void TForm1::Uhel(double beta)
 {
     platforma::Platno& platno = sklon->platno();
@@ -193,44 +152,34 @@ void TForm1::Nov1Click(QObject*)
     // A race asked for at the end of the previous one starts here, after
     // that race's board has closed and its frame has returned.
     do {
-        m_novyZavod = false;
         try {
             jedenZavod();
         } catch (...) {
             // An abandoned race must not leave the players who crashed in it
             // out of the next one: every player of the settings races again.
-            pocetHracu = Form2->pocetHracu();
+            zavod.vsichniZnovu();
             throw;
         }
         // A final board closed with its close box skips the end-of-race
         // reset; the next race still has every player of the settings.
-        pocetHracu = Form2->pocetHracu();
-    } while (m_novyZavod);
+        zavod.vsichniZnovu();
+    } while (zavod.novyZavodPozadovan());
 }
 
 void TForm1::jedenZavod()
 {
-    konecHry = false;
-    for (int i = 1; i <= serpentik::nejviceHracu; ++i)
-        celkoveCasy[i] = 0.0;
-    // The curve-time column (group 3) keeps its captions until the board's OK.
-    for (int skupina : { 0, 1, 2, 6 }) {
-        for (int i = 1; i <= serpentik::nejviceHracu; ++i)
-            vyprazdniPopisek(popisky[skupina][i]);
-    }
-    if (pocetHracu < 1)
-        pocetHracu = 1;
+    zavod.zacniZavod();
+    Form6->vyprazdniPredZavodem();
 
-    const int zatacek = pocetZatacek;
+    const int zatacek = zavod.pocetZatacek;
     for (int n = 1; n <= zatacek; ++n) {
-        if (pocetHracu == 0 || konecHry)
+        if (!zavod.pokracuje())
             return;
         const serpentik::BezpecneRychlosti meze = serpentik::bezpecneRychlosti(zobrazZatacku(n));
         zadejRychlosti();
-        serpentik::obodujZatacku(n, meze, rychlosti, casyZatacky, celkoveCasy, pocetHracu);
-        Form6->spocitejPrumery(n);
-        Serad(celkoveCasy, casyZatacky, rychlosti);
-        Form6->naplnAZobraz(n, meze);
+        zavod.obodujZatacku(n, meze);
+        Form6->naplnAZobraz(n, meze, cisloZ->text());
+        zavod.uzavriZatacku();
     }
 }
 
@@ -238,9 +187,8 @@ serpentik::Zatacka TForm1::zobrazZatacku(int n)
 {
     cisloZ->nastavText(serpentik::popisekCislaZatacky(n, Form4->pocetZatacekVPoli()));
     // Reseeds from the clock, then draws r, the angle and f in that order.
-    zatacka = serpentik::vylosujZatacku();
-    uhelKlopeni = zatacka.uhelKlopeni;
-    Uhel(uhelKlopeni);
+    const serpentik::Zatacka& zatacka = zavod.vylosujZatacku();
+    Uhel(zavod.uhelKlopeni);
     uhelS->nastavText(platforma::celeCislo(zatacka.stupne));
     polomer->nastavText(platforma::celeCislo(zatacka.r));
     nakresliKruh(zatacka.r);
@@ -276,24 +224,17 @@ void TForm1::nactiObrazky(int k)
 
 void TForm1::zadejRychlosti()
 {
-    aktualniHrac = 1;
-    Form5->player->nastavText(Form2->jmeno(1));
-    Form5->ShowModal();
+    Form5->zeptejSeHracu();
 }
 
 void TForm1::FormCreate(QObject*)
 {
-    pocetZatacek = 3;
-    hlaskyRychle = serpentik::hlaskyRychle();
-    hlaskyPomale = serpentik::hlaskyPomale();
-    const serpentik::SinSlavy sinSlavy = m_sinSlavy->nacti();
-    jmenaHs = sinSlavy.jmena;
-    vysledkyHs = sinSlavy.vysledky;
+    zavod.nactiNaStartu();
 }
 
 void TForm1::FormClose()
 {
-    ulozSinSlavy();
+    zavod.ulozSinSlavy();
 }
 
 void TForm1::Nejlepvsledky1Click(QObject*)
@@ -314,53 +255,4 @@ void TForm1::Npovda1Click(QObject*)
 void TForm1::Pravidla1Click(QObject*)
 {
     Form13->ShowModal();
-}
-
-void TForm1::pozadejNovyZavod()
-{
-    m_novyZavod = true;
-}
-
-void TForm1::ulozSinSlavy()
-{
-    serpentik::SinSlavy sinSlavy;
-    sinSlavy.jmena = jmenaHs;
-    sinSlavy.vysledky = vysledkyHs;
-    m_sinSlavy->uloz(sinSlavy);
-    // The merged table, other games' results included, is this game's own.
-    jmenaHs = sinSlavy.jmena;
-    vysledkyHs = sinSlavy.vysledky;
-}
-
-bool TForm1::zapisDoSineSlavy()
-{
-    serpentik::Tcisla prumery {};
-    serpentik::Thlasky jmena;
-    for (int j = 1; j <= pocetHracu; ++j) {
-        prumery[j] = Form6->prumery[j];
-        jmena[j] = Form2->jmeno(j);
-    }
-    const bool kvalifikace = serpentik::zaradZavod(vysledkyHs, jmenaHs, prumery, jmena, pocetHracu);
-    m_sinSlavy->pridejZavod(prumery, jmena, pocetHracu);
-    // Saved at once, so the finished race survives a program that is killed.
-    ulozSinSlavy();
-    return kvalifikace;
-}
-
-void vytvorOknaHry()
-{
-    platforma::Aplikace::vytvorFormular(Form1);
-    platforma::Aplikace::vytvorFormular(Form2);
-    platforma::Aplikace::vytvorFormular(Form3);
-    platforma::Aplikace::vytvorFormular(Form4);
-    platforma::Aplikace::vytvorFormular(Form5);
-    platforma::Aplikace::vytvorFormular(Form6);
-    platforma::Aplikace::vytvorFormular(Form7);
-    platforma::Aplikace::vytvorFormular(Form8);
-    platforma::Aplikace::vytvorFormular(Form9);
-    platforma::Aplikace::vytvorFormular(Form10);
-    platforma::Aplikace::vytvorFormular(Form11);
-    platforma::Aplikace::vytvorFormular(Form12);
-    platforma::Aplikace::vytvorFormular(Form13);
-    platforma::Aplikace::vytvorFormular(Form14);
 }

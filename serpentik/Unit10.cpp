@@ -1,9 +1,9 @@
 #include "Unit10.h"
 
-#include "Unit1.h"
 #include "cisla.h"
 #include "ovladace.h"
 #include "pisma.h"
+#include "zavod.h"
 
 TForm10* Form10 = nullptr;
 
@@ -13,8 +13,9 @@ constexpr QColor zluta(255, 255, 0);
 
 } // namespace
 
-TForm10::TForm10()
+TForm10::TForm10(const serpentik::Zavod& zavod)
     : Formular(QStringLiteral("TOP 10"))
+    , m_zavod(zavod)
 {
     nastavRam(272, 92, 434, 611);
     nastavBarvu(zluta);
@@ -51,7 +52,6 @@ TForm10::TForm10()
 
 void TForm10::naplnAZobraz()
 {
-    auto& popisky = Form1->popisky;
     // A slot that already holds a row label of this window keeps it and only
     // gets the new caption; the window font and colour come from the window,
     // because the labels carry none of their own.
@@ -64,15 +64,14 @@ void TForm10::naplnAZobraz()
         }
     };
     for (int i = 1; i <= pocetRadku; ++i) {
-        radek(popisky[skupinaJmen][i], levoJmen, i, Form1->jmenaHs[i]);
-        radek(popisky[skupinaHodnot][i], levoHodnot, i, platforma::obecnyFormat(Form1->vysledkyHs[i]));
+        radek(popisky[skupinaJmen][i], levoJmen, i, m_zavod.jmenaHs[i]);
+        radek(popisky[skupinaHodnot][i], levoHodnot, i, platforma::obecnyFormat(m_zavod.vysledkyHs[i]));
     }
     ShowModal();
 }
 
 void TForm10::Button1Click(QObject*)
 {
-    auto& popisky = Form1->popisky;
     for (int i = 1; i <= pocetRadku; ++i) {
         for (int skupina : { skupinaJmen, skupinaHodnot }) {
             if (popisky[skupina][i])

@@ -3,9 +3,9 @@
 // "Jméno" and values under "Průměr včetně koeficientu", one row per rank.
 //
 // The twenty labels of the rows live in groups 4 (names) and 5 (values),
-// slots 1..10, of the main window's popisky. They are created on the first
-// showing and only re-captioned afterwards, so showing the table any number
-// of times leaves exactly twenty of them on the window.
+// slots 1..10, of its popisky. They are created on the first showing and
+// only re-captioned afterwards, so showing the table any number of times
+// leaves exactly twenty of them on the window.
 
 #include "formular.h"
 
@@ -14,14 +14,19 @@
 namespace platforma {
 class Popisek;
 class Tlacitko;
+} // namespace platforma
+
+namespace serpentik {
+class Zavod;
 }
 
 class TForm10 : public platforma::Formular {
 public:
-    TForm10();
+    // Shows the hall of fame of the race it is given.
+    explicit TForm10(const serpentik::Zavod& zavod);
 
-    // Captions the rows from the main window's jmenaHs and vysledkyHs
-    // (slots 1..10) and shows the window modally.
+    // Captions the rows from the race's jmenaHs and vysledkyHs (slots
+    // 1..10) and shows the window modally.
     void naplnAZobraz();
 
     // OK: empties the rows' captions and closes the window.
@@ -51,7 +56,12 @@ public:
     // Top of the row of rank i, in the same rows as the rank numbers.
     static constexpr int nahoreRadku(int i) { return 32 * i + 32; }
 
+    // The row labels made at run time, groups skupinaJmen and skupinaHodnot
+    // (the other groups are the results board's).
+    std::array<std::array<platforma::Popisek*, 16>, 7> popisky {};
+
 private:
+    const serpentik::Zavod& m_zavod;
     std::array<platforma::Popisek*, pocetRadku + 1> poradi {};
 };
 

@@ -1,13 +1,12 @@
 #include "Unit2.h"
 
-#include "Unit1.h"
 #include "Unit3.h"
 #include "ciselnepole.h"
+#include "ikonahry.h"
 #include "ovladace.h"
 #include "psanidopole.h"
 #include "typy.h"
 
-#include <QIcon>
 #include <QShowEvent>
 
 TForm2* Form2 = nullptr;
@@ -24,8 +23,9 @@ bool jePozice(int k)
 
 } // namespace
 
-TForm2::TForm2()
+TForm2::TForm2(serpentik::Zavod& zavod)
     : Formular(QStringLiteral("Počet Hráčů"))
+    , m_zavod(zavod)
 {
     nastavIkonuHry(*this);
     nastavRam(192, 107, 277, 194);
@@ -41,7 +41,7 @@ void TForm2::Button1Click(QObject*)
 {
     Close();
     const int n = pocetHracu();
-    Form1->pocetHracu = n;
+    m_zavod.pocetHracu = n;
     // The boxes are reused: boxes 1..n start again from "Player1", the ones
     // above n are hidden, as their names take no part in the race.
     for (int k = 1; k <= serpentik::nejviceHracu; ++k) {
@@ -69,6 +69,13 @@ void TForm2::nastavJmeno(int k, const QString& jmeno)
 {
     if (jePozice(k) && jmena[k])
         jmena[k]->setText(jmeno);
+}
+
+void TForm2::prohodJmena(int i, int m)
+{
+    const QString jmenoI = jmeno(i);
+    nastavJmeno(i, jmeno(m));
+    nastavJmeno(m, jmenoI);
 }
 
 int TForm2::pocetHracu() const

@@ -1,8 +1,10 @@
 #pragma once
 // The player-count dialog. Its number field is the player count N that the
-// whole game reads; the name boxes it creates lie on the player-names window.
+// race reads; the name boxes it creates lie on the player-names window and
+// hold the players' names, which the race reads and reorders through it.
 
 #include "formular.h"
+#include "zavod.h"
 
 #include <QString>
 #include <array>
@@ -13,9 +15,10 @@ class EditacniPole;
 class Tlacitko;
 } // namespace platforma
 
-class TForm2 : public platforma::Formular {
+class TForm2 : public platforma::Formular, public serpentik::HraciVNastaveni {
 public:
-    TForm2();
+    // Its OK sets the race's pocetHracu.
+    explicit TForm2(serpentik::Zavod& zavod);
 
     platforma::CiselnePole* SpinEdit1 = nullptr; // N, 1..15
     platforma::Tlacitko* Button1 = nullptr;
@@ -26,11 +29,12 @@ public:
     void Button1Click(QObject* Sender);
 
     // The name at standings position k: empty when no box exists for it.
-    QString jmeno(int k) const;
+    QString jmeno(int k) const override;
     // Writing into a box that does not exist does nothing.
     void nastavJmeno(int k, const QString& jmeno);
+    void prohodJmena(int i, int m) override;
     // The player count N, as the number field holds it.
-    int pocetHracu() const;
+    int pocetHracu() const override;
 
 protected:
     void showEvent(QShowEvent* udalost) override;
@@ -38,6 +42,7 @@ protected:
     void closeEvent(QCloseEvent* udalost) override;
 
 private:
+    serpentik::Zavod& m_zavod;
     int m_hodnotaPriOtevreni = 1;
 };
 

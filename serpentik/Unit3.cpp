@@ -1,9 +1,7 @@
 #include "Unit3.h"
 
-#include "Unit1.h"
+#include "ikonahry.h"
 #include "ovladace.h"
-
-#include <QIcon>
 
 TForm3* Form3 = nullptr;
 

@@ -1,16 +1,17 @@
 #include "Unit4.h"
 
-#include "Unit1.h"
 #include "ciselnepole.h"
+#include "ikonahry.h"
 #include "ovladace.h"
+#include "zavod.h"
 
-#include <QIcon>
 #include <QShowEvent>
 
 TForm4* Form4 = nullptr;
 
-TForm4::TForm4()
+TForm4::TForm4(serpentik::Zavod& zavod)
     : Formular(QStringLiteral("Počet zatáček"))
+    , m_zavod(zavod)
 {
     nastavIkonuHry(*this);
     nastavRam(192, 109, 277, 219);
@@ -23,7 +24,7 @@ TForm4::TForm4()
 
 void TForm4::Button1Click(QObject*)
 {
-    Form1->pocetZatacek = SpinEdit1->hodnota();
+    m_zavod.pocetZatacek = SpinEdit1->hodnota();
     Close();
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // The number-of-curves dialog. The curve display reads its field directly
-// to mark the last curve; its OK sets pocetZatacek.
+// to mark the last curve; its OK sets the race's pocetZatacek.
 
 #include "formular.h"
+
+namespace serpentik {
+class Zavod;
+}
 
 namespace platforma {
 class CiselnePole;
@@ -11,7 +15,7 @@ class Tlacitko;
 
 class TForm4 : public platforma::Formular {
 public:
-    TForm4();
+    explicit TForm4(serpentik::Zavod& zavod);
 
     platforma::CiselnePole* SpinEdit1 = nullptr; // 3..30
     platforma::Tlacitko* Button1 = nullptr;
@@ -28,6 +32,7 @@ protected:
     void closeEvent(QCloseEvent* udalost) override;
 
 private:
+    serpentik::Zavod& m_zavod;
     int m_hodnotaPriOtevreni = 3;
 };
 

@@ -1,17 +1,17 @@
 #include "Unit5.h"
 
-#include "Unit1.h"
-#include "Unit2.h"
 #include "ciselnepole.h"
 #include "ovladace.h"
 #include "pisma.h"
 #include "psanidopole.h"
 #include "rychlosti.h"
+#include "zavod.h"
 
 TForm5* Form5 = nullptr;
 
-TForm5::TForm5()
+TForm5::TForm5(serpentik::Zavod& zavod)
     : Formular(QStringLiteral("Rychlost"), platforma::Okraj::JenZaviraci)
+    , m_zavod(zavod)
 {
     nastavRam(716, 201, 288, 276);
     const QFont velke = platforma::pismo(QStringLiteral("MS Sans Serif"), 16);
@@ -30,12 +30,17 @@ TForm5::TForm5()
     platforma::presmerujPsani(OK, SpinEdit1);
 }
 
+void TForm5::zeptejSeHracu()
+{
+    m_zavod.zacniPtaniNaRychlosti();
+    player->nastavText(m_zavod.jmeno(m_zavod.aktualniHrac));
+    ShowModal();
+}
+
 void TForm5::OKClick(QObject*)
 {
-    Form1->rychlosti[Form1->aktualniHrac] = SpinEdit1->hodnota();
-    if (Form1->aktualniHrac < Form1->pocetHracu) {
-        ++Form1->aktualniHrac;
-        player->nastavText(Form2->jmeno(Form1->aktualniHrac));
+    if (m_zavod.zadejRychlost(SpinEdit1->hodnota())) {
+        player->nastavText(m_zavod.jmeno(m_zavod.aktualniHrac));
         return;
     }
     Hide();

@@ -6,6 +6,10 @@
 
 #include "formular.h"
 
+namespace serpentik {
+class Zavod;
+}
+
 namespace platforma {
 class CiselnePole;
 class Popisek;
@@ -14,16 +18,23 @@ class Tlacitko;
 
 class TForm5 : public platforma::Formular {
 public:
-    TForm5();
+    explicit TForm5(serpentik::Zavod& zavod);
 
     platforma::Popisek* player = nullptr; // name of the player whose turn it is
     platforma::Popisek* Label1 = nullptr;
     platforma::CiselnePole* SpinEdit1 = nullptr; // 1..360 km/h
     platforma::Tlacitko* OK = nullptr;
 
-    // Stores the speed of Form1->aktualniHrac and moves on to the next
+    // Asks every racing player of the curve, from standings position 1 on,
+    // and returns once the last one has answered or the dialog was closed.
+    void zeptejSeHracu();
+
+    // Stores the speed of the race's aktualniHrac and moves on to the next
     // racing player, or closes the dialog after the last one.
     void OKClick(QObject* Sender);
+
+private:
+    serpentik::Zavod& m_zavod;
 };
 
 extern TForm5* Form5;

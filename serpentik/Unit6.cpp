@@ -1,9 +1,7 @@
 #include "Unit6.h"
 
-#include "Unit1.h"
 #include "Unit10.h"
 #include "Unit14.h"
-#include "Unit2.h"
 #include "Unit7.h"
 #include "ovladace.h"
 #include "paleta.h"
@@ -14,6 +12,7 @@
 #include "tabule.h"
 #include "typy.h"
 #include "vypocet.h"
+#include "zavod.h"
 
 #include <QPalette>
 
@@ -24,7 +23,7 @@ TForm6* Form6 = nullptr;
 
 namespace {
 
-// Groups of Form1->popisky on the board, in the order a row is filled: the
+// Groups of popisky on the board, in the order a row is filled: the
 // curve result comes before the total, as a fresh crash replaces the total
 // that the total column then shows.
 constexpr int skupinaJmena = 0;
@@ -69,8 +68,9 @@ QFont pismoTabule(int vyska, Rez rez = Rez::Normalni)
 
 } // namespace
 
-TForm6::TForm6()
+TForm6::TForm6(serpentik::Zavod& zavod)
     : Formular(QStringLiteral("VYSLEDKY"))
+    , m_zavod(zavod)
 {
     nastavRam(-12, 154, 1032, 724);
     // The labels made at run time take the window's font.
@@ -125,7 +125,7 @@ TForm6::TForm6()
 
 Popisek* TForm6::popisekRadku(int skupina, int pozice)
 {
-    Popisek*& popisek = Form1->popisky[skupina][pozice];
+    Popisek*& popisek = popisky[skupina][pozice];
     if (!popisek) {
         popisek = new Popisek(klient(), QString(), levoSkupiny(skupina), nahoreRadku(pozice));
         if (skupina == skupinaCelkem)
@@ -134,60 +134,52 @@ Popisek* TForm6::popisekRadku(int skupina, int pozice)
     return popisek;
 }
 
-void TForm6::spocitejPrumery(int n)
+void TForm6::napln(int n, const serpentik::BezpecneRychlosti& meze, const QString& cisloZatacky)
 {
-    const int hracu = Form2->pocetHracu();
-    for (int i = 1; i <= hracu; ++i)
-        prumery[i] = serpentik::prepocitanyPrumer(Form1->celkoveCasy[i], n);
-}
-
-void TForm6::napln(int n, const serpentik::BezpecneRychlosti& meze)
-{
-    TForm1& f = *Form1;
+    const serpentik::Zavod& z = m_zavod;
     m_cisloZatacky = n;
-    const int hracu = Form2->pocetHracu();
+    const serpentik::Thlasky vysledky = m_zavod.vysledkyTabule();
+    const int hracu = z.pocetHracuVNastaveni();
     for (int i = 1; i <= hracu; ++i) {
-        popisekRadku(skupinaJmena, i)->nastavText(Form2->jmeno(i));
-        popisekRadku(skupinaZatacky, i)
-            ->nastavText(serpentik::zapisVysledekZatacky(i, f.casyZatacky, f.celkoveCasy, f.hlaskyHracu,
-                                                         f.hlaskyRychle, f.hlaskyPomale));
-        popisekRadku(skupinaCelkem, i)
-            ->nastavText(serpentik::popisekCelkovehoCasu(f.celkoveCasy[i], f.hlaskyHracu[i]));
-        popisekRadku(skupinaRychlosti, i)->nastavText(serpentik::popisekRychlosti(f.rychlosti[i]));
+        popisekRadku(skupinaJmena, i)->nastavText(z.jmeno(i));
+        popisekRadku(skupinaZatacky, i)->nastavText(vysledky[i]);
+        popisekRadku(skupinaCelkem, i)->nastavText(serpentik::popisekCelkovehoCasu(z.celkoveCasy[i], z.hlaskyHracu[i]));
+        popisekRadku(skupinaRychlosti, i)->nastavText(serpentik::popisekRychlosti(z.rychlosti[i]));
         Popisek* prumer = popisekRadku(skupinaPrumeru, i);
-        prumer->nastavBarvu(QColor::fromRgb(serpentik::rgbBarvy(serpentik::barvaPrumeru(prumery[i], f.vysledkyHs))));
-        prumer->nastavText(serpentik::popisekPrumeru(prumery[i]));
+        prumer->nastavBarvu(QColor::fromRgb(serpentik::rgbBarvy(serpentik::barvaPrumeru(z.prumery[i], z.vysledkyHs))));
+        prumer->nastavText(serpentik::popisekPrumeru(z.prumery[i]));
     }
     MaxV->nastavText(serpentik::popisekMeze(meze.vmax));
     MinV->nastavText(serpentik::popisekMeze(meze.vmin));
 
-    if (serpentik::jeKonecnyStav(n, f.pocetZatacek, f.pocetHracu)) {
+    if (m_zavod.jeKonecnyStav(n))
         zatacC->nastavText(serpentik::popisekKonecnehoStavu(n));
-        f.konecHry = true;
-    } else {
-        zatacC->nastavText(f.cisloZ->text());
-    }
+    else
+        zatacC->nastavText(cisloZatacky);
 }
 
-void TForm6::naplnAZobraz(int n, const serpentik::BezpecneRychlosti& meze)
+void TForm6::naplnAZobraz(int n, const serpentik::BezpecneRychlosti& meze, const QString& cisloZatacky)
 {
-    napln(n, meze);
+    napln(n, meze, cisloZatacky);
     ShowModal();
-    // Every slot, not only the N of now: the player count may have been
-    // lowered in the end-of-race questions, and a stale speed must never be
-    // scored for a player who is not asked later.
-    for (int i = 1; i <= serpentik::nejviceHracu; ++i) {
-        Form1->rychlosti[i] = 0.0;
-        Form1->casyZatacky[i] = 0.0;
-    }
 }
 
 void TForm6::vyprazdni()
 {
-    const int hracu = Form2->pocetHracu();
+    const int hracu = m_zavod.pocetHracuVNastaveni();
     for (int i = 1; i <= hracu; ++i) {
         for (int skupina : skupinyTabule) {
-            if (Popisek* popisek = Form1->popisky[skupina][i])
+            if (Popisek* popisek = popisky[skupina][i])
+                popisek->nastavText(QString());
+        }
+    }
+}
+
+void TForm6::vyprazdniPredZavodem()
+{
+    for (int skupina : { skupinaJmena, skupinaCelkem, skupinaRychlosti, skupinaPrumeru }) {
+        for (int i = 1; i <= serpentik::nejviceHracu; ++i) {
+            if (Popisek* popisek = popisky[skupina][i])
                 popisek->nastavText(QString());
         }
     }
@@ -197,25 +189,22 @@ void TForm6::Button2Click(QObject*)
 {
     // Players out of the race before this curve have no result in it.
     QList<serpentik::JizdaHrace> jizdy;
-    const int hracu = Form2->pocetHracu();
+    const int hracu = m_zavod.pocetHracuVNastaveni();
     for (int i = 1; i <= hracu; ++i) {
-        if (Form1->casyZatacky[i] != 0.0)
-            jizdy.append({ Form2->jmeno(i), Form1->rychlosti[i], Form1->casyZatacky[i] });
+        if (m_zavod.casyZatacky[i] != 0.0)
+            jizdy.append({ m_zavod.jmeno(i), m_zavod.rychlosti[i], m_zavod.casyZatacky[i] });
     }
     Form14->naplnAZobraz(
-        serpentik::textVypoctu(serpentik::vyresZatacku(Form1->zatacka), m_cisloZatacky, jizdy));
+        serpentik::textVypoctu(serpentik::vyresZatacku(m_zavod.zatacka), m_cisloZatacky, jizdy));
 }
 
 void TForm6::Button1Click(QObject*)
 {
     vyprazdni();
-    if (Form1->konecHry) {
-        if (Form1->zapisDoSineSlavy())
+    if (m_zavod.konecHry) {
+        if (m_zavod.zapisDoSineSlavy())
             Form10->naplnAZobraz();
-        for (int i = 1; i <= serpentik::nejviceHracu; ++i)
-            Form1->celkoveCasy[i] = 0.0;
-        // Everybody races again, those who crashed included.
-        Form1->pocetHracu = Form2->pocetHracu();
+        m_zavod.konecZavodu();
         Hide();
         Form7->ShowModal();
     }

@@ -6,6 +6,7 @@
 
 #include "formular.h"
 
+#include <QString>
 #include <array>
 
 namespace platforma {
@@ -15,15 +16,20 @@ class Tlacitko;
 
 namespace serpentik {
 struct BezpecneRychlosti;
-}
+class Zavod;
+} // namespace serpentik
 
 class TForm6 : public platforma::Formular {
 public:
-    TForm6();
+    // Shows the race it is given, and at the end of a race enters it into
+    // the hall of fame.
+    explicit TForm6(serpentik::Zavod& zavod);
 
-    // Recomputed average per standings position, slots 1..15; 10000 after a
-    // crash.
-    std::array<double, 16> prumery {};
+    // The row labels, made at run time: group g, slot i (1..15) is the
+    // label of standings position i in group 0 (names), 1 (race totals),
+    // 2 (speeds), 3 (curve times) or 6 (averages); groups 4 and 5 are the
+    // "TOP 10" window's.
+    std::array<std::array<platforma::Popisek*, 16>, 7> popisky {};
 
     platforma::Popisek* stav = nullptr;
     platforma::Popisek* zatacC = nullptr;
@@ -58,22 +64,25 @@ public:
     void Button1Click(QObject* Sender);
     void Button2Click(QObject* Sender);
 
-    // The averages of positions 1..N after curve n.
-    void spocitejPrumery(int n);
-    // Fills the rows of positions 1..N, the speed range and the header
-    // (setting Form1->konecHry on the final board) for curve n.
-    void napln(int n, const serpentik::BezpecneRychlosti& meze);
-    // Fills, shows modally and, once closed, clears the curve's speeds and
-    // results.
-    void naplnAZobraz(int n, const serpentik::BezpecneRychlosti& meze);
+    // Fills the rows of positions 1..N, the speed range and the header for
+    // curve n; the race marks its end (konecHry) on the final board. Before
+    // it, the header repeats the main window's caption of the curve number.
+    void napln(int n, const serpentik::BezpecneRychlosti& meze, const QString& cisloZatacky);
+    // Fills and shows modally.
+    void naplnAZobraz(int n, const serpentik::BezpecneRychlosti& meze, const QString& cisloZatacky);
     // Empties groups 0, 1, 3, 2 and 6 of positions 1..N.
     void vyprazdni();
+    // At a race's start: empties the names, totals, speeds and averages of
+    // every position; the curve times keep their captions until the OK of
+    // the next board.
+    void vyprazdniPredZavodem();
 
 private:
     // The row label of a group and position, made on first use and reused
     // by every later board.
     platforma::Popisek* popisekRadku(int skupina, int pozice);
 
+    serpentik::Zavod& m_zavod;
     int m_cisloZatacky = 0; // the curve of the rows shown, for Button2
 };
 

@@ -1,7 +1,7 @@
 #include "Unit7.h"
 
-#include "Unit1.h"
 #include "Unit8.h"
+#include "aplikace.h"
 #include "ovladace.h"
 #include "pisma.h"
 
@@ -33,5 +33,6 @@ void TForm7::AnoClick(QObject*)
 void TForm7::NeClick(QObject*)
 {
     Close();
-    Form1->Close();
+    // The game ends as its main window closes.
+    platforma::Aplikace::hlavniFormular()->Close();
 }

@@ -1,14 +1,15 @@
 #include "Unit9.h"
 
-#include "Unit1.h"
 #include "Unit4.h"
 #include "ovladace.h"
 #include "pisma.h"
+#include "zavod.h"
 
 TForm9* Form9 = nullptr;
 
-TForm9::TForm9()
+TForm9::TForm9(serpentik::Zavod& zavod)
     : Formular(QStringLiteral("Stejný počet kol"))
+    , m_zavod(zavod)
 {
     nastavRam(190, 306, 284, 266);
     QWidget* k = klient();
@@ -27,7 +28,7 @@ void TForm9::Button1Click(QObject*)
     Close();
     // Only asked for here: the race cannot start while the finished race's
     // board is still waiting for this chain to return.
-    Form1->pozadejNovyZavod();
+    m_zavod.pozadejNovyZavod();
 }
 
 void TForm9::Button2Click(QObject*)

@@ -1,10 +1,14 @@
 #pragma once
 // The same-number-of-curves prompt, last of the end-of-race questions. "Ano"
-// asks the main window for the next race, which begins once the finished
+// asks the race for the next one, which begins once the finished
 // race's board has closed; "Ne" opens the number-of-curves dialog, and the
 // next race is then started from the menu. Its close box ends the chain.
 
 #include "formular.h"
+
+namespace serpentik {
+class Zavod;
+}
 
 namespace platforma {
 class Popisek;
@@ -13,7 +17,7 @@ class Tlacitko;
 
 class TForm9 : public platforma::Formular {
 public:
-    TForm9();
+    explicit TForm9(serpentik::Zavod& zavod);
 
     void Button1Click(QObject* Sender); // "Ano"
     void Button2Click(QObject* Sender); // "Ne"
@@ -21,6 +25,9 @@ public:
     platforma::Popisek* Label1 = nullptr;
     platforma::Tlacitko* Button1 = nullptr;
     platforma::Tlacitko* Button2 = nullptr;
+
+private:
+    serpentik::Zavod& m_zavod;
 };
 
 extern TForm9* Form9;

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "okna.h"
 #include "aplikace.h"
 
 #include <QApplication>

@@ -245,7 +245,7 @@ private:
     int rychlost()
     {
         const serpentik::BezpecneRychlosti meze = serpentik::bezpecneRychlosti(Form1->polomer->text().toInt(),
-            Form1->uhelS->text().toInt(), Form1->uhelKlopeni, Form1->soucinitel->text().toDouble());
+            Form1->uhelS->text().toInt(), Form1->zavod.uhelKlopeni, Form1->soucinitel->text().toDouble());
         const int nejnizsi = std::max(1, int(std::ceil(meze.vmin)));
         const int nejvyssi = std::min(360, int(std::floor(meze.vmax)));
         const double los = m_nahoda.generateDouble();
@@ -265,22 +265,22 @@ private:
         const int n = Form2->pocetHracu();
         for (int i = 1; i <= n; ++i) {
             const bool vycisteno = i <= m_vycisteno;
-            if (vycisteno && (Form1->rychlosti[i] != 0.0 || Form1->casyZatacky[i] != 0.0))
+            if (vycisteno && (Form1->zavod.rychlosti[i] != 0.0 || Form1->zavod.casyZatacky[i] != 0.0))
                 vada(QStringLiteral("position %1 keeps the previous curve's speed or result").arg(i));
             // A speed left from a board closed with fewer players set counts
             // for whoever is not asked.
-            if (!vycisteno && Form1->rychlosti[i] != 0.0)
-                m_zadane.insert(Form2->jmeno(i), int(Form1->rychlosti[i]));
+            if (!vycisteno && Form1->zavod.rychlosti[i] != 0.0)
+                m_zadane.insert(Form2->jmeno(i), int(Form1->zavod.rychlosti[i]));
         }
         // Now and then the dialog is closed early; whoever was not asked
         // keeps the speed 0.
-        const int zeptat = sance(0.04) ? mezi(0, Form1->pocetHracu - 1) : Form1->pocetHracu;
+        const int zeptat = sance(0.04) ? mezi(0, Form1->zavod.pocetHracu - 1) : Form1->zavod.pocetHracu;
         for (int k = 0; k < zeptat && !Form5->konciModalni(); ++k) {
             const QString jmeno = Form5->player->text();
-            if (jmeno != Form2->jmeno(Form1->aktualniHrac))
+            if (jmeno != Form2->jmeno(Form1->zavod.aktualniHrac))
                 vada(QStringLiteral("the speed dialog asks \"%1\" for position %2")
                          .arg(jmeno)
-                         .arg(Form1->aktualniHrac));
+                         .arg(Form1->zavod.aktualniHrac));
             const int v = rychlost();
             m_zadane.insert(jmeno, v);
             Form5->SpinEdit1->nastavHodnotu(v);
@@ -303,7 +303,7 @@ private:
         if (m_zatacka == 0)
             vada(QStringLiteral("a board without a curve"));
         kontrolaTabule();
-        const bool konecna = Form1->konecHry;
+        const bool konecna = Form1->zavod.konecHry;
         std::optional<QList<double>> ocekavanaSinSlavy;
         if (konecna)
             ocekavanaSinSlavy = sinSlavaPoZavodu();
@@ -316,7 +316,7 @@ private:
         // in front of them. A user then sets the players again, and so does
         // this player before the next Start.
         const bool krizkem = sance(0.05);
-        const serpentik::Tcisla predtim = Form1->vysledkyHs;
+        const serpentik::Tcisla predtim = Form1->zavod.vysledkyHs;
         // Counted before the OK, whose prompts may start the next race.
         if (konecna)
             ++m_zavodu;
@@ -331,7 +331,7 @@ private:
 
         if (konecna) {
             if (krizkem) {
-                if (Form1->vysledkyHs != predtim)
+                if (Form1->zavod.vysledkyHs != predtim)
                     vada(QStringLiteral("the board's close box changed the hall of fame"));
                 m_hraciZnovu = true;
             } else {
@@ -346,12 +346,12 @@ private:
     // averages.
     QList<double> sinSlavaPoZavodu()
     {
-        QList<double> hodnoty(Form1->vysledkyHs.begin() + 1, Form1->vysledkyHs.begin() + 11);
+        QList<double> hodnoty(Form1->zavod.vysledkyHs.begin() + 1, Form1->zavod.vysledkyHs.begin() + 11);
         const double desata = hodnoty.last();
         m_ocekavaneTop10 = false;
-        for (int j = 1; j <= Form1->pocetHracu; ++j) {
-            hodnoty << Form6->prumery[j];
-            m_ocekavaneTop10 = m_ocekavaneTop10 || Form6->prumery[j] < desata;
+        for (int j = 1; j <= Form1->zavod.pocetHracu; ++j) {
+            hodnoty << Form1->zavod.prumery[j];
+            m_ocekavaneTop10 = m_ocekavaneTop10 || Form1->zavod.prumery[j] < desata;
         }
         std::sort(hodnoty.begin(), hodnoty.end());
         return hodnoty.mid(0, 10);
@@ -359,7 +359,7 @@ private:
 
     void kontrolaSineSlavy(const QList<double>& ocekavana)
     {
-        const QList<double> skutecna(Form1->vysledkyHs.begin() + 1, Form1->vysledkyHs.begin() + 11);
+        const QList<double> skutecna(Form1->zavod.vysledkyHs.begin() + 1, Form1->zavod.vysledkyHs.begin() + 11);
         if (skutecna != ocekavana)
             vada(QStringLiteral("the hall of fame after the race is not the ten best of old and new"));
         if (m_top10Otevreno != m_ocekavaneTop10)
@@ -373,15 +373,15 @@ private:
     void kontrolaTabulkySlavy()
     {
         for (int i = 1; i <= 10; ++i) {
-            const double v = Form1->vysledkyHs[i];
+            const double v = Form1->zavod.vysledkyHs[i];
             if (!konecne(v) || !(v < 100000.0))
                 vada(QStringLiteral("hall-of-fame value %1 is %2").arg(i).arg(v));
-            if (i > 1 && Form1->vysledkyHs[i - 1] > v)
+            if (i > 1 && Form1->zavod.vysledkyHs[i - 1] > v)
                 vada(QStringLiteral("hall of fame not ascending at %1").arg(i));
         }
         serpentik::SinSlavy tabulka;
-        tabulka.jmena = Form1->jmenaHs;
-        tabulka.vysledky = Form1->vysledkyHs;
+        tabulka.jmena = Form1->zavod.jmenaHs;
+        tabulka.vysledky = Form1->zavod.vysledkyHs;
         if (obsahSouboru(QStringLiteral("hs.txt")) != serpentik::obsahSouboru(tabulka))
             vada(QStringLiteral("\"hs.txt\" does not hold the table"));
     }
@@ -390,7 +390,7 @@ private:
     {
         m_top10Otevreno = true;
         for (int i = 1; i <= 10; ++i) {
-            if (text(4, i) != Form1->jmenaHs[i] || text(5, i) != obecne(Form1->vysledkyHs[i]))
+            if (text(4, i) != Form1->zavod.jmenaHs[i] || text(5, i) != obecne(Form1->zavod.vysledkyHs[i]))
                 vada(QStringLiteral("TOP 10 row %1 shows \"%2\" \"%3\"").arg(i).arg(text(4, i), text(5, i)));
         }
         kontrolaTabulkySlavy();
@@ -417,7 +417,7 @@ private:
     // against what was typed.
     void kontrolaTabule()
     {
-        TForm1& f = *Form1;
+        const serpentik::Zavod& f = Form1->zavod;
         const int n = Form2->pocetHracu();
         const int P = f.pocetHracu;
         const QStringList rychle = hlaskyVSlotech(f.hlaskyRychle);
@@ -441,7 +441,7 @@ private:
             const QString jmeno = Form2->jmeno(i);
             const double soucet = f.celkoveCasy[i];
             const double vysledek = f.casyZatacky[i];
-            const double prumer = Form6->prumery[i];
+            const double prumer = Form1->zavod.prumery[i];
             const bool ted = vysledek > hraniceHavarie;
             const bool drive = !ted && soucet == souctemPoHavarii;
             const bool jede = !ted && !drive;
@@ -544,8 +544,8 @@ private:
         const QString cislo = m_zatacka == Form4->SpinEdit1->hodnota()
             ? QStringLiteral("%1-POSLEDNÍ").arg(m_zatacka)
             : QString::number(m_zatacka);
-        if (f.cisloZ->text() != cislo)
-            vada(QStringLiteral("curve number caption \"%1\"").arg(f.cisloZ->text()));
+        if (Form1->cisloZ->text() != cislo)
+            vada(QStringLiteral("curve number caption \"%1\"").arg(Form1->cisloZ->text()));
         const QString hlavicka = konecna ? QStringLiteral("%1 -Konečný stav").arg(m_zatacka) : cislo;
         if (Form6->zatacC->text() != hlavicka || f.konecHry != konecna)
             vada(QStringLiteral("header \"%1\", final %2").arg(Form6->zatacC->text()).arg(f.konecHry));

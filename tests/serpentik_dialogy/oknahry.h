@@ -6,6 +6,7 @@
 // of the program are caught instead of shown and performed.
 
 #include "Unit1.h"
+#include "okna.h"
 #include "aplikace.h"
 #include "chyba.h"
 #include "modalniscenar.h"

@@ -57,14 +57,14 @@ QString sOddelovacem(QString text)
 void nastavSin()
 {
     for (int i = 1; i <= 10; ++i) {
-        Form1->jmenaHs[i] = pripravenaSin[i].jmeno;
-        Form1->vysledkyHs[i] = pripravenaSin[i].hodnota;
+        Form1->zavod.jmenaHs[i] = pripravenaSin[i].jmeno;
+        Form1->zavod.vysledkyHs[i] = pripravenaSin[i].hodnota;
     }
 }
 
 Popisek* radek(int skupina, int i)
 {
-    return Form1->popisky[skupina][i];
+    return Form10->popisky[skupina][i];
 }
 
 QStringList texty()
@@ -283,8 +283,8 @@ void TestTop10::zaviraciPolickoNechaPopisky()
     QCOMPARE(radek(skupinaHodnot, 2)->text(), sOddelovacem(QStringLiteral("4,75")));
     const int popisku = popiskuNaOkne();
 
-    Form1->jmenaHs[2] = QStringLiteral("Nový");
-    Form1->vysledkyHs[2] = 4.5;
+    Form1->zavod.jmenaHs[2] = QStringLiteral("Nový");
+    Form1->zavod.vysledkyHs[2] = 4.5;
     QString jmeno;
     QString hodnota;
     zobrazAPotvrd([&] {

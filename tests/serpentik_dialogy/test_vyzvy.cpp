@@ -209,7 +209,7 @@ void TestVyzvy::retezec()
         QVERIFY(!okno->isVisible());
         QVERIFY(!okno->jeModalni());
     }
-    QVERIFY(!Form1->novyZavodPozadovan());
+    QVERIFY(!Form1->zavod.novyZavodPozadovan());
     // "Ne" on the first prompt closes the main window, whose close step
     // saves the hall of fame; nothing else ends the program.
     QCOMPARE(m_hra.ukonceni, konec ? 1 : 0);
@@ -238,7 +238,7 @@ void TestVyzvy::anoAnoAnoSpustiZavodAzPoTabuli()
         if (&okno == Form5) {
             if (zavod == 2 && ++dialogu[2] == 1) {
                 // The second race runs, and the first race's board has gone.
-                druhyZacalPoTabuli = !Form6->jeModalni() && !Form6->isVisible() && !Form1->konecHry;
+                druhyZacalPoTabuli = !Form6->jeModalni() && !Form6->isVisible() && !Form1->zavod.konecHry;
                 for (Formular* vyzva : vyzvy())
                     druhyZacalPoTabuli = druhyZacalPoTabuli && !vyzva->isVisible() && !vyzva->jeModalni();
             } else if (zavod == 1) {
@@ -247,7 +247,7 @@ void TestVyzvy::anoAnoAnoSpustiZavodAzPoTabuli()
             for (int hrac = 0; hrac < 15 && !okno.konciModalni(); ++hrac)
                 Form5->OK->click();
         } else if (&okno == Form6) {
-            if (Form1->konecHry)
+            if (Form1->zavod.konecHry)
                 ++konecnychTabuli;
             Form6->Button1->click();
         } else if (&okno == Form10) {
@@ -257,11 +257,11 @@ void TestVyzvy::anoAnoAnoSpustiZavodAzPoTabuli()
         } else if (&okno == Form8) {
             odpovez(Form8, QStringLiteral("Ano"));
         } else if (&okno == Form9) {
-            if (Form1->novyZavodPozadovan())
+            if (Form1->zavod.novyZavodPozadovan())
                 potize << QStringLiteral("a new race was asked for before the last answer");
             zavod = 2;
             odpovez(Form9, QStringLiteral("Ano"));
-            if (!Form1->novyZavodPozadovan())
+            if (!Form1->zavod.novyZavodPozadovan())
                 potize << QStringLiteral("\"Ano\" asked for no new race");
             if (dialogu[2] != 0)
                 potize << QStringLiteral("the new race started inside the chain");
@@ -283,7 +283,7 @@ void TestVyzvy::anoAnoAnoSpustiZavodAzPoTabuli()
     QCOMPARE(konecnychTabuli, 2);
     QVERIFY(druhyZacalPoTabuli);
     QCOMPARE(m_hra.ukonceni, 1);
-    QVERIFY(!Form1->novyZavodPozadovan());
+    QVERIFY(!Form1->zavod.novyZavodPozadovan());
     QVERIFY(!Form6->isVisible());
 }
 

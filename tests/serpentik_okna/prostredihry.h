@@ -5,12 +5,14 @@
 // and scenario steps for the dialogs a race passes through.
 
 #include "Unit1.h"
+#include "Unit10.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
 #include "aplikace.h"
+#include "okna.h"
 #include "chyba.h"
 #include "ciselnepole.h"
 #include "modalniscenar.h"
@@ -173,16 +175,23 @@ private:
     QStringList m_chyby;
 };
 
+// A label of the board's groups, or of the hall of fame's (groups 4 and 5).
+inline platforma::Popisek* popisekSkupiny(int skupina, int pozice)
+{
+    const bool sinSlavy = skupina == TForm10::skupinaJmen || skupina == TForm10::skupinaHodnot;
+    return sinSlavy ? Form10->popisky[skupina][pozice] : Form6->popisky[skupina][pozice];
+}
+
 // Caption of a board or hall-of-fame label; empty where none exists.
 inline QString text(int skupina, int pozice)
 {
-    platforma::Popisek* popisek = Form1->popisky[skupina][pozice];
+    platforma::Popisek* popisek = popisekSkupiny(skupina, pozice);
     return popisek ? popisek->text() : QString();
 }
 
 inline QColor barva(int skupina, int pozice)
 {
-    platforma::Popisek* popisek = Form1->popisky[skupina][pozice];
+    platforma::Popisek* popisek = popisekSkupiny(skupina, pozice);
     return popisek ? popisek->barvaPozadi() : QColor();
 }
 
@@ -238,7 +247,7 @@ inline void nastavHrace(const QStringList& jmena)
 inline void nastavZatacky(int pocet)
 {
     Form4->SpinEdit1->nastavHodnotu(pocet);
-    Form1->pocetZatacek = pocet;
+    Form1->zavod.pocetZatacek = pocet;
 }
 
 inline void overScenar(const ModalniScenar& scenar)

@@ -124,7 +124,7 @@ void TestHlavniOkno::init()
 
 void TestHlavniOkno::startBezNastaveniHracu()
 {
-    QCOMPARE(Form1->pocetHracu, 0);
+    QCOMPARE(Form1->zavod.pocetHracu, 0);
     QStringList dotazani;
     QStringList jmenaNaTabuli;
     QStringList cislaZatacek;
@@ -149,11 +149,11 @@ void TestHlavniOkno::startBezNastaveniHracu()
     QCOMPARE(dotazani, QStringList({ QString(), QString(), QString() }));
     QCOMPARE(jmenaNaTabuli, QStringList({ QString(), QString(), QString() }));
     QCOMPARE(cislaZatacek, QStringList({ "1", "2", "3-POSLEDNÍ" }));
-    QCOMPARE(Form1->pocetHracu, 1);
-    QVERIFY(Form1->konecHry);
+    QCOMPARE(Form1->zavod.pocetHracu, 1);
+    QVERIFY(Form1->zavod.konecHry);
     // The nameless finisher entered the hall of fame under the empty name.
-    QCOMPARE(Form1->jmenaHs[1], QString());
-    QCOMPARE(Form1->vysledkyHs[1], 4.89);
+    QCOMPARE(Form1->zavod.jmenaHs[1], QString());
+    QCOMPARE(Form1->zavod.vysledkyHs[1], 4.89);
     QVERIFY(m_hra.chyby.isEmpty());
 }
 
@@ -272,16 +272,16 @@ void TestHlavniOkno::menu()
 
 void TestHlavniOkno::vytvoreni()
 {
-    QCOMPARE(Form1->hlaskyRychle[1], QStringLiteral("Skončil ve výloze obchodu se spodním prádlem"));
-    QCOMPARE(Form1->hlaskyRychle[15], QStringLiteral("Nebruč, taky ses to (nena)učil"));
-    QCOMPARE(Form1->hlaskyPomale[1], QStringLiteral("Sjel do malebného údolí říčky Smědé"));
-    QCOMPARE(Form1->hlaskyPomale[15], QStringLiteral("Kdo to je? Jak tam leze ze hnoje?:)"));
-    QVERIFY(Form1->hlaskyRychle[0].isEmpty() && Form1->hlaskyPomale[0].isEmpty());
+    QCOMPARE(Form1->zavod.hlaskyRychle[1], QStringLiteral("Skončil ve výloze obchodu se spodním prádlem"));
+    QCOMPARE(Form1->zavod.hlaskyRychle[15], QStringLiteral("Nebruč, taky ses to (nena)učil"));
+    QCOMPARE(Form1->zavod.hlaskyPomale[1], QStringLiteral("Sjel do malebného údolí říčky Smědé"));
+    QCOMPARE(Form1->zavod.hlaskyPomale[15], QStringLiteral("Kdo to je? Jak tam leze ze hnoje?:)"));
+    QVERIFY(Form1->zavod.hlaskyRychle[0].isEmpty() && Form1->zavod.hlaskyPomale[0].isEmpty());
     // The hall of fame came from the working directory's "hs.txt" (the first
     // test has since entered one race).
-    QCOMPARE(Form1->jmenaHs[2], QStringLiteral("Ema"));
-    QCOMPARE(Form1->vysledkyHs[2], 5.0);
-    QCOMPARE(Form1->jmenaHs[10], QStringLiteral("Marie"));
+    QCOMPARE(Form1->zavod.jmenaHs[2], QStringLiteral("Ema"));
+    QCOMPARE(Form1->zavod.vysledkyHs[2], 5.0);
+    QCOMPARE(Form1->zavod.jmenaHs[10], QStringLiteral("Marie"));
 }
 
 void TestHlavniOkno::popiskyZatacky_data()
@@ -314,7 +314,7 @@ void TestHlavniOkno::popiskyZatacky()
     QCOMPARE(Form1->polomer->text(), polomer);
     QCOMPARE(Form1->uhelS->text(), uhel);
     QCOMPARE(Form1->soucinitel->text(), treni);
-    QCOMPARE(Form1->uhelKlopeni, stupne / 180.0 * M_PI);
+    QCOMPARE(Form1->zavod.uhelKlopeni, stupne / 180.0 * M_PI);
     QCOMPARE(zatacka.r, r);
 }
 
@@ -546,7 +546,7 @@ void TestHlavniOkno::poOpustenemZavoduJedouVsichni()
     }
     QCOMPARE(m_hra.chyby.size(), 1);
     m_hra.chyby.clear();
-    QCOMPARE(Form1->pocetHracu, 2);
+    QCOMPARE(Form1->zavod.pocetHracu, 2);
 
     dalsiZavodPtaSeObou();
 }
@@ -571,7 +571,7 @@ void TestHlavniOkno::tabuleZavrenaKrizkemNevyradiHrace()
         overScenar(scenar);
         overLosovani(losovani);
     }
-    QCOMPARE(Form1->pocetHracu, 2);
+    QCOMPARE(Form1->zavod.pocetHracu, 2);
 
     dalsiZavodPtaSeObou();
 }

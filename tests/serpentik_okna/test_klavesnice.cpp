@@ -56,15 +56,15 @@ void TestKlavesnice::rychlosti()
     scenar.potom(Form5, [&](platforma::Formular&) {
         for (const QString& hrac : klavesy) {
             QCOMPARE(Form5->focusWidget(), Form5->OK);
-            const int naRade = Form1->aktualniHrac;
+            const int naRade = Form1->zavod.aktualniHrac;
             dotazani << Form5->player->text();
             napis(Form5, hrac);
-            ulozeno << int(Form1->rychlosti[naRade]);
+            ulozeno << int(Form1->zavod.rychlosti[naRade]);
         }
     });
     // The speed entry of a curve: the dialog asks from the first position on.
-    Form1->pocetHracu = int(jmena.size());
-    Form1->aktualniHrac = 1;
+    Form1->zavod.pocetHracu = int(jmena.size());
+    Form1->zavod.aktualniHrac = 1;
     Form5->player->nastavText(Form2->jmeno(1));
     Form5->ShowModal();
     overScenar(scenar);
@@ -101,7 +101,7 @@ void TestKlavesnice::pocetHracu()
     Form1->EditaceHr1->trigger();
     overScenar(scenar);
     QCOMPARE(Form2->pocetHracu(), hracu);
-    QCOMPARE(Form1->pocetHracu, hracu);
+    QCOMPARE(Form1->zavod.pocetHracu, hracu);
 }
 
 QTEST_MAIN(TestKlavesnice)

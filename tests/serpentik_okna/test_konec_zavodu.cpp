@@ -69,8 +69,8 @@ void TestKonecZavodu::init()
     zapisSoubor(m_hra.cesta(QStringLiteral("hs.txt")), beznaSinSlavy());
     serpentik::SinSlavy sinSlavy;
     QVERIFY(serpentik::nactiSinSlavy(m_hra.cesta(QStringLiteral("hs.txt")), sinSlavy));
-    Form1->jmenaHs = sinSlavy.jmena;
-    Form1->vysledkyHs = sinSlavy.vysledky;
+    Form1->zavod.jmenaHs = sinSlavy.jmena;
+    Form1->zavod.vysledkyHs = sinSlavy.vysledky;
 }
 
 void TestKonecZavodu::zavod(const QList<int>& rychlostiHracu, bool top10, Losovani& losovani, ModalniScenar& scenar)
@@ -149,10 +149,10 @@ void TestKonecZavodu::kvalifikace()
     QFETCH(bool, top10);
     QFETCH(QByteArray, soubor);
     // The tenth entry as the file holds it, which a save merges into.
-    Form1->vysledkyHs[10] = desata;
+    Form1->zavod.vysledkyHs[10] = desata;
     serpentik::SinSlavy naDisku;
-    naDisku.jmena = Form1->jmenaHs;
-    naDisku.vysledky = Form1->vysledkyHs;
+    naDisku.jmena = Form1->zavod.jmenaHs;
+    naDisku.vysledky = Form1->zavod.vysledkyHs;
     QVERIFY(serpentik::ulozSinSlavy(m_hra.cesta(QStringLiteral("hs.txt")), naDisku));
     nastavHrace(hraci);
     Losovani losovani;
@@ -183,8 +183,8 @@ void TestKonecZavodu::kvalifikace()
     }
     // A finisher equal to the tenth waits in slot 11.
     if (!top10 && rychlostiHracu.first() <= 61) {
-        QCOMPARE(Form1->jmenaHs[11], hraci.first());
-        QCOMPARE(Form1->vysledkyHs[11], desata);
+        QCOMPARE(Form1->zavod.jmenaHs[11], hraci.first());
+        QCOMPARE(Form1->zavod.vysledkyHs[11], desata);
     }
     QVERIFY(m_hra.chyby.isEmpty());
     QCOMPARE(m_hra.ukonceni, 0);
@@ -239,7 +239,7 @@ void TestKonecZavodu::anoNeOteviraPocetHracu()
     // Nothing more: no question about the curves, no race.
     overScenar(scenar);
     overLosovani(losovani);
-    QCOMPARE(Form1->pocetHracu, 4);
+    QCOMPARE(Form1->zavod.pocetHracu, 4);
     QVERIFY(!Form1->zavodBezi());
     QCOMPARE(m_hra.ukonceni, 0);
 }
@@ -260,7 +260,7 @@ void TestKonecZavodu::anoAnoNeOteviraPocetZatacek()
     Form1->Nov1->trigger();
     overScenar(scenar);
     overLosovani(losovani);
-    QCOMPARE(Form1->pocetZatacek, 4);
+    QCOMPARE(Form1->zavod.pocetZatacek, 4);
     QVERIFY(!Form1->zavodBezi());
 }
 
@@ -288,7 +288,7 @@ void TestKonecZavodu::anoAnoAnoZacneDalsiZavodPoZavreniTabule()
     losovani.zatacka(100, 0, 30).zatacka(100, 0, 30).zatacka(100, 0, 30);
     scenar.potom(Form5, [&](platforma::Formular& okno) {
         tabuleZavrena = !Form6->jeModalni() && !Form6->isVisible() && !Form9->isVisible();
-        novyZacatek = !Form1->konecHry && Form1->celkoveCasy[1] == 0.0 && Form1->pocetHracu == 3
+        novyZacatek = !Form1->zavod.konecHry && Form1->zavod.celkoveCasy[1] == 0.0 && Form1->zavod.pocetHracu == 3
             && Form1->cisloZ->text() == QLatin1String("1");
         rychlosti({ 50, 45, 40 }, &dotazani)(okno);
     });
@@ -305,7 +305,7 @@ void TestKonecZavodu::anoAnoAnoZacneDalsiZavodPoZavreniTabule()
     QCOMPARE(dotazani, QStringList({ "Bob", "Anna", "Cyril" }));
     QCOMPARE(prvniHlavicka, QStringLiteral("1"));
     QVERIFY(!Form1->zavodBezi());
-    QVERIFY(!Form1->novyZavodPozadovan());
+    QVERIFY(!Form1->zavod.novyZavodPozadovan());
 }
 
 void TestKonecZavodu::krizekVyzvyKonciRetez_data()
@@ -335,7 +335,7 @@ void TestKonecZavodu::krizekVyzvyKonciRetez()
     QVERIFY(!Form6->isVisible());
     QVERIFY(!Form1->zavodBezi());
     QCOMPARE(m_hra.ukonceni, 0);
-    QCOMPARE(Form1->pocetHracu, 2);
+    QCOMPARE(Form1->zavod.pocetHracu, 2);
 }
 
 QTEST_MAIN(TestKonecZavodu)

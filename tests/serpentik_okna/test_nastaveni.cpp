@@ -154,7 +154,7 @@ void TestNastaveni::petPakTriHraci()
             });
         Form1->EditaceHr1->trigger();
         overScenar(scenar);
-        QCOMPARE(Form1->pocetHracu, pocet);
+        QCOMPARE(Form1->zavod.pocetHracu, pocet);
         QCOMPARE(naOkne.size(), pocet);
     }
     QCOMPARE(viditelnaJmena(), QStringList({ "Player1", "Player2", "Player3" }));
@@ -187,7 +187,7 @@ void TestNastaveni::stejnyPocetZnovuOdPlayer1()
     Form1->EditaceHr1->trigger();
     overScenar(scenar);
     QCOMPARE(naOkne, QStringList({ "Player1", "Player2" }));
-    QCOMPARE(Form1->pocetHracu, 2);
+    QCOMPARE(Form1->zavod.pocetHracu, 2);
 }
 
 void TestNastaveni::patnactHracu()
@@ -203,7 +203,7 @@ void TestNastaveni::patnactHracu()
     overScenar(scenar);
     // 99 is brought back to 15 when the field loses the focus.
     QCOMPARE(Form2->SpinEdit1->hodnota(), 15);
-    QCOMPARE(Form1->pocetHracu, 15);
+    QCOMPARE(Form1->zavod.pocetHracu, 15);
     QCOMPARE(Form2->jmena[15]->pos(), QPoint(50, 450));
     QVERIFY(Form2->jmena[15]->geometry().bottom() < Form3->Button1->y());
     QCOMPARE(viditelnaJmena().size(), 15);
@@ -222,7 +222,7 @@ void TestNastaveni::krizekPoctuHracuNicNemeni()
     // No names window, no new boxes, the count as before.
     QCOMPARE(scenar.zobrazena().size(), 1);
     QCOMPARE(Form2->SpinEdit1->hodnota(), 3);
-    QCOMPARE(Form1->pocetHracu, 3);
+    QCOMPARE(Form1->zavod.pocetHracu, 3);
     QCOMPARE(viditelnaJmena(), QStringList({ "Adam", "Běla", "Cecil" }));
 }
 
@@ -251,7 +251,7 @@ void TestNastaveni::pocetZatacek()
     });
     Form1->Poetzatek1->trigger();
     overScenar(scenar);
-    QCOMPARE(Form1->pocetZatacek, pocet);
+    QCOMPARE(Form1->zavod.pocetZatacek, pocet);
     QCOMPARE(Form4->SpinEdit1->hodnota(), pocet);
 }
 
@@ -265,7 +265,7 @@ void TestNastaveni::krizekPoctuZatacekNicNemeni()
     });
     Form1->Poetzatek1->trigger();
     overScenar(scenar);
-    QCOMPARE(Form1->pocetZatacek, 5);
+    QCOMPARE(Form1->zavod.pocetZatacek, 5);
     // The field went back too, so curve 5 is still the one marked last.
     QCOMPARE(Form4->SpinEdit1->hodnota(), 5);
     Losovani losovani;

@@ -118,15 +118,15 @@ void TestTmavyMotiv::initTestCase()
                 for (auto [nazev, ovladac] : { QPair<QString, QWidget*> { "board: header", Form6->stav },
                          { "board: Jméno", Form6->Label16 }, { "board: Rychlost", Form6->Label19 },
                          { "board: Čas v zatáčce", Form6->Label18 }, { "board: place 1", Form6->Label1 },
-                         { "board: maximum", Form6->MaxV }, { "board: name", Form1->popisky[0][1] },
-                         { "board: crash message", Form1->popisky[1][1] },
-                         { "board: average", Form1->popisky[6][1] }, { "board: speed", Form1->popisky[2][1] },
+                         { "board: maximum", Form6->MaxV }, { "board: name", Form6->popisky[0][1] },
+                         { "board: crash message", Form6->popisky[1][1] },
+                         { "board: average", Form6->popisky[6][1] }, { "board: speed", Form6->popisky[2][1] },
                          { "board: OK", Form6->Button1 } })
                     zmer(nazev, m_tabule, ovladac);
-                Popisek* hlaska = Form1->popisky[1][1];
-                Popisek* prumer = Form1->popisky[6][1];
-                Popisek* rychlost = Form1->popisky[2][1];
-                Popisek* cas = Form1->popisky[3][1];
+                Popisek* hlaska = Form6->popisky[1][1];
+                Popisek* prumer = Form6->popisky[6][1];
+                Popisek* rychlost = Form6->popisky[2][1];
+                Popisek* cas = Form6->popisky[3][1];
                 m_radek = { vOkne(hlaska), vOkne(prumer), vOkne(rychlost), vOkne(cas),
                     vOkneASamotny(m_tabule, prumer), vOkneASamotny(m_tabule, rychlost),
                     vOkneASamotny(m_tabule, cas),
@@ -139,8 +139,8 @@ void TestTmavyMotiv::initTestCase()
             zmer("TOP 10: title", top, Form10->Label12);
             zmer("TOP 10: Jméno", top, Form10->Label16);
             zmer("TOP 10: rank 1", top, Form10->Label1);
-            zmer("TOP 10: name 1", top, Form1->popisky[Form10->skupinaJmen][1]);
-            zmer("TOP 10: value 1", top, Form1->popisky[Form10->skupinaHodnot][1]);
+            zmer("TOP 10: name 1", top, Form10->popisky[Form10->skupinaJmen][1]);
+            zmer("TOP 10: value 1", top, Form10->popisky[Form10->skupinaHodnot][1]);
             zmer("TOP 10: OK", top, Form10->Button1);
             Form10->Button1->click();
         });

@@ -11,6 +11,7 @@
 // so the race runs without a user and without waiting.
 
 #include "Unit1.h"
+#include "okna.h"
 #include "Unit10.h"
 #include "Unit14.h"
 #include "Unit2.h"

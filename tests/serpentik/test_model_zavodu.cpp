@@ -1,0 +1,181 @@
+// A whole race on the race model alone, without a window: two players over
+// three curves, one of them crashing in the first, the other entering the
+// hall of fame, which is then saved to "hs.txt".
+
+#include "zavod.h"
+
+#include "bodovani.h"
+#include "hlasky.h"
+#include "nahoda.h"
+#include "rychlosti.h"
+#include "sinslavy.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using serpentik::Zavod;
+
+namespace {
+
+// The settings as the player-count dialog holds them: N and the names by
+// standings position.
+class HraciTestu : public serpentik::HraciVNastaveni {
+public:
+    int pocet = 0;
+    std::array<QString, 16> jmena;
+
+    int pocetHracu() const override { return pocet; }
+    QString jmeno(int k) const override { return k >= 1 && k <= pocet ? jmena[k] : QString(); }
+    void prohodJmena(int i, int m) override { std::swap(jmena[i], jmena[m]); }
+};
+
+// Every curve is r = 100 m, 0°, f = 0.5 (the draws 80, 10 and 45), and a
+// crash message is the 4th of its list (the draw 3).
+int skriptovanaNahoda(int m)
+{
+    switch (m) {
+    case 400:
+        return 80;
+    case 56:
+        return 10;
+    case 60:
+        return 45;
+    case 15:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+// The hall of fame before the race: ten entries from 5.0 to 5.9.
+serpentik::SinSlavy puvodniSin()
+{
+    serpentik::SinSlavy sin;
+    for (int i = 1; i <= 10; ++i) {
+        sin.jmena[i] = QStringLiteral("Hráč %1").arg(i);
+        sin.vysledky[i] = 5.0 + (i - 1) / 10.0;
+    }
+    return sin;
+}
+
+} // namespace
+
+class TestModelZavodu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        platforma::nastavZdroj({});
+    }
+
+    void celyZavodDvouHracu()
+    {
+        QTemporaryDir adresar;
+        QVERIFY(adresar.isValid());
+        const QString soubor = adresar.filePath(QStringLiteral("hs.txt"));
+        QVERIFY(serpentik::ulozSinSlavy(soubor, puvodniSin()));
+        platforma::nastavZdroj(skriptovanaNahoda);
+
+        HraciTestu hraci;
+        hraci.pocet = 2;
+        hraci.jmena[1] = QStringLiteral("Bob");
+        hraci.jmena[2] = QStringLiteral("Ada");
+
+        Zavod zavod(soubor);
+        zavod.nastavHrace(&hraci);
+        zavod.nactiNaStartu();
+        QCOMPARE(zavod.pocetZatacek, 3);
+        QCOMPARE(zavod.vysledkyHs[1], 5.0);
+        zavod.pocetHracu = 2; // the player-count dialog's OK
+
+        // r g (tg 0 + f) / (1 - f tg 0), in km/h; the car is timed at 79 km/h.
+        const double vmax = std::sqrt(100 * 9.81 * 0.5) * 3.6;
+        const double casZatacky = 5 * vmax / 79;
+
+        zavod.zacniZavod();
+        for (int n = 1; n <= zavod.pocetZatacek; ++n) {
+            QVERIFY(zavod.pokracuje());
+            const serpentik::Zatacka& zatacka = zavod.vylosujZatacku();
+            QCOMPARE(zatacka.r, 100);
+            QCOMPARE(zatacka.stupne, 0);
+            QCOMPARE(zatacka.f, 0.5);
+            const serpentik::BezpecneRychlosti meze = serpentik::bezpecneRychlosti(zatacka);
+            QCOMPARE(meze.vmax, vmax);
+
+            zavod.zacniPtaniNaRychlosti();
+            if (n == 1) {
+                // Bob, still first, overshoots; Ada is asked next.
+                QCOMPARE(zavod.jmeno(zavod.aktualniHrac), QStringLiteral("Bob"));
+                QVERIFY(zavod.zadejRychlost(100));
+                QCOMPARE(zavod.jmeno(zavod.aktualniHrac), QStringLiteral("Ada"));
+            }
+            // After the crash only Ada races, so she is the last one asked.
+            QVERIFY(!zavod.zadejRychlost(79));
+            zavod.obodujZatacku(n, meze);
+
+            // Ada now leads; Bob, out of the race, stands behind her with
+            // his name.
+            QCOMPARE(zavod.pocetHracu, 1);
+            QCOMPARE(hraci.jmena[1], QStringLiteral("Ada"));
+            QCOMPARE(hraci.jmena[2], QStringLiteral("Bob"));
+            QCOMPARE(zavod.celkoveCasy[1], n * casZatacky);
+            QCOMPARE(zavod.prumery[1], std::round(0.95 * casZatacky * 100) / 100);
+
+            const serpentik::Thlasky vysledky = zavod.vysledkyTabule();
+            QCOMPARE(vysledky[1], QLocale::c().toString(std::round(casZatacky * 100) / 100));
+            if (n == 1) {
+                QCOMPARE(zavod.casyZatacky[2], 49000.0 - 100);
+                QCOMPARE(vysledky[2], serpentik::hlaskyRychle()[4]);
+                QCOMPARE(zavod.hlaskyHracu[2], serpentik::hlaskyRychle()[4]);
+                QCOMPARE(zavod.celkoveCasy[2], 50001.0);
+                QCOMPARE(zavod.prumery[2], 10000.0);
+            }
+            QCOMPARE(zavod.jeKonecnyStav(n), n == 3);
+            QCOMPARE(zavod.konecHry, n == 3);
+            zavod.uzavriZatacku();
+            QCOMPARE(zavod.rychlosti[1], 0.0);
+            QCOMPARE(zavod.casyZatacky[2], 0.0);
+        }
+        QVERIFY(!zavod.pokracuje());
+
+        // 0.95 of 5.046 s beats the best entry of 5.0.
+        QVERIFY(zavod.zapisDoSineSlavy());
+        QCOMPARE(zavod.jmenaHs[1], QStringLiteral("Ada"));
+        QCOMPARE(zavod.vysledkyHs[1], 4.79);
+        QCOMPARE(zavod.jmenaHs[2], QStringLiteral("Hráč 1"));
+        QCOMPARE(zavod.jmenaHs[10], QStringLiteral("Hráč 9"));
+
+        serpentik::SinSlavy naDisku;
+        QVERIFY(serpentik::nactiSinSlavy(soubor, naDisku));
+        QCOMPARE(naDisku.jmena[1], QStringLiteral("Ada"));
+        QCOMPARE(naDisku.vysledky[1], 4.79);
+        QCOMPARE(naDisku.jmena[10], QStringLiteral("Hráč 9"));
+
+        // The next race has both players again, from nothing.
+        zavod.konecZavodu();
+        QCOMPARE(zavod.pocetHracu, 2);
+        QCOMPARE(zavod.celkoveCasy[1], 0.0);
+        zavod.zacniZavod();
+        QVERIFY(zavod.pokracuje());
+    }
+
+    // A request for a new race holds until the next race starts.
+    void pozadavekNovehoZavodu()
+    {
+        QTemporaryDir adresar;
+        Zavod zavod(adresar.filePath(QStringLiteral("hs.txt")));
+        QVERIFY(!zavod.novyZavodPozadovan());
+        zavod.pozadejNovyZavod();
+        QVERIFY(zavod.novyZavodPozadovan());
+        zavod.zacniZavod();
+        QVERIFY(!zavod.novyZavodPozadovan());
+        // Nobody set in the settings still races alone.
+        QCOMPARE(zavod.pocetHracu, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestModelZavodu)
+#include "test_model_zavodu.moc"
