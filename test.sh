@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test headless;
-# then builds again with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-asan/ and runs every test there too (scripts/sanitizery.sh), where
-# any report fails the run. TEST_BEZ_SANITIZERU=1 skips that second pass.
+# Installs what is missing, checks the house rules of the sources (format
+# and licence lines, scripts/kontrola-zdroju.sh), builds everything and runs
+# every test headless; then builds again with AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-asan/ and runs every test there too
+# (scripts/sanitizery.sh), where any report fails the run. TEST_BEZ_SANITIZERU=1 skips that second pass.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/pripravit.sh
+./scripts/kontrola-zdroju.sh
 ./scripts/sestavit.sh
 
 export QT_QPA_PLATFORM=offscreen

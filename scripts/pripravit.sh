@@ -4,7 +4,7 @@
 set -euo pipefail
 
 balicky=(
-    cmake g++ make
+    cmake g++ make clang-format
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation2 fonts-dejavu-core
     libbenchmark-dev libx11-dev

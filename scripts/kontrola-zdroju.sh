@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+#
+# Checks the house rules of the sources that git tracks, naming every file
+# that breaks one:
+#   - C++ sources are formatted as .clang-format says (clang-format from
+#     Debian's package, as scripts/pripravit.sh installs it);
+#   - every source, script and CMake file carries its licence line
+#     "SPDX-License-Identifier: MIT" among its first two lines (a script's
+#     first line is its #!).
+#
+#   scripts/kontrola-zdroju.sh           check, exit 1 on a finding
+#   scripts/kontrola-zdroju.sh --oprav   format the C++ sources in place
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+oprav=0
+case "${1:-}" in
+    "") ;;
+    --oprav) oprav=1 ;;
+    *) echo "Použití: $0 [--oprav]" >&2; exit 2 ;;
+esac
+
+mapfile -t cpp < <(git ls-files -- '*.cpp' '*.h')
+if [ "$oprav" = 1 ]; then
+    clang-format -i "${cpp[@]}"
+    exit 0
+fi
+
+chyby=0
+for soubor in "${cpp[@]}"; do
+    if ! clang-format --dry-run --Werror "$soubor" >/dev/null 2>&1; then
+        echo "Neodpovídá .clang-format (opraví scripts/kontrola-zdroju.sh --oprav): $soubor" >&2
+        chyby=1
+    fi
+done
+
+mapfile -t vse < <(git ls-files -- '*.cpp' '*.h' '*.sh' '*.cmake' '*CMakeLists.txt' '*.nsi' '*.py' '*.js' '.ci/run')
+for soubor in "${vse[@]}"; do
+    [ -f "$soubor" ] || continue
+    if ! head -n 2 "$soubor" | grep -q 'SPDX-License-Identifier: MIT'; then
+        echo "Chybí řádek SPDX-License-Identifier: MIT: $soubor" >&2
+        chyby=1
+    fi
+done
+
+if [ "$chyby" = 0 ]; then
+    echo "Zdroje odpovídají pravidlům (${#cpp[@]} souborů C++, ${#vse[@]} s licencí)."
+fi
+exit "$chyby"
