@@ -25,7 +25,7 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 prikaz=("$PWD/build/$program/$program")
 if [ "$program" = serpentik ]; then
     prikaz=(env SERPENTIK_PROGRAM="$PWD/build/serpentik/serpentik" SERPENTIK_DATA="$PWD/serpentik/data"
-        "$PWD/serpentik/serpentik-spustit.sh")
+        "$PWD/serpentik/spoustec/serpentik-spustit.sh")
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

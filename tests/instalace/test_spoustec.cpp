@@ -98,7 +98,7 @@ void TestSpoustec::init()
     QVERIFY(QDir(m_koren->path()).mkpath(QStringLiteral("domov")));
 
     const QString spoustec = cesta(QStringLiteral("instalace/bin/serpentik-spustit"));
-    QVERIFY(QFile::copy(QStringLiteral(ZDROJE_DIR "/serpentik/serpentik-spustit.sh"), spoustec));
+    QVERIFY(QFile::copy(QStringLiteral(ZDROJE_DIR "/serpentik/spoustec/serpentik-spustit.sh"), spoustec));
     QVERIFY(QFile::setPermissions(spoustec, QFile::permissions(spoustec) | QFile::ExeOwner));
     pripravHru(cesta(QStringLiteral("instalace/bin/serpentik")));
     pripravData(cesta(QStringLiteral("instalace/share/serpentik")));

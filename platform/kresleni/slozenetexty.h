@@ -1,3 +1,4 @@
+// For use inside kresleni/ only: a detail of the drawing surface, not part of the platform's interface.
 #pragma once
 // Texts put together from their characters. A text drawn whole is shaped
 // and rasterised on every drawing; one made of characters drawn once each

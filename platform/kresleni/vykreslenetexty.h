@@ -1,3 +1,4 @@
+// For use inside kresleni/ only: a detail of the drawing surface, not part of the platform's interface.
 #pragma once
 // The texts a drawing surface has written, kept as their finished boxes: a
 // text is shaped and rasterised once for its font and colours, and every

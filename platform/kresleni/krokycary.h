@@ -1,3 +1,4 @@
+// For use inside kresleni/ only: a detail of the drawing surface, not part of the platform's interface.
 #pragma once
 // Which pixels of a 1-pixel line a wide pen draws from: the steps from which
 // the pen can reach the bitmap, and nothing of a line running far outside.
