@@ -324,11 +324,9 @@ void TForm1::Rovina(int krok, double uhel, double soucinitelTreni)
         Timer1->nastavInterval(krok);
         Timer1->nastavZapnuto(true);
         prubeh.zacniSkluz(a, krok);
-        emit prubehZmenen();
         return;
     }
     prubeh.zustalVKlidu(tan(uhel), soucinitelTreni);
-    emit prubehZmenen();
     P.nastavBarvuPisma(zelena);
     P.text(klouzadlo::mistoZpravy.x, klouzadlo::mistoZpravy.y, QStringLiteral("V poradku."));
     povolTlacitka(true);
@@ -374,7 +372,6 @@ void TForm1::Posun()
         vykresli(klouzadlo::odPaty(poloha), alfa);
         napisCas();
         prubeh.pridej({v, s, t, poloha});
-        emit prubehZmenen();
     }
 
     // Mends the slope and the base where the erase crossed them; the right

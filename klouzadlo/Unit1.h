@@ -109,11 +109,8 @@ public:
 
     // The slide's course since the last Start: a row per drawn step with the
     // step's own t, s and v, so that the graph window and the picture agree.
+    // It says itself when it changes (PrubehPohybu::zmenen).
     const klouzadlo::PrubehPohybu& prubehPohybu() const { return prubeh; }
-
-signals:
-    // After every Start and every drawn step.
-    void prubehZmenen();
 
 private:
     enum class Barvy { Kreslit, Mazat };
