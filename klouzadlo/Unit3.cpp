@@ -78,14 +78,17 @@ void TForm3::sleduj(const klouzadlo::PrubehPohybu& prubeh, const platforma::Form
 void TForm3::zobrazVedle()
 {
     if (m_soused && !isVisible()) {
-        // Fitted onto the neighbour's screen by the platform's rule, the one
-        // every window is fitted by. Show fits it again onto the screen that
-        // holds most of it, which then changes nothing; on the headless
-        // platform, where Show leaves windows where they are, this is the
-        // only fit.
-        const QRect vedle(m_soused->pos() + QPoint(m_soused->vnejsiVelikost().width(), 0), vnejsiVelikost());
-        const QScreen* obrazovka = m_soused->screen();
-        move(obrazovka ? platforma::umistiDoPlochy(vedle, obrazovka->availableGeometry()) : vedle.topLeft());
+        // The place beside the neighbour becomes the window's laid-out
+        // place, which Show fits onto the screen by the platform's rule. A
+        // mere move back to the place of the last showing would read to
+        // Show as not moved since, and it would fit the window from its
+        // first layout, in the corner. The place is fitted onto the
+        // neighbour's screen first, by the same rule, because the headless
+        // platform gives Show no screen to fit to.
+        QRect ram(m_soused->pos() + QPoint(m_soused->vnejsiVelikost().width(), 0), vnejsiVelikost());
+        if (const QScreen* obrazovka = m_soused->screen())
+            ram.moveTopLeft(platforma::umistiDoPlochy(ram, obrazovka->availableGeometry()));
+        nastavRam(ram.left(), ram.top(), ram.width(), ram.height());
     }
     Show();
     raise();
