@@ -306,6 +306,7 @@ void TForm1::Rovina(int krok, double uhel, double soucinitelTreni)
     }
     ramecekCasu = QRect();
 
+    uhelSkluzu = uhel;
     const klouzadlo::Trojuhelnik rovina = klouzadlo::trojuhelnikRoviny(uhel, zakladna);
     vyska = rovina.vyska;
     sirka = rovina.sirka;
@@ -317,7 +318,7 @@ void TForm1::Rovina(int krok, double uhel, double soucinitelTreni)
     usecka(P, {rovina.pravyRoh(), rovina.vrchol()});
     usecka(P, {rovina.levyRoh(), rovina.vrchol()});
 
-    if (tan(uhel) > soucinitelTreni) {
+    if (klouzadlo::klouze(uhel, soucinitelTreni)) {
         v = 0;
         s = 0;
         poloha = 0;
@@ -359,7 +360,7 @@ void TForm1::Posun()
     const klouzadlo::StavPohybu novy = klouzadlo::dalsiKrok({v, s, t, poloha}, a, dt);
     t = novy.t;
     v = novy.v;
-    smaz(klouzadlo::odPaty(poloha), alfa);
+    smaz(klouzadlo::odPaty(poloha), uhelSkluzu);
     s = novy.s;
     poloha = novy.poloha;
 
@@ -369,7 +370,7 @@ void TForm1::Posun()
         Timer1->nastavInterval(intervalZaPatou);
     } else {
         vymazCas();
-        vykresli(klouzadlo::odPaty(poloha), alfa);
+        vykresli(klouzadlo::odPaty(poloha), uhelSkluzu);
         napisCas();
         prubeh.pridej({v, s, t, poloha});
     }
