@@ -1,10 +1,10 @@
 #pragma once
 // The graph window: the table of the slide's steps (t, s, v) and the plots
-// s(t) and v(t), beside its neighbour (the main window) and not modal, so
-// that it can stay open while the block slides. It is handed the course of
-// the slide and follows it step by step: every Start clears it, every drawn
-// step adds a row and a point. It knows neither who writes the course nor
-// which window its neighbour is.
+// s(t) and v(t), beside a neighbouring window and not modal, so that it can
+// stay open while the block slides. It is handed the course of the slide and
+// the neighbour (the main window, by vytvorOknaKlouzadla), and follows the
+// course step by step: every Start clears it, every drawn step adds a row
+// and a point. It does not know the main window's class.
 
 #include "formular.h"
 
