@@ -306,6 +306,7 @@ void TForm1::Rovina(int krok, double uhel, double soucinitelTreni)
     }
     ramecekCasu = QRect();
 
+    uhelSkluzu = uhel;
     const klouzadlo::Trojuhelnik rovina = klouzadlo::trojuhelnikRoviny(uhel, zakladna);
     vyska = rovina.vyska;
     sirka = rovina.sirka;
@@ -317,18 +318,16 @@ void TForm1::Rovina(int krok, double uhel, double soucinitelTreni)
     usecka(P, {rovina.pravyRoh(), rovina.vrchol()});
     usecka(P, {rovina.levyRoh(), rovina.vrchol()});
 
-    if (tan(uhel) > soucinitelTreni) {
+    if (klouzadlo::klouze(uhel, soucinitelTreni)) {
         v = 0;
         s = 0;
         poloha = 0;
         Timer1->nastavInterval(krok);
         Timer1->nastavZapnuto(true);
         prubeh.zacniSkluz(a, krok);
-        emit prubehZmenen();
         return;
     }
     prubeh.zustalVKlidu(tan(uhel), soucinitelTreni);
-    emit prubehZmenen();
     P.nastavBarvuPisma(zelena);
     P.text(klouzadlo::mistoZpravy.x, klouzadlo::mistoZpravy.y, QStringLiteral("V poradku."));
     povolTlacitka(true);
@@ -361,7 +360,7 @@ void TForm1::Posun()
     const klouzadlo::StavPohybu novy = klouzadlo::dalsiKrok({v, s, t, poloha}, a, dt);
     t = novy.t;
     v = novy.v;
-    smaz(klouzadlo::odPaty(poloha), alfa);
+    smaz(klouzadlo::odPaty(poloha), uhelSkluzu);
     s = novy.s;
     poloha = novy.poloha;
 
@@ -371,10 +370,9 @@ void TForm1::Posun()
         Timer1->nastavInterval(intervalZaPatou);
     } else {
         vymazCas();
-        vykresli(klouzadlo::odPaty(poloha), alfa);
+        vykresli(klouzadlo::odPaty(poloha), uhelSkluzu);
         napisCas();
         prubeh.pridej({v, s, t, poloha});
-        emit prubehZmenen();
     }
 
     // Mends the slope and the base where the erase crossed them; the right

@@ -92,9 +92,9 @@ public:
     void smaz(int p, double uhel);
     // Start: whitens the area, draws the block at 200 px and the plane, and
     // either starts Timer1 with the interval krok (ms) or reports that the
-    // block stays.
+    // block stays. The angle given is the slide's: every step draws with it.
     void Rovina(int krok, double uhel, double soucinitelTreni);
-    // One step of the slide.
+    // One step of the slide, at the angle Rovina was given.
     void Posun();
 
     // The time step in ms, set by the time-step dialog; it applies from the
@@ -109,11 +109,8 @@ public:
 
     // The slide's course since the last Start: a row per drawn step with the
     // step's own t, s and v, so that the graph window and the picture agree.
+    // It says itself when it changes (PrubehPohybu::zmenen).
     const klouzadlo::PrubehPohybu& prubehPohybu() const { return prubeh; }
-
-signals:
-    // After every Start and every drawn step.
-    void prubehZmenen();
 
 private:
     enum class Barvy { Kreslit, Mazat };
@@ -132,6 +129,7 @@ private:
     double f = 0.0;    // coefficient of friction
     double v = 0.0;    // m/s
     double alfa = 0.0; // rad
+    double uhelSkluzu = 0.0; // rad, the angle of the slide since the last Start
     double a = 0.0;    // m/s^2 down the plane
     double s = 0.0;    // m slid since Start
     double t = 0.0;    // ms since Start

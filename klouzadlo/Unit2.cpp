@@ -1,6 +1,5 @@
 #include "Unit2.h"
 
-#include "Unit1.h"
 #include "ciselnepole.h"
 #include "ovladace.h"
 #include "pisma.h"
@@ -33,6 +32,7 @@ TForm2::TForm2()
 
 void TForm2::Button1Click()
 {
-    Form1->nastavDt(SpinEdit1->hodnota() * msNaJednotku);
+    if (m_nastavDt)
+        m_nastavDt(SpinEdit1->hodnota() * msNaJednotku);
     Close();
 }

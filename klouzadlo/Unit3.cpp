@@ -1,18 +1,16 @@
 #include "Unit3.h"
 
-#include "Unit1.h"
 #include "graf.h"
+#include "obrazovka.h"
 #include "pisma.h"
 #include "prubeh.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 TForm3* Form3 = nullptr;
 
@@ -63,8 +61,14 @@ TForm3::TForm3()
     rozvrzeni->setContentsMargins(8, 8, 8, 8);
     rozvrzeni->addWidget(Label1);
     rozvrzeni->addLayout(radek, 1);
+}
 
-    connect(Form1, &TForm1::prubehZmenen, this, [this] {
+void TForm3::sleduj(const klouzadlo::PrubehPohybu& prubeh, const platforma::Formular& soused)
+{
+    disconnect(m_zmeny);
+    m_prubeh = &prubeh;
+    m_soused = &soused;
+    m_zmeny = connect(m_prubeh, &klouzadlo::PrubehPohybu::zmenen, this, [this] {
         if (isVisible())
             obnov();
     });
@@ -73,17 +77,19 @@ TForm3::TForm3()
 
 void TForm3::zobrazVedle()
 {
-    // TForm1 has a label named y, hence pos().
-    QPoint misto = Form1->pos() + QPoint(Form1->vnejsiVelikost().width(), 0);
-    if (const QScreen* obrazovka = Form1->screen()) {
-        const QRect dostupne = obrazovka->availableGeometry();
-        misto.setX(std::min(misto.x(), dostupne.right() + 1 - vnejsiSirka));
-        misto.setX(std::max(misto.x(), dostupne.left()));
-        misto.setY(std::clamp(
-            misto.y(), dostupne.top(), std::max(dostupne.top(), dostupne.bottom() + 1 - vnejsiVyska)));
+    if (m_soused && !isVisible()) {
+        // The place beside the neighbour becomes the window's laid-out
+        // place, which Show fits onto the screen by the platform's rule. A
+        // mere move back to the place of the last showing would read to
+        // Show as not moved since, and it would fit the window from its
+        // first layout, in the corner. The place is fitted onto the
+        // neighbour's screen first, by the same rule, because the headless
+        // platform gives Show no screen to fit to.
+        QRect ram(m_soused->pos() + QPoint(m_soused->vnejsiVelikost().width(), 0), vnejsiVelikost());
+        if (const QScreen* obrazovka = m_soused->screen())
+            ram.moveTopLeft(platforma::umistiDoPlochy(ram, obrazovka->availableGeometry()));
+        nastavRam(ram.left(), ram.top(), ram.width(), ram.height());
     }
-    if (!isVisible())
-        move(misto);
     Show();
     raise();
     activateWindow();
@@ -97,7 +103,9 @@ void TForm3::showEvent(QShowEvent* udalost)
 
 void TForm3::obnov()
 {
-    const klouzadlo::PrubehPohybu& prubeh = Form1->prubehPohybu();
+    if (!m_prubeh)
+        return;
+    const klouzadlo::PrubehPohybu& prubeh = *m_prubeh;
     Label1->setText(klouzadlo::radekStavu(prubeh));
     // A new Start empties the course; otherwise rows are only ever added.
     if (Tabulka->rowCount() > prubeh.radky().size())
@@ -116,7 +124,7 @@ void TForm3::obnov()
 
 void TForm3::pridejRadky()
 {
-    const QList<klouzadlo::RadekPrubehu>& radky = Form1->prubehPohybu().radky();
+    const QList<klouzadlo::RadekPrubehu>& radky = m_prubeh->radky();
     for (int i = Tabulka->rowCount(); i < radky.size(); ++i) {
         Tabulka->insertRow(i);
         const klouzadlo::RadekPrubehu& r = radky[i];

@@ -2,9 +2,8 @@
 // and the graph window.
 
 #include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
 #include "aplikace.h"
+#include "okna.h"
 #include "vestavene.h"
 
 #include <QApplication>
@@ -21,10 +20,8 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(platforma::vestavenaIkona({ ikona48 }));
     // Lets Wayland desktops match the window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.klouzadlo"));
-    platforma::Aplikace::vytvorFormular(Form1);
+    vytvorOknaKlouzadla();
     Form1->poPrvnimZobrazeni(
         [=] { QApplication::setWindowIcon(platforma::vestavenaIkona({ ikona48, ikona256 })); });
-    platforma::Aplikace::vytvorFormular(Form2);
-    platforma::Aplikace::vytvorFormular(Form3);
     return platforma::Aplikace::spust();
 }

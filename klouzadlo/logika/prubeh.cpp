@@ -29,6 +29,7 @@ void PrubehPohybu::zacniSkluz(double a, int dt)
     m_a = a;
     m_dt = dt;
     m_predpoved = posledniVykreslenyKrok(a, dt);
+    emit zmenen();
 }
 
 void PrubehPohybu::zustalVKlidu(double tgAlfa, double f)
@@ -39,11 +40,13 @@ void PrubehPohybu::zustalVKlidu(double tgAlfa, double f)
     m_tgAlfa = tgAlfa;
     m_f = f;
     m_predpoved = {};
+    emit zmenen();
 }
 
 void PrubehPohybu::pridej(const StavPohybu& stav)
 {
     m_radky.append(radek(stav));
+    emit zmenen();
 }
 
 double PrubehPohybu::nejvetsi(double pocatek, double RadekPrubehu::*hodnota) const

@@ -1,12 +1,14 @@
 #pragma once
 // The course of a slide as the graph window shows it: one row per drawn step
 // with the very t, s and v of the animation, the ranges of the plots' axes,
-// and the line that says what the block does.
+// and the line that says what the block does. The course says when it
+// changes, so that a view follows it without knowing who writes it.
 
 #include "cisla.h"
 #include "pohyb.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 namespace klouzadlo {
@@ -17,7 +19,9 @@ struct RadekPrubehu {
     double v = 0.0; // m/s
 };
 
-class PrubehPohybu {
+class PrubehPohybu : public QObject {
+    Q_OBJECT
+
 public:
     enum class Stav {
         PredStartem,
@@ -46,6 +50,10 @@ public:
     double konecCasu() const; // s
     double konecDrahy() const; // m
     double konecRychlosti() const; // m/s
+
+signals:
+    // After every Start (either kind) and every drawn step.
+    void zmenen();
 
 private:
     // The largest of pocatek and the rows' values of one column.

@@ -13,6 +13,10 @@ int r(double x)
     return static_cast<int>(platforma::zaokrouhli(x));
 }
 
+// The upper edge lies a pixel further off the slope than the body's lines
+// reach.
+constexpr int odstupHrany = tloustkaBloku + 1;
+
 } // namespace
 
 ScenaBloku scenaBloku(int p, double alfa, double Fg, double F1, double Ft)
@@ -25,14 +29,19 @@ ScenaBloku scenaBloku(int p, double alfa, double Fg, double F1, double Ft)
     // whole sum: with halves going to even the two can differ by a pixel.
     for (int k = 0; k < caryBloku; ++k) {
         const int i = p + k;
-        scena.telo[k] = {{100 + r(i * c), 400 - r(i * s)},
-                         {r(100 + i * c - 20 * s), r(400 - i * s - 20 * c)}};
+        scena.telo[k] = {{pata.x + r(i * c), pata.y - r(i * s)},
+                         {r(pata.x + i * c - tloustkaBloku * s), r(pata.y - i * s - tloustkaBloku * c)}};
     }
-    scena.horniHrana = {{r(100 + p * c - 21 * s), r(400 - p * s - 21 * c)},
-                        {r(100 + (p + 50) * c - 21 * s), r(400 - (p + 50) * s - 21 * c)}};
+    const int horniKonec = p + delkaBloku;
+    scena.horniHrana
+        = {{r(pata.x + p * c - odstupHrany * s), r(pata.y - p * s - odstupHrany * c)},
+           {r(pata.x + horniKonec * c - odstupHrany * s), r(pata.y - horniKonec * s - odstupHrany * c)}};
 
     // The middle of the block, one pixel higher than the geometric middle.
-    const Bod C{r(100 + (p + 25) * c - 10 * s), r(399 - (p + 25) * s - 10 * c)};
+    const int stredPodel = p + delkaBloku / 2;
+    const int stredNapric = tloustkaBloku / 2;
+    const Bod C{
+        r(pata.x + stredPodel * c - stredNapric * s), r(pata.y - 1 - stredPodel * s - stredNapric * c)};
     scena.C = C;
     scena.G = {C.x, r(C.y + Fg)};
     scena.N = {r(C.x + F1 * c), r(C.y + Fg - F1 * s)};

@@ -1,7 +1,7 @@
 #pragma once
-// Fixture of the window tests: the simulator's two windows created as the
-// program creates them, errors and the program's end caught instead of
-// shown, plus readers of the drawing area.
+// Fixture of the window tests: the simulator's windows created as the
+// program creates them (vytvorOknaKlouzadla), errors and the program's end
+// caught instead of shown, plus readers of the drawing area.
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -9,6 +9,7 @@
 #include "aplikace.h"
 #include "chyba.h"
 #include "obrazek.h"
+#include "okna.h"
 #include "ovladace.h"
 #include "platno.h"
 
@@ -25,9 +26,7 @@ public:
         platforma::nastavZobrazeniChyb([this](const QString& zprava) { chyby << zprava; });
         platforma::Aplikace::nastavUkonceni([this] { ++ukonceni; });
         platforma::Aplikace::zapomenHlavni();
-        platforma::Aplikace::vytvorFormular(Form1);
-        platforma::Aplikace::vytvorFormular(Form2);
-        platforma::Aplikace::vytvorFormular(Form3);
+        vytvorOknaKlouzadla();
         Form1->Show();
     }
     ~OknaKlouzadla()

@@ -76,6 +76,7 @@ private slots:
     void cleanup();
 
     void otevreniZMenu();
+    void znovuOtevreni();
     void skluz_data();
     void skluz();
     void startVymaze();
@@ -122,6 +123,20 @@ void TestOknoGraf::otevreniZMenu()
     QVERIFY(Form1->Button5->isEnabled());
     Form1->Button5->click();
     QVERIFY(Form3->Label1->text().contains(QStringLiteral("tg α ≤ f")));
+}
+
+// Closed and opened again with the main window where it was, the window
+// comes back to the same place beside it, not to where its layout put it
+// before it was first opened.
+void TestOknoGraf::znovuOtevreni()
+{
+    Form1->Grafpohybu1->trigger();
+    const QPoint poprve = Form3->pos();
+    Form3->Close();
+    QVERIFY(!Form3->isVisible());
+    Form1->Grafpohybu1->trigger();
+    QVERIFY(Form3->isVisible());
+    QCOMPARE(Form3->pos(), poprve);
 }
 
 void TestOknoGraf::skluz_data()

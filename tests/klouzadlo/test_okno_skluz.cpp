@@ -112,6 +112,7 @@ private slots:
     void skluz();
     void novyStartZacinaZnovu();
     void zmenaDtBehemSkluzu();
+    void krokyVUhluRoviny();
     void rovinaCelaPoKazdemKroku_data();
     void rovinaCelaPoKazdemKroku();
 
@@ -275,6 +276,22 @@ void TestOknoSkluz::zmenaDtBehemSkluzu()
     QCOMPARE(Form1->casMs(), 250.0);
     QVERIFY(casUkazuje(QStringLiteral("0.25")));
     QCOMPARE(Form1->Timer1->interval(), 200);
+}
+
+// A step draws the block at the angle Rovina was given, the one the start
+// picture shows, not at the window's angle setting.
+void TestOknoSkluz::krokyVUhluRoviny()
+{
+    // The setting stays 10 deg with f 0.2, where a = 0: the block slides
+    // on the steeper plane but does not move, so a step must leave it where
+    // the start picture has it.
+    Form1->Rovina(200, klouzadlo::uhelVRadianech(30), 0.2);
+    QVERIFY(Form1->Timer1->zapnuto());
+    const QList<QPoint> naStartu = pixelyBarvy(barvy::cervena);
+    QVERIFY(!naStartu.isEmpty());
+    Form1->Timer1Timer();
+    QCOMPARE(Form1->ujetoPx(), 0);
+    QCOMPARE(pixelyBarvy(barvy::cervena), naStartu);
 }
 
 void TestOknoSkluz::rovinaCelaPoKazdemKroku_data()

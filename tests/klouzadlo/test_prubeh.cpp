@@ -1,6 +1,6 @@
 // The course of a slide behind the graph window: the predicted last step
-// that fixes the axes, the tick spacing, the table's number format and the
-// line above the table.
+// that fixes the axes, the tick spacing, the table's number format, the line
+// above the table, and the change notice the window follows.
 
 #include "prubeh.h"
 #include "rovina.h"
@@ -19,6 +19,7 @@ private slots:
     void krokOsy();
     void radky();
     void radekStavu();
+    void zmenyHlasi();
 };
 
 void TestPrubeh::posledniKrok_data()
@@ -112,6 +113,25 @@ void TestPrubeh::radekStavu()
         QStringLiteral(
             "Těleso zůstává v klidu, protože tg α ≤ f (0,176 ≤ 0,2): tření udrží těleso na rovině."));
     QCOMPARE(klouzadlo::hodnotaTabulky(0.2, carka), QStringLiteral("0,200"));
+}
+
+// The graph window rereads the course on each notice: every change must send
+// one, and only once the course holds it.
+void TestPrubeh::zmenyHlasi()
+{
+    PrubehPohybu prubeh;
+    QStringList videno;
+    QObject::connect(&prubeh, &PrubehPohybu::zmenen,
+        [&] { videno << QStringLiteral("%1:%2").arg(int(prubeh.stav())).arg(prubeh.radky().size()); });
+    prubeh.zacniSkluz(3.2058, 200);
+    prubeh.pridej({ 0.64, 0.128, 200, 13 });
+    prubeh.pridej({ 1.28, 0.384, 400, 38 });
+    prubeh.zustalVKlidu(0.176, 0.2);
+    const int klouze = int(PrubehPohybu::Stav::Klouze);
+    const int vKlidu = int(PrubehPohybu::Stav::VKlidu);
+    QCOMPARE(videno,
+        QStringList({ QStringLiteral("%1:0").arg(klouze), QStringLiteral("%1:1").arg(klouze),
+            QStringLiteral("%1:2").arg(klouze), QStringLiteral("%1:0").arg(vKlidu) }));
 }
 
 QTEST_GUILESS_MAIN(TestPrubeh)

@@ -6,11 +6,11 @@
 // for, so the picture is the same on every run.
 
 #include "Unit1.h"
-#include "Unit2.h"
 #include "Unit3.h"
 #include "casovac.h"
 #include "aplikace.h"
 #include "chyba.h"
+#include "okna.h"
 #include "ovladace.h"
 #include "snimek.h"
 
@@ -44,9 +44,7 @@ int main(int argc, char* argv[])
     platforma::nastavZobrazeniChyb(
         [&chyby](const QString& zprava) { chyby << QStringLiteral("error box: ") + zprava; });
     platforma::Aplikace::nastavUkonceni([] {});
-    platforma::Aplikace::vytvorFormular(Form1);
-    platforma::Aplikace::vytvorFormular(Form2);
-    platforma::Aplikace::vytvorFormular(Form3);
+    vytvorOknaKlouzadla();
     Form1->Show();
 
     const QString cilovyUhel = QString::number(uhelSnimku);
