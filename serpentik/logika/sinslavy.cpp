@@ -302,8 +302,10 @@ bool ulozSinSlavy(const QString& cesta, const SinSlavy& sinSlavy)
     QSaveFile soubor(cesta);
     if (!soubor.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return zapisNaMiste(cesta, obsah);
-    // Unbuffered, so that a write that fails (a full disk) fails here: the
-    // file is then left as it was, not emptied by a write in place.
+    // Unbuffered, so that a write that fails (a full disk) fails here and
+    // the file is left as it was. Through QSaveFile's buffer it would fail
+    // only as the commit flushes the buffer, which Qt 6.4 does not take for
+    // a failed write: it renames the short file over this one.
     if (soubor.write(obsah) != obsah.size()) {
         soubor.cancelWriting();
         return false;
