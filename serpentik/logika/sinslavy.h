@@ -48,10 +48,14 @@ SinSlavy ctiSinSlavy(QByteArrayView bajty);
 
 // Writes slots 1..10 to the file at `cesta`, replacing it whole: the text is
 // written beside it and renamed over it, so a failed save leaves the earlier
-// file as it was. Where nothing can be created beside it (a folder pupils
-// may not write to) but the file itself is writable, the file is rewritten
-// in place instead: the table is kept, though a crash in the middle of that
-// write can leave the file cut short. A read-only file is never written.
+// file as it was. Where that temporary file cannot be created, or cannot be
+// renamed over the file, for whatever reason (a folder pupils may not write
+// to, a read-only mount with a writable file mounted over it, a file that
+// may be written but not deleted), but the file itself opens for writing,
+// the file is rewritten in place instead, on every system: the table is
+// kept, though a crash in the middle of that write can leave the file cut
+// short. A read-only file is never written, nor a file whose text could not
+// be written whole into the temporary file (a full disk).
 // Control characters in a name (below U+0020, U+007F) are
 // written as spaces so that a name stays one line; a character the code
 // page lacks is written as "?". Returns whether the file was replaced.

@@ -1,7 +1,8 @@
 // The hall-of-fame file shared by several games, without windows: a game
 // loads, races, and saves while other games write the same file; the lock
-// beside the file, a missing, empty or unreadable file, and results that
-// wait when the lock cannot be had.
+// beside the file, a missing, empty or unreadable file, results that wait
+// when the lock cannot be had, and a file that is written in place where no
+// temporary file can take its place.
 
 #include "spolecnasinslavy.h"
 #include "vlastnostislouceni.h"
@@ -11,6 +12,13 @@
 #include <QtTest>
 
 #include <optional>
+
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <cstring>
+#include <sched.h>
+#include <sys/mount.h>
+#endif
 
 using serpentik::SinSlavy;
 using serpentik::SpolecnaSinSlavy;
@@ -107,10 +115,97 @@ struct Hra {
 
 enum class Soubor { Obsah, Chybi, Adresar };
 
+// Where the temporary file of a save cannot take the file's place.
+enum class BezDocasneho {
+    // The name is as long as a name may be with ".lock" after it: the lock
+    // fits beside the file, the temporary file (".XXXXXX" after it) does
+    // not. Runs on every system.
+    DlouheJmeno,
+    // The folder mounted read-only (EROFS), "hs.txt" mounted writable over
+    // it; without a lock, as nothing can be created there.
+    SlozkaJenProCteni,
+    // The same with "hs.txt" mounted read-only too: never written.
+    SlozkaISouborJenProCteni,
+    // A writable folder, "hs.txt" a mount point of its own: the temporary
+    // file is written, but cannot be renamed over it (EBUSY).
+    SouborPripojenyZvlast,
+    // A file system of two pages: "hs.txt" and the lock fill it, and the
+    // text does not fit into the temporary file (ENOSPC). Emptied, the file
+    // would take it, but a save that could not write its text leaves the
+    // file as it was.
+    PlnyDisk,
+};
+
+// The longest file name of the file systems the game meets (ext4, tmpfs,
+// NTFS; under Wine, Linux's).
+constexpr int nejdelsiJmeno = 255;
+
+#ifdef Q_OS_LINUX
+// Mounts of one test case, undone in reverse order when it ends, however it
+// ends. They live in a mount namespace of the test's own, so that none
+// outlives the test even if it crashes.
+class Pripojeni {
+public:
+    Pripojeni() = default;
+    Pripojeni(const Pripojeni&) = delete;
+    Pripojeni& operator=(const Pripojeni&) = delete;
+    ~Pripojeni() { odpoj(); }
+
+    // Empty, or why mounting failed; `povoleno` turns false where mounting
+    // is not permitted at all.
+    QString pripoj(const QString& zdroj, const QString& cil, const char* typ, unsigned long priznaky,
+        const char* volby, bool& povoleno)
+    {
+        povoleno = true;
+        static const int vlastniJmennyProstor = [] {
+            if (::unshare(CLONE_NEWNS) != 0)
+                return errno;
+            return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 ? 0 : errno;
+        }();
+        if (vlastniJmennyProstor != 0) {
+            povoleno = vlastniJmennyProstor != EPERM && vlastniJmennyProstor != EACCES;
+            return QStringLiteral("unshare(CLONE_NEWNS): ")
+                + QString::fromLocal8Bit(std::strerror(vlastniJmennyProstor));
+        }
+        if (::mount(zdroj.toLocal8Bit().constData(), cil.toLocal8Bit().constData(), typ, priznaky, volby)
+            != 0) {
+            const int chyba = errno;
+            povoleno = chyba != EPERM && chyba != EACCES;
+            return QStringLiteral("mount %1 on %2: %3")
+                .arg(zdroj, cil, QString::fromLocal8Bit(std::strerror(chyba)));
+        }
+        if (!(priznaky & MS_REMOUNT))
+            m_body.append(cil.toLocal8Bit());
+        return QString();
+    }
+
+    QString pripojJenProCteni(const QString& zdroj, const QString& cil, bool& povoleno)
+    {
+        QString chyba = pripoj(zdroj, cil, nullptr, MS_BIND, nullptr, povoleno);
+        if (chyba.isEmpty())
+            chyba = pripoj(QString(), cil, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr, povoleno);
+        return chyba;
+    }
+
+    void odpoj()
+    {
+        while (!m_body.isEmpty()) {
+            const QByteArray bod = m_body.takeLast();
+            if (::umount2(bod.constData(), 0) != 0)
+                ::umount2(bod.constData(), MNT_DETACH);
+        }
+    }
+
+private:
+    QList<QByteArray> m_body;
+};
+#endif
+
 } // namespace
 
 Q_DECLARE_METATYPE(Soubor)
 Q_DECLARE_METATYPE(StavUlozeni)
+Q_DECLARE_METATYPE(BezDocasneho)
 
 class TestSpolecnaSinSlavy : public QObject {
     Q_OBJECT
@@ -123,6 +218,8 @@ private slots:
     void staryZamekZJinehoPocitace_data();
     void staryZamekZJinehoPocitace();
     void zamekNelzeVytvorit();
+    void zapisNaMiste_data();
+    void zapisNaMiste();
     void cekajiciVysledky_data();
     void cekajiciVysledky();
 };
@@ -328,6 +425,118 @@ void TestSpolecnaSinSlavy::zamekNelzeVytvorit()
     QVERIFY2(cas.elapsed() < 1000, qPrintable(QString::number(cas.elapsed())));
     QCOMPARE(zaznamyZ(hra.vlastni), sVlozenym(vychozi(), { "Ota", 4.89 }));
     QCOMPARE(hra.sdilena.cekajici().size(), 1);
+}
+
+void TestSpolecnaSinSlavy::zapisNaMiste_data()
+{
+    QTest::addColumn<BezDocasneho>("misto");
+    QTest::addColumn<StavUlozeni>("stav");
+    QTest::addColumn<bool>("zapsano"); // the file takes the race
+
+    QTest::addRow("a name at the file system's limit: the lock fits, the temporary file does not")
+        << BezDocasneho::DlouheJmeno << StavUlozeni::Ulozeno << true;
+    QTest::addRow("read-only folder, writable hs.txt mounted over it")
+        << BezDocasneho::SlozkaJenProCteni << StavUlozeni::Ulozeno << true;
+    QTest::addRow("read-only folder, read-only hs.txt mounted over it")
+        << BezDocasneho::SlozkaISouborJenProCteni << StavUlozeni::NelzeZapsat << false;
+    QTest::addRow("hs.txt a mount point of its own: nothing renamed over it")
+        << BezDocasneho::SouborPripojenyZvlast << StavUlozeni::Ulozeno << true;
+    QTest::addRow("full disk: the text does not fit beside the file")
+        << BezDocasneho::PlnyDisk << StavUlozeni::NelzeZapsat << false;
+}
+
+// Where the save's temporary file cannot be created, or cannot be renamed
+// over the file, but the file opens for writing, the save rewrites it in
+// place, on every system: the file holds the merged table, nothing is left
+// beside it, and the finisher no longer waits. A read-only file, and a
+// save that could not write its text at all, leave it as it was.
+//
+// The mounts need Linux and the right to mount (root); elsewhere those
+// cases skip, saying why.
+void TestSpolecnaSinSlavy::zapisNaMiste()
+{
+    QFETCH(BezDocasneho, misto);
+    QFETCH(StavUlozeni, stav);
+    QFETCH(bool, zapsano);
+
+    QTemporaryDir adresar;
+    QVERIFY(adresar.isValid());
+    const QString slozka = adresar.filePath(QStringLiteral("slozka"));
+    QVERIFY(QDir().mkpath(slozka));
+    QString jmeno = QStringLiteral("hs.txt");
+    // The file mounted over "hs.txt": where a save through the mount lands.
+    const QString zdroj = adresar.filePath(QStringLiteral("zdroj.txt"));
+    const QByteArray podPripojenim = "the folder's own file, under the mount";
+#ifdef Q_OS_LINUX
+    Pripojeni pripojeni;
+    bool povoleno = true;
+    QString chyba;
+#endif
+
+    switch (misto) {
+    case BezDocasneho::DlouheJmeno: {
+        const QString vypln(nejdelsiJmeno - int(qstrlen("hs.txt.lock")), QLatin1Char('_'));
+        jmeno = QStringLiteral("hs%1.txt").arg(vypln);
+        zapis(QDir(slozka).filePath(jmeno), souborZ(bezna));
+        break;
+    }
+#ifdef Q_OS_LINUX
+    case BezDocasneho::SlozkaJenProCteni:
+    case BezDocasneho::SlozkaISouborJenProCteni:
+    case BezDocasneho::SouborPripojenyZvlast: {
+        const QString soubor = QDir(slozka).filePath(jmeno);
+        zapis(soubor, podPripojenim);
+        zapis(zdroj, souborZ(bezna));
+        if (misto != BezDocasneho::SouborPripojenyZvlast)
+            chyba = pripojeni.pripojJenProCteni(slozka, slozka, povoleno);
+        if (chyba.isEmpty() && misto == BezDocasneho::SlozkaISouborJenProCteni)
+            chyba = pripojeni.pripojJenProCteni(zdroj, soubor, povoleno);
+        else if (chyba.isEmpty())
+            chyba = pripojeni.pripoj(zdroj, soubor, nullptr, MS_BIND, nullptr, povoleno);
+        break;
+    }
+    case BezDocasneho::PlnyDisk:
+        chyba = pripojeni.pripoj(QStringLiteral("tmpfs"), slozka, "tmpfs", 0, "size=8k", povoleno);
+        if (chyba.isEmpty())
+            zapis(QDir(slozka).filePath(jmeno), souborZ(bezna));
+        break;
+#else
+    default:
+        QSKIP("mounts are tested on Linux");
+#endif
+    }
+#ifdef Q_OS_LINUX
+    if (!povoleno)
+        QSKIP(qPrintable(QStringLiteral("mounting is not permitted here (%1)").arg(chyba)));
+    QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
+#endif
+    if (QTest::currentTestFailed())
+        return;
+    const QString cesta = QDir(slozka).filePath(jmeno);
+    const QStringList predtim
+        = QDir(slozka).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(predtim, QStringList { jmeno });
+
+    Hra hra(cesta);
+    QCOMPARE(zaznamyZ(hra.vlastni), bezna);
+    hra.zavod({ { "Ota", 4.89 } });
+    QCOMPARE(hra.uloz(), stav);
+
+    const Zaznamy sOtou = sVlozenym(bezna, { "Ota", 4.89 });
+    QCOMPARE(zaznamyZ(hra.vlastni), sOtou);
+    QCOMPARE(obsah(cesta), zapsano ? souborZ(sOtou) : souborZ(bezna));
+    QCOMPARE(hra.sdilena.cekajici().size(), zapsano ? 0 : 1);
+    QCOMPARE(QDir(slozka).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), predtim);
+
+#ifdef Q_OS_LINUX
+    if (misto != BezDocasneho::DlouheJmeno && misto != BezDocasneho::PlnyDisk) {
+        // The save landed in the file mounted over "hs.txt"; the folder's
+        // own file under the mount was never touched.
+        pripojeni.odpoj();
+        QCOMPARE(obsah(zdroj), zapsano ? souborZ(sOtou) : souborZ(bezna));
+        QCOMPARE(obsah(QDir(slozka).filePath(jmeno)), podPripojenim);
+    }
+#endif
 }
 
 void TestSpolecnaSinSlavy::cekajiciVysledky_data()
