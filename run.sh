@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds and starts a program:
 #   ./run.sh            the game serpentik (in its working directory with the
 #                       pictures and the hall of fame "hs.txt")

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, checks the house rules of the sources (format
 # and licence lines, scripts/kontrola-zdroju.sh), builds everything and runs
 # every test headless; then builds again with AddressSanitizer and

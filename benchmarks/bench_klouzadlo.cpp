@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One step of the slide as the main window runs it on every tick: erase the
 // block and its forces, move, draw them at the new place, write the time and
 // mend the plane's lines, all on the 500 x 500 bitmap. Runs headless.

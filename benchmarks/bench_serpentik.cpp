@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Filling and showing the results board for 15 players, as the race does
 // after every curve: five captions per row (a crash message drawn for every
 // fresh crash), the averages' colours, the speed range and the header, then
@@ -5,12 +6,12 @@
 // as soon as it has been painted.
 
 #include "Unit1.h"
-#include "okna.h"
 #include "Unit2.h"
 #include "Unit6.h"
 #include "aplikace.h"
 #include "ciselnepole.h"
 #include "formular.h"
+#include "okna.h"
 #include "ovladace.h"
 #include "rychlosti.h"
 

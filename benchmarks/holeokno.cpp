@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reference of the start benchmark: a bare Qt Widgets window with a
 // title, nothing else.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The simulator's animation step, whose cost must stay below 1 % of the
 # smallest time step (10 ms): below 100 us.
 add_executable(bench_klouzadlo ${CMAKE_CURRENT_SOURCE_DIR}/bench_klouzadlo.cpp)

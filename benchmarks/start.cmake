@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The start benchmark (start.sh): a bare Qt window as the reference and the
 # stopwatch that times both programs against it under Xvfb.
 add_executable(holeokno ${CMAKE_CURRENT_SOURCE_DIR}/holeokno.cpp)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start benchmark: times both programs from their start to their first
 # window on the screen, and their resident memory one second after the
 # start, side by side with a bare Qt Widgets window started the same way,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up stopwatch for the start benchmark: starts a program on the X
 // display given by DISPLAY and prints two numbers on one line: the
 // milliseconds from the start to the first top-level window mapped on the

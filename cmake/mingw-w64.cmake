@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (POSIX threads
 # flavour, which std::thread and Qt need). Used both for Qt itself and for
 # the programs; libraries and headers are searched for only in the target

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target of the hall-of-fame loader: the input is read from
 // memory as the bytes of "hs.txt" (the entry point the file reading shares
 // its parser with); then the property of vlastnostisinslavy.h must hold,

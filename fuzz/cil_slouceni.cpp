@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target of the merge of waiting race results into the table of
 // "hs.txt": the input (laid out as vlastnostislouceni.h describes) gives a
 // file and results arriving in races, and the property of

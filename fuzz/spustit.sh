@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fuzzes the hall-of-fame file: installs clang and its libFuzzer runtime if
 # missing, builds the targets in build-fuzz/ and runs one for the given
 # number of seconds (default 60) on a fresh copy of its seed corpus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the hall-of-fame loader must give for any bytes whatever in "hs.txt".
 // Shared by the fuzz target (fuzz/cil_sinslavy.cpp) and the corpus test

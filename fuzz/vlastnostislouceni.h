@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What merging waiting race results into the table of "hs.txt" must give,
 // for any table and any results whatever. Shared by the fuzz target

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
 #include "Unit2.h"
@@ -31,20 +32,11 @@ const QColor zelena(0, 128, 0);
 constexpr int intervalPadu = 500; // ms from the block on the ground to "B U M !"
 constexpr int intervalZaPatou = 1; // ms: the ground picture follows at once
 
-QFont velkeTucne()
-{
-    return platforma::pismo(QStringLiteral("MS Sans Serif"), 16, platforma::Rez::Tucny);
-}
+QFont velkeTucne() { return platforma::pismo(QStringLiteral("MS Sans Serif"), 16, platforma::Rez::Tucny); }
 
-void presun(platforma::Platno& platno, Bod bod)
-{
-    platno.presunNa(bod.x, bod.y);
-}
+void presun(platforma::Platno& platno, Bod bod) { platno.presunNa(bod.x, bod.y); }
 
-void cara(platforma::Platno& platno, Bod bod)
-{
-    platno.caraNa(bod.x, bod.y);
-}
+void cara(platforma::Platno& platno, Bod bod) { platno.caraNa(bod.x, bod.y); }
 
 void usecka(platforma::Platno& platno, const klouzadlo::Usecka& u)
 {
@@ -58,10 +50,7 @@ void castUsecky(platforma::Platno& platno, const klouzadlo::Usecka& u, const QRe
     platno.castCary(u.k.x, u.k.y, oblast);
 }
 
-QLine jakoQLine(const klouzadlo::Usecka& u)
-{
-    return QLine(u.od.x, u.od.y, u.k.x, u.k.y);
-}
+QLine jakoQLine(const klouzadlo::Usecka& u) { return QLine(u.od.x, u.od.y, u.k.x, u.k.y); }
 
 // The block's body lines and its top edge, drawn together: neighbouring
 // lines of the body cover the same pixels, which are then written once.
@@ -86,10 +75,10 @@ TForm1::TForm1()
     Aplikace1 = menu()->addMenu(QStringLiteral("Aplikace"));
     Konec1 = platforma::pridejPolozku(Aplikace1, QStringLiteral("Konec"), this, &TForm1::Konec1Click);
     Monosti1 = menu()->addMenu(QStringLiteral("Možnosti"));
-    Nastavendt1 = platforma::pridejPolozku(Monosti1, QStringLiteral("Nastavení dt"), this,
-                                           &TForm1::Nastavendt1Click);
-    Grafpohybu1 = platforma::pridejPolozku(Monosti1, QStringLiteral("Graf pohybu"), this,
-                                           &TForm1::Grafpohybu1Click);
+    Nastavendt1
+        = platforma::pridejPolozku(Monosti1, QStringLiteral("Nastavení dt"), this, &TForm1::Nastavendt1Click);
+    Grafpohybu1
+        = platforma::pridejPolozku(Monosti1, QStringLiteral("Graf pohybu"), this, &TForm1::Grafpohybu1Click);
     nastavRam(250, 118, 869, 671);
 
     const QFont velke = velkeTucne();
@@ -145,7 +134,7 @@ TForm1::TForm1()
     y = skrytyPopisek(QStringLiteral("35"), 688, 136);
     Label15 = skrytyPopisek(QStringLiteral("0"), 752, 136);
 
-    nastavPoradi({Button1, Button3, Button2, Button4, Button5});
+    nastavPoradi({ Button1, Button3, Button2, Button4, Button5 });
     platforma::napoj(Button1, this, &TForm1::Button1Click);
     platforma::napoj(Button3, this, &TForm1::Button3Click);
     platforma::napoj(Button2, this, &TForm1::Button2Click);
@@ -221,10 +210,7 @@ void TForm1::obnov(bool sTangentou)
     treci_sila->nastavText(obecnyFormat(klouzadlo::silaVNewtonech(Ft)));
 }
 
-double TForm1::tan(double x) const
-{
-    return klouzadlo::tan(x);
-}
+double TForm1::tan(double x) const { return klouzadlo::tan(x); }
 
 platforma::Platno& TForm1::platno()
 {
@@ -234,15 +220,9 @@ platforma::Platno& TForm1::platno()
     return platno;
 }
 
-void TForm1::vykresli(int p, double uhel)
-{
-    kresliBlok(p, uhel, Barvy::Kreslit);
-}
+void TForm1::vykresli(int p, double uhel) { kresliBlok(p, uhel, Barvy::Kreslit); }
 
-void TForm1::smaz(int p, double uhel)
-{
-    kresliBlok(p, uhel, Barvy::Mazat);
-}
+void TForm1::smaz(int p, double uhel) { kresliBlok(p, uhel, Barvy::Mazat); }
 
 void TForm1::kresliBlok(int p, double uhel, Barvy barvy)
 {
@@ -257,33 +237,33 @@ void TForm1::kresliBlok(int p, double uhel, Barvy barvy)
     P.nastavBarvuPisma(vektory);
     P.nastavPero(vektory, 2);
 
-    usecka(P, {scena.C, scena.G});
+    usecka(P, { scena.C, scena.G });
     P.text(scena.textFg.x, scena.textFg.y, QStringLiteral("Fg"));
 
-    usecka(P, {scena.C, scena.N});
+    usecka(P, { scena.C, scena.N });
     P.text(scena.textFn.x, scena.textFn.y, QStringLiteral("Fn"));
     // The thin sides close the parallelogram with the weight as diagonal.
     P.nastavSirkuPera(1);
-    usecka(P, {scena.N, scena.G});
+    usecka(P, { scena.N, scena.G });
     P.nastavSirkuPera(2);
 
-    usecka(P, {scena.C, scena.D});
+    usecka(P, { scena.C, scena.D });
     P.text(scena.textF1.x, scena.textF1.y, QStringLiteral("F1"));
     P.nastavSirkuPera(1);
-    usecka(P, {scena.D, scena.G});
+    usecka(P, { scena.D, scena.G });
     P.nastavSirkuPera(2);
 
-    usecka(P, {scena.C, scena.T});
+    usecka(P, { scena.C, scena.T });
     P.text(scena.textFt.x, scena.textFt.y, QStringLiteral("Ft"));
 
     // The net force along the slope, without a text.
     P.nastavPero(kreslit ? cerna : bila, 3);
-    usecka(P, {scena.C, scena.E});
+    usecka(P, { scena.C, scena.E });
 }
 
 void TForm1::povolTlacitka(bool povolit)
 {
-    for (platforma::Tlacitko* tlacitko : {Button1, Button2, Button3, Button4, Button5})
+    for (platforma::Tlacitko* tlacitko : { Button1, Button2, Button3, Button4, Button5 })
         tlacitko->setEnabled(povolit);
 }
 
@@ -314,9 +294,9 @@ void TForm1::Rovina(int krok, double uhel, double soucinitelTreni)
     vykresli(klouzadlo::startovniPoloha, uhel);
 
     P.nastavPero(cerna, 3);
-    usecka(P, {rovina.levyRoh(), rovina.pravyRoh()});
-    usecka(P, {rovina.pravyRoh(), rovina.vrchol()});
-    usecka(P, {rovina.levyRoh(), rovina.vrchol()});
+    usecka(P, { rovina.levyRoh(), rovina.pravyRoh() });
+    usecka(P, { rovina.pravyRoh(), rovina.vrchol() });
+    usecka(P, { rovina.levyRoh(), rovina.vrchol() });
 
     if (klouzadlo::klouze(uhel, soucinitelTreni)) {
         v = 0;
@@ -357,7 +337,7 @@ void TForm1::kresliBlokNaZemi(const QColor& barva)
 void TForm1::Posun()
 {
     platno().zmenenoOdMinule(); // the mending below covers this step's changes only
-    const klouzadlo::StavPohybu novy = klouzadlo::dalsiKrok({v, s, t, poloha}, a, dt);
+    const klouzadlo::StavPohybu novy = klouzadlo::dalsiKrok({ v, s, t, poloha }, a, dt);
     t = novy.t;
     v = novy.v;
     smaz(klouzadlo::odPaty(poloha), uhelSkluzu);
@@ -372,7 +352,7 @@ void TForm1::Posun()
         vymazCas();
         vykresli(klouzadlo::odPaty(poloha), uhelSkluzu);
         napisCas();
-        prubeh.pridej({v, s, t, poloha});
+        prubeh.pridej({ v, s, t, poloha });
     }
 
     // Mends the slope and the base where the erase crossed them; the right
@@ -381,10 +361,10 @@ void TForm1::Posun()
     // pixels come out as if the lines were drawn in full.
     platforma::Platno& P = platno();
     const QRect zmeneno = P.zmenenoOdMinule();
-    const klouzadlo::Trojuhelnik rovina{zakladna, vyska, sirka};
+    const klouzadlo::Trojuhelnik rovina { zakladna, vyska, sirka };
     P.nastavPero(cerna, 3);
-    castUsecky(P, {rovina.levyRoh(), rovina.vrchol()}, zmeneno);
-    castUsecky(P, {rovina.levyRoh(), rovina.pravyRoh()}, zmeneno);
+    castUsecky(P, { rovina.levyRoh(), rovina.vrchol() }, zmeneno);
+    castUsecky(P, { rovina.levyRoh(), rovina.pravyRoh() }, zmeneno);
 
     Timer1->nastavZapnuto(true);
 }
@@ -392,8 +372,8 @@ void TForm1::Posun()
 void TForm1::vymazCas()
 {
     if (ramecekCasu.isValid())
-        platno().vyplnObdelnik(ramecekCasu.left(), ramecekCasu.top(), ramecekCasu.right() + 1,
-                               ramecekCasu.bottom() + 1);
+        platno().vyplnObdelnik(
+            ramecekCasu.left(), ramecekCasu.top(), ramecekCasu.right() + 1, ramecekCasu.bottom() + 1);
 }
 
 void TForm1::napisCas()
@@ -416,17 +396,8 @@ void TForm1::Timer2Timer()
     povolTlacitka(true);
 }
 
-void TForm1::Nastavendt1Click()
-{
-    Form2->ShowModal();
-}
+void TForm1::Nastavendt1Click() { Form2->ShowModal(); }
 
-void TForm1::Grafpohybu1Click()
-{
-    Form3->zobrazVedle();
-}
+void TForm1::Grafpohybu1Click() { Form3->zobrazVedle(); }
 
-void TForm1::Konec1Click()
-{
-    Close();
-}
+void TForm1::Konec1Click() { Close(); }

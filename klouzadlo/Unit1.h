@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The simulator's main window: the plane's parameters with their +/- buttons,
 // the derived values, the drawing area with the block and its forces, and the
@@ -126,23 +127,23 @@ private:
     platforma::Platno& platno();
 
     // The model, all in the window.
-    double f = 0.0;    // coefficient of friction
-    double v = 0.0;    // m/s
+    double f = 0.0; // coefficient of friction
+    double v = 0.0; // m/s
     double alfa = 0.0; // rad
     double uhelSkluzu = 0.0; // rad, the angle of the slide since the last Start
-    double a = 0.0;    // m/s^2 down the plane
-    double s = 0.0;    // m slid since Start
-    double t = 0.0;    // ms since Start
-    double Fg = 0.0;   // weight, 0.1 N
-    double Fn = 0.0;   // 0.1 N
-    double F1 = 0.0;   // 0.1 N along the plane
-    double Ft = 0.0;   // 0.1 N friction
-    int zakladna = 0;  // px: y of the base line and length of the slope
-    int dt = 0;        // ms
+    double a = 0.0; // m/s^2 down the plane
+    double s = 0.0; // m slid since Start
+    double t = 0.0; // ms since Start
+    double Fg = 0.0; // weight, 0.1 N
+    double Fn = 0.0; // 0.1 N
+    double F1 = 0.0; // 0.1 N along the plane
+    double Ft = 0.0; // 0.1 N friction
+    int zakladna = 0; // px: y of the base line and length of the slope
+    int dt = 0; // ms
     int alfaStupne = 0;
-    int poloha = 0;    // px slid
-    int vyska = 0;     // px, height of the drawn plane
-    int sirka = 0;     // px, width of the drawn plane
+    int poloha = 0; // px slid
+    int vyska = 0; // px, height of the drawn plane
+    int sirka = 0; // px, width of the drawn plane
 
     // The box of the time text last written, whitened before the next one so
     // that a shorter text leaves nothing of the longer one behind.

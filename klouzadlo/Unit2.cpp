@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unit2.h"
 
 #include "ciselnepole.h"
@@ -26,7 +27,7 @@ TForm2::TForm2()
     Label2->nastavPismo(velke);
     Button1 = new platforma::Tlacitko(k, QStringLiteral("OK"), 72, 96, 57, 25);
 
-    nastavPoradi({SpinEdit1, Button1});
+    nastavPoradi({ SpinEdit1, Button1 });
     platforma::napoj(Button1, this, &TForm2::Button1Click);
 }
 

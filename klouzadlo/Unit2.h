@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The time-step dialog: a number field in hundredths of a second (1 to 100)
 // whose OK sets the main window's time step to ten times the value in ms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unit3.h"
 
 #include "graf.h"
@@ -19,10 +20,7 @@ namespace {
 constexpr int vnejsiSirka = 780;
 constexpr int vnejsiVyska = 671; // the main window's height
 
-QFont pismoOkna()
-{
-    return platforma::pismo(QStringLiteral("MS Sans Serif"), 16);
-}
+QFont pismoOkna() { return platforma::pismo(QStringLiteral("MS Sans Serif"), 16); }
 
 } // namespace
 

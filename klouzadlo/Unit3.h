@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The graph window: the table of the slide's steps (t, s, v) and the plots
 // s(t) and v(t), beside a neighbouring window and not modal, so that it can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "graf.h"
 
 #include "cisla.h"
@@ -62,15 +63,9 @@ void Graf::nastav(double konecX, double konecY, const QList<QPointF>& body)
     update();
 }
 
-QStringList Graf::popiskyX() const
-{
-    return popisky(osa(m_konecX, nejvicDilkuX));
-}
+QStringList Graf::popiskyX() const { return popisky(osa(m_konecX, nejvicDilkuX)); }
 
-QStringList Graf::popiskyY() const
-{
-    return popisky(osa(m_konecY, nejvicDilkuY));
-}
+QStringList Graf::popiskyY() const { return popisky(osa(m_konecY, nejvicDilkuY)); }
 
 void Graf::paintEvent(QPaintEvent*)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A plot of one quantity against time for the graph window: axes from 0 with
 // ticks and their values, the quantities and units at the axes, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The inclined-plane simulator: the main window, then the time-step dialog
 // and the graph window.
 
@@ -21,7 +22,8 @@ int main(int argc, char* argv[])
     // Lets Wayland desktops match the window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.klouzadlo"));
     vytvorOknaKlouzadla();
-    Form1->poPrvnimZobrazeni(
-        [=] { QApplication::setWindowIcon(platforma::vestavenaIkona({ ikona48, ikona256 })); });
+    Form1->poPrvnimZobrazeni([=] {
+        QApplication::setWindowIcon(platforma::vestavenaIkona({ ikona48, ikona256 }));
+    });
     return platforma::Aplikace::spust();
 }

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The simulator's window icon, built into the program: ":/obrazky/ikona-48.png"
 # and ":/obrazky/ikona-256.png". Drawn by tools/obrazky (generuj_obrazky).
 qt_add_resources(klouzadlo_okna "obrazky"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs those of the Debian/Ubuntu packages named as arguments that are
 # missing, through sudo when not run as root.
 set -euo pipefail

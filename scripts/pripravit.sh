@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian/Ubuntu packages the build, the programs and the tests
 # need, if any is missing. Uses sudo when not run as root.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds everything again in build-asan/ with AddressSanitizer and
 # UndefinedBehaviorSanitizer (warnings are errors there too) and runs the
 # whole test suite on that build. The first report of either sanitizer

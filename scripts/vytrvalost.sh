@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The long soak: plays thousands of whole races through the game's real
 # windows, headless, with a seeded random player, checking every board and
 # the hall of fame after every race, and that the widgets and the resident

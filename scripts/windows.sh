@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds both programs for 64-bit Windows on this Debian machine, packs them
 # and tests them under Wine:
 #

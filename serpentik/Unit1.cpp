@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
 #include "Unit10.h"
@@ -35,8 +36,8 @@ const QColor cervena(255, 0, 0);
 constexpr int stranaKruhu = 220;
 constexpr int stranaSklonu = 150;
 
-Popisek* popisek(QWidget* rodic, const QString& text, int levo, int nahore, int vyskaPisma,
-                 Rez rez = Rez::Normalni)
+Popisek* popisek(
+    QWidget* rodic, const QString& text, int levo, int nahore, int vyskaPisma, Rez rez = Rez::Normalni)
 {
     auto* novy = new Popisek(rodic, text, levo, nahore);
     novy->nastavPismo(platforma::pismo(QStringLiteral("MS Sans Serif"), vyskaPisma, rez));
@@ -115,9 +116,11 @@ void TForm1::vytvorMenu()
 
     Nastaven1 = lista->addMenu(QStringLiteral("Nastavení"));
     EditaceHr1 = platforma::pridejPolozku(Nastaven1, QStringLiteral("Hráči"), this, &TForm1::EditaceHr1Click);
-    Poetzatek1 = platforma::pridejPolozku(Nastaven1, QStringLiteral("Počet zatáček"), this, &TForm1::Poetzatek1Click);
+    Poetzatek1 = platforma::pridejPolozku(
+        Nastaven1, QStringLiteral("Počet zatáček"), this, &TForm1::Poetzatek1Click);
 
-    Nejlepvsledky1 = platforma::pridejPrikaz(lista, QStringLiteral("Nejlepší výsledky"), this, &TForm1::Nejlepvsledky1Click);
+    Nejlepvsledky1 = platforma::pridejPrikaz(
+        lista, QStringLiteral("Nejlepší výsledky"), this, &TForm1::Nejlepvsledky1Click);
 
     Ohe1 = lista->addMenu(QStringLiteral("O hře"));
     Npovda1 = platforma::pridejPolozku(Ohe1, QStringLiteral("Nápověda"), this, &TForm1::Npovda1Click);
@@ -125,15 +128,9 @@ void TForm1::vytvorMenu()
     Autoi1 = platforma::pridejPolozku(Ohe1, QStringLiteral("Autoři"), this, &TForm1::Autoi1Click);
 }
 
-void TForm1::EditaceHr1Click(QObject*)
-{
-    Form2->ShowModal();
-}
+void TForm1::EditaceHr1Click(QObject*) { Form2->ShowModal(); }
 
-void TForm1::Poetzatek1Click(QObject*)
-{
-    Form4->ShowModal();
-}
+void TForm1::Poetzatek1Click(QObject*) { Form4->ShowModal(); }
 
 void TForm1::Uhel(double beta)
 {
@@ -222,37 +219,16 @@ void TForm1::nactiObrazky(int k)
     Gumy->nactiSoubor(obrazky.gumy);
 }
 
-void TForm1::zadejRychlosti()
-{
-    Form5->zeptejSeHracu();
-}
+void TForm1::zadejRychlosti() { Form5->zeptejSeHracu(); }
 
-void TForm1::FormCreate(QObject*)
-{
-    zavod.nactiNaStartu();
-}
+void TForm1::FormCreate(QObject*) { zavod.nactiNaStartu(); }
 
-void TForm1::FormClose()
-{
-    zavod.ulozSinSlavy();
-}
+void TForm1::FormClose() { zavod.ulozSinSlavy(); }
 
-void TForm1::Nejlepvsledky1Click(QObject*)
-{
-    Form10->naplnAZobraz();
-}
+void TForm1::Nejlepvsledky1Click(QObject*) { Form10->naplnAZobraz(); }
 
-void TForm1::Autoi1Click(QObject*)
-{
-    Form11->ShowModal();
-}
+void TForm1::Autoi1Click(QObject*) { Form11->ShowModal(); }
 
-void TForm1::Npovda1Click(QObject*)
-{
-    Form12->ShowModal();
-}
+void TForm1::Npovda1Click(QObject*) { Form12->ShowModal(); }
 
-void TForm1::Pravidla1Click(QObject*)
-{
-    Form13->ShowModal();
-}
+void TForm1::Pravidla1Click(QObject*) { Form13->ShowModal(); }

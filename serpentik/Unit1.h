@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window: the curve being driven and the menu everything starts
 // from. It owns the race (serpentik::Zavod) and runs it curve by curve,
@@ -34,7 +35,7 @@ public:
     platforma::Popisek* Label2 = nullptr;
     platforma::Popisek* uhelS = nullptr;
     platforma::Popisek* Label6 = nullptr;
-    platforma::Obrazek* kruh = nullptr;  // 220 x 220 surface, 2 metres per pixel
+    platforma::Obrazek* kruh = nullptr; // 220 x 220 surface, 2 metres per pixel
     platforma::Obrazek* sklon = nullptr; // 150 x 150 surface
 
     // Menu (MainMenu1).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unit10.h"
 
 #include "cisla.h"

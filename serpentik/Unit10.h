@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The "TOP 10" window: the ten best results of the hall of fame, names under
 // "Jméno" and values under "Průměr včetně koeficientu", one row per rank.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unit11.h"
 
 #include "obrazek.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The authors window: the project's logo, its maker, its author and a contact
 // address. Closed only with its close box; it keeps its contents.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unit12.h"
 
 #include "obrazek.h"
@@ -62,7 +63,8 @@ TForm12::TForm12()
     // last line, after the fourth has wrapped, would fall below the box,
     // which cannot be scrolled.
     Memo1->document()->setDocumentMargin(2);
-    Label1 = popisekLegendy(k, QStringLiteral("Vysvětlivky k příkladům součinitele smykového tření:"), 48, 216);
+    Label1
+        = popisekLegendy(k, QStringLiteral("Vysvětlivky k příkladům součinitele smykového tření:"), 48, 216);
 
     Image1 = obrazekLegendy(k, 56, 256, QStringLiteral("snih.bmp"));
     Label2 = popisekLegendy(k, QStringLiteral("Sníh, mráz, náledí"), 120, 272);

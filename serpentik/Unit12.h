@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The help window: how the game is played, in a disabled text box, and a
 // legend of the weather and tyre pictures that suggest the friction

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unit13.h"
 
 #include "ovladace.h"

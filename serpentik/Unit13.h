@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rules window: the rules of the race and how the hall-of-fame value is
 // computed, in a disabled text box. Its title bar reads "Form13", as the

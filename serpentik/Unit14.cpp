@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unit14.h"
 
 #include "ovladace.h"
@@ -41,10 +42,7 @@ TForm14::TForm14()
     nastavPoradi({ Button1 });
 }
 
-void TForm14::Button1Click()
-{
-    Close();
-}
+void TForm14::Button1Click() { Close(); }
 
 void TForm14::naplnAZobraz(const QString& html)
 {
@@ -53,7 +51,4 @@ void TForm14::naplnAZobraz(const QString& html)
     ShowModal();
 }
 
-QString TForm14::text() const
-{
-    return Memo1->toPlainText();
-}
+QString TForm14::text() const { return Memo1->toPlainText(); }

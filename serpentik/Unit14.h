@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The worked solution of the curve just driven, opened from the results
 // board's "Výpočet": the safe speeds step by step and each player's curve

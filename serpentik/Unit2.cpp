@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unit2.h"
 
 #include "Unit3.h"
@@ -16,10 +17,7 @@ namespace {
 constexpr int levoJmena = 50;
 constexpr int roztecJmen = 30; // box k stands at top 30 k
 
-bool jePozice(int k)
-{
-    return k >= 1 && k <= serpentik::nejviceHracu;
-}
+bool jePozice(int k) { return k >= 1 && k <= serpentik::nejviceHracu; }
 
 } // namespace
 
@@ -78,10 +76,7 @@ void TForm2::prohodJmena(int i, int m)
     nastavJmeno(m, jmenoI);
 }
 
-int TForm2::pocetHracu() const
-{
-    return SpinEdit1->hodnota();
-}
+int TForm2::pocetHracu() const { return SpinEdit1->hodnota(); }
 
 void TForm2::showEvent(QShowEvent* udalost)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The player-count dialog. Its number field is the player count N that the
 // race reads; the name boxes it creates lie on the player-names window and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The player-names window: the name boxes of the player-count dialog lie on
 // it; its OK only closes it, as the race reads the boxes when it needs them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unit4.h"
 
 #include "ciselnepole.h"
@@ -28,10 +29,7 @@ void TForm4::Button1Click(QObject*)
     Close();
 }
 
-int TForm4::pocetZatacekVPoli() const
-{
-    return SpinEdit1->hodnota();
-}
+int TForm4::pocetZatacekVPoli() const { return SpinEdit1->hodnota(); }
 
 void TForm4::showEvent(QShowEvent* udalost)
 {

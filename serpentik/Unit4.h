@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The number-of-curves dialog. The curve display reads its field directly
 // to mark the last curve; its OK sets the race's pocetZatacek.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unit5.h"
 
 #include "ciselnepole.h"
@@ -20,8 +21,8 @@ TForm5::TForm5(serpentik::Zavod& zavod)
     player->nastavBarvu(QColor(255, 0, 0));
     Label1 = new platforma::Popisek(klient(), QStringLiteral("Zadej rychlost tvého auta v km/h:"), 16, 56);
     Label1->nastavPismo(velke);
-    SpinEdit1 = new platforma::CiselnePole(klient(), 104, 96, 89, 22, 1,
-                                           static_cast<int>(serpentik::rychlostBezOmezeni), 1);
+    SpinEdit1 = new platforma::CiselnePole(
+        klient(), 104, 96, 89, 22, 1, static_cast<int>(serpentik::rychlostBezOmezeni), 1);
     OK = new platforma::Tlacitko(klient(), QStringLiteral("OK"), 104, 144, 81, 49);
     platforma::napoj(OK, this, &TForm5::OKClick);
     // OK first: it has the focus when the dialog opens, so Enter accepts the

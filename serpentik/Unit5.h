@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The speed dialog: asks every racing player in standings order for a speed
 // in km/h. OK has the focus, so Enter accepts the value shown, and digits

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unit6.h"
 
 #include "Unit10.h"
@@ -31,8 +32,8 @@ constexpr int skupinaCelkem = 1;
 constexpr int skupinaRychlosti = 2;
 constexpr int skupinaZatacky = 3;
 constexpr int skupinaPrumeru = 6;
-constexpr std::array<int, 5> skupinyTabule = { skupinaJmena, skupinaZatacky, skupinaCelkem, skupinaRychlosti,
-                                               skupinaPrumeru };
+constexpr std::array<int, 5> skupinyTabule
+    = { skupinaJmena, skupinaZatacky, skupinaCelkem, skupinaRychlosti, skupinaPrumeru };
 
 int levoSkupiny(int skupina)
 {
@@ -50,10 +51,7 @@ int levoSkupiny(int skupina)
     }
 }
 
-constexpr int nahoreRadku(int pozice)
-{
-    return 32 * pozice + 32;
-}
+constexpr int nahoreRadku(int pozice) { return 32 * pozice + 32; }
 
 const QColor limetova(0, 255, 0);
 const QColor fuchsiova(255, 0, 255);
@@ -76,9 +74,8 @@ TForm6::TForm6(serpentik::Zavod& zavod)
     // The labels made at run time take the window's font.
     nastavPismo(pismoTabule(16));
     QWidget* k = klient();
-    const auto popisek = [k](const QString& text, int levo, int nahore) {
-        return new Popisek(k, text, levo, nahore);
-    };
+    const auto popisek
+        = [k](const QString& text, int levo, int nahore) { return new Popisek(k, text, levo, nahore); };
     const auto nadpis = [k](const QString& text, int levo, int nahore) {
         auto* novy = new Popisek(k, text, levo, nahore);
         novy->nastavPismo(pismoTabule(13, Rez::Kurziva));
@@ -90,8 +87,8 @@ TForm6::TForm6(serpentik::Zavod& zavod)
     zatacC = popisek(QStringLiteral("0"), 184, 8);
     zatacC->nastavBarvu(limetova);
 
-    Popisek** mista[] = { &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8,
-                          &Label9, &Label10, &Label11, &Label12, &Label13, &Label14, &Label15 };
+    Popisek** mista[] = { &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9,
+        &Label10, &Label11, &Label12, &Label13, &Label14, &Label15 };
     for (int i = 1; i <= serpentik::nejviceHracu; ++i)
         *mista[i - 1] = popisek(QString::number(i), 16, nahoreRadku(i));
 
@@ -143,10 +140,12 @@ void TForm6::napln(int n, const serpentik::BezpecneRychlosti& meze, const QStrin
     for (int i = 1; i <= hracu; ++i) {
         popisekRadku(skupinaJmena, i)->nastavText(z.jmeno(i));
         popisekRadku(skupinaZatacky, i)->nastavText(vysledky[i]);
-        popisekRadku(skupinaCelkem, i)->nastavText(serpentik::popisekCelkovehoCasu(z.celkoveCasy[i], z.hlaskyHracu[i]));
+        popisekRadku(skupinaCelkem, i)
+            ->nastavText(serpentik::popisekCelkovehoCasu(z.celkoveCasy[i], z.hlaskyHracu[i]));
         popisekRadku(skupinaRychlosti, i)->nastavText(serpentik::popisekRychlosti(z.rychlosti[i]));
         Popisek* prumer = popisekRadku(skupinaPrumeru, i);
-        prumer->nastavBarvu(QColor::fromRgb(serpentik::rgbBarvy(serpentik::barvaPrumeru(z.prumery[i], z.vysledkyHs))));
+        prumer->nastavBarvu(
+            QColor::fromRgb(serpentik::rgbBarvy(serpentik::barvaPrumeru(z.prumery[i], z.vysledkyHs))));
         prumer->nastavText(serpentik::popisekPrumeru(z.prumery[i]));
     }
     MaxV->nastavText(serpentik::popisekMeze(meze.vmax));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The results board: standings after a curve with names, totals, averages
 // coloured against the hall of fame, speeds and curve times, and the safe

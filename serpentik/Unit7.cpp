@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unit7.h"
 
 #include "Unit8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The new-race prompt, first of the three questions after the final results
 // board. "Ano" goes on to the same-players prompt; "Ne" closes the main

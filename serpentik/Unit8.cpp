@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unit8.h"
 
 #include "Unit2.h"

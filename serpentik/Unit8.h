@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The same-players prompt. "Ano" goes on to the same-number-of-curves prompt;
 // "Ne" opens the player-count dialog (and through it the player names), and

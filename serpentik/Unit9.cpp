@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unit9.h"
 
 #include "Unit4.h"

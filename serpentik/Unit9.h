@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The same-number-of-curves prompt, last of the end-of-race questions. "Ano"
 // asks the race for the next one, which begins once the finished

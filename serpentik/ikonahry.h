@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's window icon, shared by the main window and the settings dialogs.
 

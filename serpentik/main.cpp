@@ -1,5 +1,6 @@
-#include "okna.h"
+// SPDX-License-Identifier: MIT
 #include "aplikace.h"
+#include "okna.h"
 
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "okna.h"
 
 #include "Unit1.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Pictures built into the game: the title picture, the menu flag, the window
 # icon, the authors' logo and the eight weather and tyre pictures that the help
 # window shows as its legend (the race itself loads its copies of those eight

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pohyb.h"
 
 #include "cisla.h"

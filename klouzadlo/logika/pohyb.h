@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One step of the slide down the plane. The scale is 100 pixels per metre;
 // the block starts with its lower end 200 px up the slope.
@@ -21,15 +22,9 @@ struct StavPohybu {
 StavPohybu dalsiKrok(const StavPohybu& stav, double a, int dt);
 
 // Distance of the block's lower end from the foot, in px.
-constexpr int odPaty(int poloha)
-{
-    return startovniPoloha - poloha;
-}
+constexpr int odPaty(int poloha) { return startovniPoloha - poloha; }
 
 // While this holds the block is still drawn; at exactly 0 it lies at the foot.
-constexpr bool naRovine(int poloha)
-{
-    return odPaty(poloha) >= 0;
-}
+constexpr bool naRovine(int poloha) { return odPaty(poloha) >= 0; }
 
 } // namespace klouzadlo

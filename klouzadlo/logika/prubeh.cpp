@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "prubeh.h"
 
 #include <algorithm>
@@ -7,18 +8,15 @@ namespace klouzadlo {
 
 namespace {
 
-// Far more steps than the slowest slide takes (a above 0.01 m/s^2 reaches the
-// foot in about 20 s, 2000 steps of 10 ms).
-constexpr int nejvicKroku = 1000000;
+    // Far more steps than the slowest slide takes (a above 0.01 m/s^2 reaches the
+    // foot in about 20 s, 2000 steps of 10 ms).
+    constexpr int nejvicKroku = 1000000;
 
-// A slide that never reaches the foot draws nothing to predict; the axes
-// then follow the rows.
-constexpr double delkaSkluzu = startovniPoloha / double(pixeluNaMetr); // m
+    // A slide that never reaches the foot draws nothing to predict; the axes
+    // then follow the rows.
+    constexpr double delkaSkluzu = startovniPoloha / double(pixeluNaMetr); // m
 
-RadekPrubehu radek(const StavPohybu& stav)
-{
-    return { stav.t / 1000.0, stav.s, stav.v };
-}
+    RadekPrubehu radek(const StavPohybu& stav) { return { stav.t / 1000.0, stav.s, stav.v }; }
 
 } // namespace
 
@@ -98,10 +96,7 @@ double krokOsy(double konec, int nejvicDilku)
     }
 }
 
-QString hodnotaTabulky(double x, QChar oddelovac)
-{
-    return platforma::pevnyFormat(x, 3, oddelovac);
-}
+QString hodnotaTabulky(double x, QChar oddelovac) { return platforma::pevnyFormat(x, 3, oddelovac); }
 
 QString radekStavu(const PrubehPohybu& prubeh, QChar oddelovac)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The course of a slide as the graph window shows it: one row per drawn step
 // with the very t, s and v of the animation, the ranges of the plots' axes,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rovina.h"
 
 #include "cisla.h"
@@ -7,25 +8,13 @@
 
 namespace klouzadlo {
 
-double uhelVRadianech(int stupne)
-{
-    return (stupne / 180.0) * std::numbers::pi;
-}
+double uhelVRadianech(int stupne) { return (stupne / 180.0) * std::numbers::pi; }
 
-int uhelNahoru(int stupne)
-{
-    return stupne < nejvetsiUhel ? stupne + krokUhlu : stupne;
-}
+int uhelNahoru(int stupne) { return stupne < nejvetsiUhel ? stupne + krokUhlu : stupne; }
 
-int uhelDolu(int stupne)
-{
-    return stupne > nejmensiUhel ? stupne - krokUhlu : stupne;
-}
+int uhelDolu(int stupne) { return stupne > nejmensiUhel ? stupne - krokUhlu : stupne; }
 
-double soucinitelNahoru(double f)
-{
-    return f + krokSoucinitele;
-}
+double soucinitelNahoru(double f) { return f + krokSoucinitele; }
 
 double soucinitelDolu(double f)
 {
@@ -34,15 +23,9 @@ double soucinitelDolu(double f)
     return f > 0.06 ? f - krokSoucinitele : f;
 }
 
-double tan(double x)
-{
-    return std::sin(x) / std::cos(x);
-}
+double tan(double x) { return std::sin(x) / std::cos(x); }
 
-bool klouze(double alfa, double f)
-{
-    return tan(alfa) > f;
-}
+bool klouze(double alfa, double f) { return tan(alfa) > f; }
 
 double zrychleni(double alfa, double f)
 {
@@ -60,24 +43,15 @@ SlozkySily slozkySily(double alfa, double f, double Fg)
     return sily;
 }
 
-double zobrazenySoucinitel(double f)
-{
-    return static_cast<double>(platforma::zaokrouhli(f * 100)) / 100;
-}
+double zobrazenySoucinitel(double f) { return static_cast<double>(platforma::zaokrouhli(f * 100)) / 100; }
 
 double zobrazenyTangens(double alfa)
 {
     return static_cast<double>(platforma::zaokrouhli(tan(alfa) * 1000)) / 1000;
 }
 
-double zobrazeneZrychleni(double a)
-{
-    return static_cast<double>(platforma::zaokrouhli(a * 1000)) / 1000;
-}
+double zobrazeneZrychleni(double a) { return static_cast<double>(platforma::zaokrouhli(a * 1000)) / 1000; }
 
-double silaVNewtonech(double sila)
-{
-    return static_cast<double>(platforma::zaokrouhli(sila * 10)) / 100;
-}
+double silaVNewtonech(double sila) { return static_cast<double>(platforma::zaokrouhli(sila * 10)) / 100; }
 
 } // namespace klouzadlo

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The block on the inclined plane: the parameter steps of the +/- buttons,
 // the forces, the acceleration and the values the main window shows.
@@ -7,11 +8,11 @@
 namespace klouzadlo {
 
 inline constexpr double tihoveZrychleni = 9.81; // m/s^2, while the weight is 9.8 N
-inline constexpr double tihaBloku = 98.0;       // 0.1 N
+inline constexpr double tihaBloku = 98.0; // 0.1 N
 
-inline constexpr int nejmensiUhel = 5;   // degrees
-inline constexpr int nejvetsiUhel = 85;  // degrees
-inline constexpr int krokUhlu = 5;       // degrees
+inline constexpr int nejmensiUhel = 5; // degrees
+inline constexpr int nejvetsiUhel = 85; // degrees
+inline constexpr int krokUhlu = 5; // degrees
 inline constexpr double krokSoucinitele = 0.05;
 
 // (stupne / 180)·pi, the quotient first: the window keeps alfa in step with
@@ -46,9 +47,9 @@ struct SlozkySily {
 SlozkySily slozkySily(double alfa, double f, double Fg = tihaBloku);
 
 // The numbers the labels show, before they are written as text.
-double zobrazenySoucinitel(double f);  // round(f·100) / 100
-double zobrazenyTangens(double alfa);  // round(tan alfa·1000) / 1000
-double zobrazeneZrychleni(double a);   // round(a·1000) / 1000
-double silaVNewtonech(double sila);    // round(sila·10) / 100: 0.1 N in, N to hundredths out
+double zobrazenySoucinitel(double f); // round(f·100) / 100
+double zobrazenyTangens(double alfa); // round(tan alfa·1000) / 1000
+double zobrazeneZrychleni(double a); // round(a·1000) / 1000
+double silaVNewtonech(double sila); // round(sila·10) / 100: 0.1 N in, N to hundredths out
 
 } // namespace klouzadlo

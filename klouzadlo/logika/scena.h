@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Geometry of the scene in pixels of the 500 x 500 drawing area (origin top
 // left, y downwards): the block on the slope with its force vectors, the
@@ -23,14 +24,14 @@ struct Usecka {
 };
 
 inline constexpr int velikostPlochy = 500;
-inline constexpr Bod pata{100, 400}; // where the slope meets the base line
+inline constexpr Bod pata { 100, 400 }; // where the slope meets the base line
 inline constexpr int zakladnaRoviny = 400; // px: y of the base line and length of the slope
-inline constexpr int delkaBloku = 50;      // px along the slope, 51 lines
-inline constexpr int tloustkaBloku = 20;   // px, the upper edge lies 21 px off the slope
+inline constexpr int delkaBloku = 50; // px along the slope, 51 lines
+inline constexpr int tloustkaBloku = 20; // px, the upper edge lies 21 px off the slope
 inline constexpr int caryBloku = delkaBloku + 1;
 
-inline constexpr Bod mistoCasu{20, 20};     // "t (s) = ..."
-inline constexpr Bod mistoZpravy{30, 350};  // "V poradku." / "B U M !"
+inline constexpr Bod mistoCasu { 20, 20 }; // "t (s) = ..."
+inline constexpr Bod mistoZpravy { 30, 350 }; // "V poradku." / "B U M !"
 
 // The block lying on the ground left of the foot: vertical lines from
 // (x, 400) to (x, 379) for x = 47..97.
@@ -43,12 +44,12 @@ inline constexpr int blokNaZemiNahore = 379;
 struct ScenaBloku {
     std::array<Usecka, caryBloku> telo; // for i = p .. p + 50, each from the slope outwards
     Usecka horniHrana;
-    Bod C;  // attachment point of every vector
-    Bod G;  // tip of the weight
-    Bod N;  // tip of the normal component
-    Bod D;  // tip of the along-slope component (down the slope)
-    Bod T;  // tip of the friction (up the slope)
-    Bod E;  // tip of the net force along the slope
+    Bod C; // attachment point of every vector
+    Bod G; // tip of the weight
+    Bod N; // tip of the normal component
+    Bod D; // tip of the along-slope component (down the slope)
+    Bod T; // tip of the friction (up the slope)
+    Bod E; // tip of the net force along the slope
     Bod textFg;
     Bod textFn;
     Bod textF1;
@@ -85,9 +86,9 @@ struct Trojuhelnik {
     int vyska = 0; // round(sin alfa·zakladna)
     int sirka = 0; // round(cos alfa·zakladna)
 
-    constexpr Bod levyRoh() const { return {pata.x, zakladna}; }
-    constexpr Bod pravyRoh() const { return {sirka + pata.x, zakladna}; }
-    constexpr Bod vrchol() const { return {sirka + pata.x, zakladna - vyska}; }
+    constexpr Bod levyRoh() const { return { pata.x, zakladna }; }
+    constexpr Bod pravyRoh() const { return { sirka + pata.x, zakladna }; }
+    constexpr Bod vrchol() const { return { sirka + pata.x, zakladna - vyska }; }
 };
 Trojuhelnik trojuhelnikRoviny(double alfa, int zakladna = zakladnaRoviny);
 

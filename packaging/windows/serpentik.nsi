@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: MIT
 ; Installer of Serpentik and Klouzadlo for 64-bit Windows, in Czech.
 ; Installs for the current user, without administrator rights, into
 ; %LOCALAPPDATA%\Programs\Serpentik; the game's Start-menu entry starts the

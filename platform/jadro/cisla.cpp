@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cisla.h"
 
 #include <QLocale>
@@ -9,18 +10,18 @@ namespace platforma {
 
 namespace {
 
-std::int64_t doRozsahu(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    // 2^63 is exactly representable; anything at or past it saturates.
-    constexpr double horni = 9223372036854775808.0;
-    if (x >= horni)
-        return std::numeric_limits<std::int64_t>::max();
-    if (x < -horni)
-        return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(x);
-}
+    std::int64_t doRozsahu(double x)
+    {
+        if (std::isnan(x))
+            return 0;
+        // 2^63 is exactly representable; anything at or past it saturates.
+        constexpr double horni = 9223372036854775808.0;
+        if (x >= horni)
+            return std::numeric_limits<std::int64_t>::max();
+        if (x < -horni)
+            return std::numeric_limits<std::int64_t>::min();
+        return static_cast<std::int64_t>(x);
+    }
 
 } // namespace
 
@@ -37,10 +38,7 @@ std::int64_t zaokrouhli(double x)
     return doRozsahu(vysledek);
 }
 
-std::int64_t orizni(double x)
-{
-    return doRozsahu(std::trunc(x));
-}
+std::int64_t orizni(double x) { return doRozsahu(std::trunc(x)); }
 
 double zaokrouhliNa(double x, int mist)
 {
@@ -70,10 +68,7 @@ QString obecnyFormat(double x, QChar oddelovac)
     return text;
 }
 
-QString obecnyFormat(double x)
-{
-    return obecnyFormat(x, desetinnyOddelovac());
-}
+QString obecnyFormat(double x) { return obecnyFormat(x, desetinnyOddelovac()); }
 
 QString pevnyFormat(double x, int mist, QChar oddelovac)
 {
@@ -87,15 +82,9 @@ QString pevnyFormat(double x, int mist, QChar oddelovac)
     return text;
 }
 
-QString pevnyFormat(double x, int mist)
-{
-    return pevnyFormat(x, mist, desetinnyOddelovac());
-}
+QString pevnyFormat(double x, int mist) { return pevnyFormat(x, mist, desetinnyOddelovac()); }
 
-QString celeCislo(std::int64_t n)
-{
-    return QString::number(n);
-}
+QString celeCislo(std::int64_t n) { return QString::number(n); }
 
 QChar desetinnyOddelovac()
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Number helpers shared by both programs: the rounding every displayed value
 // and every pixel coordinate goes through, and the texts numbers are shown as.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Central European Windows code page (Windows-1250), in which the game's
 // hall-of-fame file is written. A table of our own: Qt's converters do not

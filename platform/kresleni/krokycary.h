@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // For use inside kresleni/ only: a detail of the drawing surface, not part of the platform's interface.
 #pragma once
 // Which pixels of a 1-pixel line a wide pen draws from: the steps from which

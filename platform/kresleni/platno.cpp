@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platno.h"
 
 #include "krokycary.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A drawing surface: a bitmap with a pen, a font colour and a current point,
 // drawn by a rasteriser of our own so that every pixel is exact and the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // For use inside kresleni/ only: a detail of the drawing surface, not part of the platform's interface.
 #pragma once
 // Lines of one pen drawn together: first the pixels of their 1-pixel lines

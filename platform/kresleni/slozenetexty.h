@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // For use inside kresleni/ only: a detail of the drawing surface, not part of the platform's interface.
 #pragma once
 // Texts put together from their characters. A text drawn whole is shaped

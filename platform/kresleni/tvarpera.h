@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // For use inside kresleni/ only: a detail of the drawing surface, not part of the platform's interface.
 #pragma once
 // The shape a pen of a given width stamps around every pixel of a line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "aplikace.h"
 
 #include "formular.h"
@@ -11,23 +12,23 @@ namespace platforma {
 
 namespace {
 
-Formular*& hlavni()
-{
-    static Formular* formular = nullptr;
-    return formular;
-}
+    Formular*& hlavni()
+    {
+        static Formular* formular = nullptr;
+        return formular;
+    }
 
-QString& titulekAplikace()
-{
-    static QString titulek;
-    return titulek;
-}
+    QString& titulekAplikace()
+    {
+        static QString titulek;
+        return titulek;
+    }
 
-std::function<void()>& ukonceniTestu()
-{
-    static std::function<void()> ukonceni;
-    return ukonceni;
-}
+    std::function<void()>& ukonceniTestu()
+    {
+        static std::function<void()> ukonceni;
+        return ukonceni;
+    }
 
 } // namespace
 
@@ -52,20 +53,11 @@ void Aplikace::nastavTitulek(const QString& titulek)
     QCoreApplication::setApplicationName(titulek);
 }
 
-QString Aplikace::titulek()
-{
-    return titulekAplikace();
-}
+QString Aplikace::titulek() { return titulekAplikace(); }
 
-Formular* Aplikace::hlavniFormular()
-{
-    return hlavni();
-}
+Formular* Aplikace::hlavniFormular() { return hlavni(); }
 
-void Aplikace::zapomenHlavni()
-{
-    hlavni() = nullptr;
-}
+void Aplikace::zapomenHlavni() { hlavni() = nullptr; }
 
 void Aplikace::zaregistruj(Formular* formular)
 {
@@ -89,9 +81,6 @@ void Aplikace::ukonci()
     QCoreApplication::exit(0);
 }
 
-void Aplikace::nastavUkonceni(std::function<void()> ukonceni)
-{
-    ukonceniTestu() = std::move(ukonceni);
-}
+void Aplikace::nastavUkonceni(std::function<void()> ukonceni) { ukonceniTestu() = std::move(ukonceni); }
 
 } // namespace platforma

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application object: initialises Qt and the fonts, creates the windows
 // in a fixed order (the first becomes the main window) and runs the event
@@ -26,8 +27,7 @@ public:
 
     // Creates a window from the given arguments and stores it in its global
     // instance; the first window created becomes the main window.
-    template <class T, class... Argumenty>
-    static void vytvorFormular(T*& instance, Argumenty&&... argumenty)
+    template <class T, class... Argumenty> static void vytvorFormular(T*& instance, Argumenty&&... argumenty)
     {
         instance = new T(std::forward<Argumenty>(argumenty)...);
         zaregistruj(instance);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A timer: an interval in milliseconds, an enabled flag and a tick handler
 // that runs on the user-interface thread. Ticks are precise to about a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "chyba.h"
 
 #include "aplikace.h"
@@ -15,11 +16,11 @@ Chyba::Chyba(const QString& zprava)
 
 namespace {
 
-std::function<void(const QString&)>& zobrazeniTestu()
-{
-    static std::function<void(const QString&)> zobrazeni;
-    return zobrazeni;
-}
+    std::function<void(const QString&)>& zobrazeniTestu()
+    {
+        static std::function<void(const QString&)> zobrazeni;
+        return zobrazeni;
+    }
 
 } // namespace
 

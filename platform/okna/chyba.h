@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Errors raised by the desktop layer (a picture that cannot be loaded, a
 // window shown modally twice) and the edge where every event handler catches

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "formular.h"
 
 #include "aplikace.h"
@@ -19,29 +20,29 @@ namespace platforma {
 
 namespace {
 
-std::function<void(Formular&)>& modalniZasah()
-{
-    static std::function<void(Formular&)> zasah;
-    return zasah;
-}
-
-Qt::WindowFlags priznakyOkraje(Okraj okraj)
-{
-    Qt::WindowFlags priznaky = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    switch (okraj) {
-    case Okraj::PevnyJednoduchy:
-        priznaky |= Qt::WindowMinimizeButtonHint;
-        break;
-    case Okraj::Promenlivy:
-        priznaky |= Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
-        break;
-    case Okraj::JenZaviraci:
-        priznaky |= Qt::Dialog;
-        break;
+    std::function<void(Formular&)>& modalniZasah()
+    {
+        static std::function<void(Formular&)> zasah;
+        return zasah;
     }
-    return priznaky;
-}
+
+    Qt::WindowFlags priznakyOkraje(Okraj okraj)
+    {
+        Qt::WindowFlags priznaky = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        switch (okraj) {
+        case Okraj::PevnyJednoduchy:
+            priznaky |= Qt::WindowMinimizeButtonHint;
+            break;
+        case Okraj::Promenlivy:
+            priznaky |= Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+            break;
+        case Okraj::JenZaviraci:
+            priznaky |= Qt::Dialog;
+            break;
+        }
+        return priznaky;
+    }
 
 } // namespace
 
@@ -66,10 +67,7 @@ int Formular::okrajPx() const
     return m_okraj == Okraj::Promenlivy ? RamecekOkna::promenlivyOkraj : RamecekOkna::pevnyOkraj;
 }
 
-int Formular::vyskaMenu() const
-{
-    return m_menu ? RamecekOkna::menu : 0;
-}
+int Formular::vyskaMenu() const { return m_menu ? RamecekOkna::menu : 0; }
 
 void Formular::nastavRam(int levo, int nahore, int vnejsiSirka, int vnejsiVyska)
 {
@@ -95,16 +93,13 @@ void Formular::nastavKlienta(int sirka, int vyska)
     prizpusobKlienta();
 }
 
-QSize Formular::velikostKlienta() const
-{
-    return m_klient->size();
-}
+QSize Formular::velikostKlienta() const { return m_klient->size(); }
 
 QSize Formular::vnejsiVelikost() const
 {
     const QSize klient = velikostKlienta();
-    return QSize(klient.width() + 2 * okrajPx(),
-        klient.height() + 2 * okrajPx() + RamecekOkna::titulek + vyskaMenu());
+    return QSize(
+        klient.width() + 2 * okrajPx(), klient.height() + 2 * okrajPx() + RamecekOkna::titulek + vyskaMenu());
 }
 
 void Formular::nastavBarvu(const QColor& barva)
@@ -114,15 +109,9 @@ void Formular::nastavBarvu(const QColor& barva)
     setPalette(paleta);
 }
 
-QColor Formular::barva() const
-{
-    return palette().color(QPalette::Window);
-}
+QColor Formular::barva() const { return palette().color(QPalette::Window); }
 
-void Formular::nastavPismo(const QFont& pismo)
-{
-    setFont(pismo);
-}
+void Formular::nastavPismo(const QFont& pismo) { setFont(pismo); }
 
 QMenuBar* Formular::menu()
 {
@@ -227,10 +216,7 @@ void Formular::Show()
     zaostriPrvni();
 }
 
-void Formular::Hide()
-{
-    hide();
-}
+void Formular::Hide() { hide(); }
 
 void Formular::ShowModal()
 {
@@ -288,9 +274,6 @@ void Formular::closeEvent(QCloseEvent* udalost)
     Close();
 }
 
-void Formular::nastavModalniZasah(std::function<void(Formular&)> zasah)
-{
-    modalniZasah() = std::move(zasah);
-}
+void Formular::nastavModalniZasah(std::function<void(Formular&)> zasah) { modalniZasah() = std::move(zasah); }
 
 } // namespace platforma

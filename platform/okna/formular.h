@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The base of every window of both programs.
 //
@@ -31,8 +32,8 @@ namespace platforma {
 
 enum class Okraj {
     PevnyJednoduchy, // fixed single border: the user cannot resize
-    Promenlivy,      // ordinary sizeable window
-    JenZaviraci,     // dialog frame with only a close box
+    Promenlivy, // ordinary sizeable window
+    JenZaviraci, // dialog frame with only a close box
 };
 
 struct RamecekOkna {

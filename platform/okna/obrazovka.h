@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keeps windows on the screen. The layouts place some windows where a
 // smaller screen, or one with a task bar, cannot hold them (a school laptop

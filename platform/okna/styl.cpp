@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "styl.h"
 
 #include "vestavene.h"

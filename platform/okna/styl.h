@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The windows' style: Qt's Fusion, whose menu bar asks at its creation for
 // the overflow arrows of a tool bar. Qt would read those pictures probing

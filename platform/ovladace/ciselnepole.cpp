@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ciselnepole.h"
 
 #include <QLineEdit>
@@ -8,38 +9,39 @@ namespace platforma {
 
 namespace {
 
-struct Cteni {
-    bool jeCislo = false;
-    bool zaporne = false;
-    qlonglong hodnota = 0; // saturated far beyond any int range
-};
+    struct Cteni {
+        bool jeCislo = false;
+        bool zaporne = false;
+        qlonglong hodnota = 0; // saturated far beyond any int range
+    };
 
-// Optional sign and digits, nothing else (spaces around are tolerated).
-Cteni precti(const QString& text)
-{
-    const QString t = text.trimmed();
-    Cteni cteni;
-    int i = 0;
-    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) {
-        cteni.zaporne = t[i] == QLatin1Char('-');
-        ++i;
-    }
-    if (i == t.size())
+    // Optional sign and digits, nothing else (spaces around are tolerated).
+    Cteni precti(const QString& text)
+    {
+        const QString t = text.trimmed();
+        Cteni cteni;
+        int i = 0;
+        if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) {
+            cteni.zaporne = t[i] == QLatin1Char('-');
+            ++i;
+        }
+        if (i == t.size())
+            return cteni;
+        for (; i < t.size(); ++i) {
+            if (!t[i].isDigit() || t[i].digitValue() < 0)
+                return {};
+            cteni.hodnota = std::min<qlonglong>(cteni.hodnota * 10 + t[i].digitValue(), 1'000'000'000'000LL);
+        }
+        cteni.jeCislo = true;
+        if (cteni.zaporne)
+            cteni.hodnota = -cteni.hodnota;
         return cteni;
-    for (; i < t.size(); ++i) {
-        if (!t[i].isDigit() || t[i].digitValue() < 0)
-            return {};
-        cteni.hodnota = std::min<qlonglong>(cteni.hodnota * 10 + t[i].digitValue(), 1'000'000'000'000LL);
     }
-    cteni.jeCislo = true;
-    if (cteni.zaporne)
-        cteni.hodnota = -cteni.hodnota;
-    return cteni;
-}
 
 } // namespace
 
-CiselnePole::CiselnePole(QWidget* rodic, int levo, int nahore, int sirka, int vyska, int minimum, int maximum, int hodnota)
+CiselnePole::CiselnePole(
+    QWidget* rodic, int levo, int nahore, int sirka, int vyska, int minimum, int maximum, int hodnota)
     : QSpinBox(rodic)
 {
     setRange(minimum, maximum);
@@ -65,10 +67,7 @@ void CiselnePole::nastavHodnotu(int hodnota)
     lineEdit()->setText(textFromValue(value()));
 }
 
-void CiselnePole::nastavMaxZnaku(int pocet)
-{
-    lineEdit()->setMaxLength(pocet > 0 ? pocet : 32767);
-}
+void CiselnePole::nastavMaxZnaku(int pocet) { lineEdit()->setMaxLength(pocet > 0 ? pocet : 32767); }
 
 int CiselnePole::vRozsahu(const QString& text) const
 {
@@ -98,15 +97,9 @@ QValidator::State CiselnePole::validate(QString& text, int&) const
     return QValidator::Acceptable;
 }
 
-int CiselnePole::valueFromText(const QString& text) const
-{
-    return vRozsahu(text);
-}
+int CiselnePole::valueFromText(const QString& text) const { return vRozsahu(text); }
 
-void CiselnePole::fixup(QString& text) const
-{
-    text = textFromValue(vRozsahu(text));
-}
+void CiselnePole::fixup(QString& text) const { text = textFromValue(vRozsahu(text)); }
 
 void CiselnePole::focusOutEvent(QFocusEvent* udalost)
 {

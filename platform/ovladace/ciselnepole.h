@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A number field with up and down arrows for whole numbers.
 //
@@ -15,7 +16,8 @@ class CiselnePole : public QSpinBox {
     Q_OBJECT
 
 public:
-    CiselnePole(QWidget* rodic, int levo, int nahore, int sirka, int vyska, int minimum, int maximum, int hodnota);
+    CiselnePole(
+        QWidget* rodic, int levo, int nahore, int sirka, int vyska, int minimum, int maximum, int hodnota);
 
     // The number written in the field, read as described above.
     int hodnota() const;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "obrazek.h"
 
 #include "chyba.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An image control: shows its drawing surface from the top-left corner,
 // clipped to the control, and loads ".bmp" pictures by file name.

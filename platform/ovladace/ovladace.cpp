@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ovladace.h"
 
 #include "ciselnepole.h"
@@ -53,10 +54,7 @@ void Popisek::zrusBarvu()
     m_maBarvu = false;
 }
 
-QColor Popisek::barvaPozadi() const
-{
-    return maBarvu() ? palette().color(QPalette::Window) : QColor();
-}
+QColor Popisek::barvaPozadi() const { return maBarvu() ? palette().color(QPalette::Window) : QColor(); }
 
 void Popisek::nastavPismo(const QFont& pismo)
 {
@@ -104,10 +102,7 @@ TextovePole::TextovePole(QWidget* rodic, int levo, int nahore, int sirka, int vy
     show();
 }
 
-QStringList TextovePole::radky() const
-{
-    return toPlainText().split(QLatin1Char('\n'));
-}
+QStringList TextovePole::radky() const { return toPlainText().split(QLatin1Char('\n')); }
 
 void opustPoleSFokusem(QWidget* ovladac)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The plain controls of the windows. Each is the matching Qt widget, so
 // keyboard focus, tab order and screen readers work as users expect; what
@@ -83,21 +84,19 @@ void opustPoleSFokusem(QWidget* ovladac);
 
 namespace detail {
 
-template <class Objekt, class Obsluha>
-void zavolej(Objekt* objekt, Obsluha obsluha, QObject* odesilatel)
-{
-    if constexpr (std::is_invocable_v<Obsluha, Objekt*, QObject*>)
-        (objekt->*obsluha)(odesilatel);
-    else
-        (objekt->*obsluha)();
-}
+    template <class Objekt, class Obsluha> void zavolej(Objekt* objekt, Obsluha obsluha, QObject* odesilatel)
+    {
+        if constexpr (std::is_invocable_v<Obsluha, Objekt*, QObject*>)
+            (objekt->*obsluha)(odesilatel);
+        else
+            (objekt->*obsluha)();
+    }
 
 } // namespace detail
 
 // Connects a button's click to a handler of `objekt` (a member function
 // taking the sender, or nothing). Errors of the handler end in the error box.
-template <class Objekt, class Obsluha>
-void napoj(QAbstractButton* tlacitko, Objekt* objekt, Obsluha obsluha)
+template <class Objekt, class Obsluha> void napoj(QAbstractButton* tlacitko, Objekt* objekt, Obsluha obsluha)
 {
     QObject::connect(tlacitko, &QAbstractButton::clicked, objekt, [tlacitko, objekt, obsluha] {
         opustPoleSFokusem(tlacitko);
@@ -106,12 +105,10 @@ void napoj(QAbstractButton* tlacitko, Objekt* objekt, Obsluha obsluha)
 }
 
 // Connects a menu item in the same way.
-template <class Objekt, class Obsluha>
-void napoj(QAction* polozka, Objekt* objekt, Obsluha obsluha)
+template <class Objekt, class Obsluha> void napoj(QAction* polozka, Objekt* objekt, Obsluha obsluha)
 {
-    QObject::connect(polozka, &QAction::triggered, objekt, [polozka, objekt, obsluha] {
-        chranene([&] { detail::zavolej(objekt, obsluha, polozka); });
-    });
+    QObject::connect(polozka, &QAction::triggered, objekt,
+        [polozka, objekt, obsluha] { chranene([&] { detail::zavolej(objekt, obsluha, polozka); }); });
 }
 
 // A sub-menu entry of a menu, with its handler.

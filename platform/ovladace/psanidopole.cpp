@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "psanidopole.h"
 
 #include "ciselnepole.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A button that holds the focus on behalf of a number field. A dialog whose
 // OK has the focus, so that Enter or Space accepts the number shown, still

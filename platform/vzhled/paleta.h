@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The colours of every window of both programs. The layouts were made for
 // the classic light desktop: black text on a light grey button face, white

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pisma.h"
 #include "systemovapisma.h"
 
@@ -9,25 +10,25 @@ namespace platforma {
 
 namespace {
 
-struct Nahrada {
-    const char* puvodni;
-    const char* volna;
-};
+    struct Nahrada {
+        const char* puvodni;
+        const char* volna;
+    };
 
-constexpr std::array<Nahrada, 3> nahrady = { {
-    { "MS Sans Serif", "Liberation Sans" },
-    { "MS Serif", "Liberation Serif" },
-    { "Trebuchet MS", "Liberation Sans" },
-} };
+    constexpr std::array<Nahrada, 3> nahrady = { {
+        { "MS Sans Serif", "Liberation Sans" },
+        { "MS Serif", "Liberation Serif" },
+        { "Trebuchet MS", "Liberation Sans" },
+    } };
 
-QString volnaRodina(const QString& rodina)
-{
-    for (const Nahrada& nahrada : nahrady) {
-        if (rodina.compare(QLatin1String(nahrada.puvodni), Qt::CaseInsensitive) == 0)
-            return QLatin1String(nahrada.volna);
+    QString volnaRodina(const QString& rodina)
+    {
+        for (const Nahrada& nahrada : nahrady) {
+            if (rodina.compare(QLatin1String(nahrada.puvodni), Qt::CaseInsensitive) == 0)
+                return QLatin1String(nahrada.volna);
+        }
+        return rodina;
     }
-    return rodina;
-}
 
 } // namespace
 
@@ -50,9 +51,6 @@ QFont pismo(const QString& rodina, int vyskaPx, Rez rez)
     return vysledek;
 }
 
-QFont vychoziPismo()
-{
-    return pismo(QStringLiteral("MS Sans Serif"), 11);
-}
+QFont vychoziPismo() { return pismo(QStringLiteral("MS Sans Serif"), 11); }
 
 } // namespace platforma

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The fonts the windows name ("MS Sans Serif", "MS Serif", "Trebuchet MS")
 // do not exist on Linux. Each maps to a free font with close metrics, so

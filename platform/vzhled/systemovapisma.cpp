@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "systemovapisma.h"
 
 #include <QFont>
@@ -9,36 +10,36 @@ namespace platforma {
 
 namespace {
 
-struct Kandidati {
-    const char* rozvrzeni;
-    std::array<const char*, 2> nahradni; // TrueType successor, free face
-};
+    struct Kandidati {
+        const char* rozvrzeni;
+        std::array<const char*, 2> nahradni; // TrueType successor, free face
+    };
 
-constexpr std::array<Kandidati, 3> kandidati = { {
-    { "MS Sans Serif", { "Microsoft Sans Serif", "Liberation Sans" } },
-    { "MS Serif", { "Times New Roman", "Liberation Serif" } },
-    { "Trebuchet MS", { "Trebuchet MS", "Liberation Sans" } },
-} };
+    constexpr std::array<Kandidati, 3> kandidati = { {
+        { "MS Sans Serif", { "Microsoft Sans Serif", "Liberation Sans" } },
+        { "MS Serif", { "Times New Roman", "Liberation Serif" } },
+        { "Trebuchet MS", { "Trebuchet MS", "Liberation Sans" } },
+    } };
 
-bool lzePouzit(const QString& rodina)
-{
-    return QFontDatabase::hasFamily(rodina) && QFontDatabase::isSmoothlyScalable(rodina);
-}
-
-QString vyber(const QString& rodina)
-{
-    for (const Kandidati& k : kandidati) {
-        if (rodina.compare(QLatin1String(k.rozvrzeni), Qt::CaseInsensitive) != 0)
-            continue;
-        if (lzePouzit(rodina))
-            return rodina;
-        for (const char* nahradni : k.nahradni) {
-            if (lzePouzit(QLatin1String(nahradni)))
-                return QLatin1String(nahradni);
-        }
+    bool lzePouzit(const QString& rodina)
+    {
+        return QFontDatabase::hasFamily(rodina) && QFontDatabase::isSmoothlyScalable(rodina);
     }
-    return rodina;
-}
+
+    QString vyber(const QString& rodina)
+    {
+        for (const Kandidati& k : kandidati) {
+            if (rodina.compare(QLatin1String(k.rozvrzeni), Qt::CaseInsensitive) != 0)
+                continue;
+            if (lzePouzit(rodina))
+                return rodina;
+            for (const char* nahradni : k.nahradni) {
+                if (lzePouzit(QLatin1String(nahradni)))
+                    return QLatin1String(nahradni);
+            }
+        }
+        return rodina;
+    }
 
 } // namespace
 

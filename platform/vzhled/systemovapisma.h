@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Fonts on Windows. The windows name the system's own faces; "Trebuchet MS"
 // is there as it is, while "MS Sans Serif" and "MS Serif" are bitmap fonts

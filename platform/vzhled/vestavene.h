@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pictures built into a program (Qt resources), decoded by the decoder their
 // suffix names (".png" or ".bmp"). Qt would otherwise probe its image format

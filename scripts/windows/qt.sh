@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Cross-builds Qt's qtbase for 64-bit Windows from Debian's own source
 # package of the Qt version installed on this machine, and installs it into
 # a cache folder reused by later runs. Only what the programs and their tests

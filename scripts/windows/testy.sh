@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Tests of the Windows build under Wine, headless under Xvfb, in a Wine
 # prefix of their own (build-windows/wine, made afresh):
 #   1. the test suites, cross-compiled, on Qt's offscreen platform (ctest);

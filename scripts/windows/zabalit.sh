@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Gathers the Windows programs into one folder that runs as it is: the two
 # executables (and the game's launcher), the DLLs they import, found from
 # their import tables the way windeployqt finds them, the Windows platform

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bodovani.h"
 
 #include "cisla.h"
@@ -6,25 +7,13 @@
 
 namespace serpentik {
 
-double kodPrilisRychle(int n)
-{
-    return 49000 - 100 * n;
-}
+double kodPrilisRychle(int n) { return 49000 - 100 * n; }
 
-double kodPrilisPomale(int n)
-{
-    return 49001 - 100 * n;
-}
+double kodPrilisPomale(int n) { return 49001 - 100 * n; }
 
-bool jeHavarie(double vysledekZatacky)
-{
-    return vysledekZatacky > hraniceHavarie;
-}
+bool jeHavarie(double vysledekZatacky) { return vysledekZatacky > hraniceHavarie; }
 
-bool jePrilisRychle(double kodHavarie)
-{
-    return platforma::zaokrouhli(kodHavarie) % 2 == 0;
-}
+bool jePrilisRychle(double kodHavarie) { return platforma::zaokrouhli(kodHavarie) % 2 == 0; }
 
 double vysledekZatacky(double v, int n, const BezpecneRychlosti& meze)
 {
@@ -37,8 +26,8 @@ double vysledekZatacky(double v, int n, const BezpecneRychlosti& meze)
     return 5 * meze.vmax / v;
 }
 
-void obodujZatacku(int n, const BezpecneRychlosti& meze, const Tcisla& rychlosti,
-                   Tcisla& casyZatacky, Tcisla& celkoveCasy, int& pocetHracu)
+void obodujZatacku(int n, const BezpecneRychlosti& meze, const Tcisla& rychlosti, Tcisla& casyZatacky,
+    Tcisla& celkoveCasy, int& pocetHracu)
 {
     const int zavodici = std::min(pocetHracu, pocetSlotu - 1);
     for (int i = 1; i <= zavodici; ++i) {

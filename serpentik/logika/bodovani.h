@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Scoring of one curve: a speed outside the safe range is a crash, coded by
 // its kind and the curve number; a speed inside it earns a curve time that
@@ -38,7 +39,7 @@ double vysledekZatacky(double v, int n, const BezpecneRychlosti& meze);
 // casyZatacky[i] := the curve result of rychlosti[i], celkoveCasy[i] += it,
 // and pocetHracu drops by one per crash. Positions behind P (players out of
 // the race) are left alone.
-void obodujZatacku(int n, const BezpecneRychlosti& meze, const Tcisla& rychlosti,
-                   Tcisla& casyZatacky, Tcisla& celkoveCasy, int& pocetHracu);
+void obodujZatacku(int n, const BezpecneRychlosti& meze, const Tcisla& rychlosti, Tcisla& casyZatacky,
+    Tcisla& celkoveCasy, int& pocetHracu);
 
 } // namespace serpentik

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The humorous messages a crash earns: one of fifteen, picked at random in
 // the curve of the crash, from the list for the kind of crash.

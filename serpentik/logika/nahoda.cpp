@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "nahoda.h"
 
 #include <QTime>
@@ -8,23 +9,23 @@ namespace platforma {
 
 namespace {
 
-std::mt19937& generator()
-{
-    static std::mt19937 instance(static_cast<std::mt19937::result_type>(casDneMs()));
-    return instance;
-}
+    std::mt19937& generator()
+    {
+        static std::mt19937 instance(static_cast<std::mt19937::result_type>(casDneMs()));
+        return instance;
+    }
 
-std::function<int()>& hodinyTestu()
-{
-    static std::function<int()> hodiny;
-    return hodiny;
-}
+    std::function<int()>& hodinyTestu()
+    {
+        static std::function<int()> hodiny;
+        return hodiny;
+    }
 
-std::function<int(int)>& zdrojTestu()
-{
-    static std::function<int(int)> zdroj;
-    return zdroj;
-}
+    std::function<int(int)>& zdrojTestu()
+    {
+        static std::function<int(int)> zdroj;
+        return zdroj;
+    }
 
 } // namespace
 
@@ -35,10 +36,7 @@ int casDneMs()
     return QTime::currentTime().msecsSinceStartOfDay();
 }
 
-void znovuZasej()
-{
-    generator().seed(static_cast<std::mt19937::result_type>(casDneMs()));
-}
+void znovuZasej() { generator().seed(static_cast<std::mt19937::result_type>(casDneMs())); }
 
 int nahodne(int m)
 {
@@ -50,14 +48,8 @@ int nahodne(int m)
     return rozdeleni(generator());
 }
 
-void nastavHodiny(std::function<int()> hodiny)
-{
-    hodinyTestu() = std::move(hodiny);
-}
+void nastavHodiny(std::function<int()> hodiny) { hodinyTestu() = std::move(hodiny); }
 
-void nastavZdroj(std::function<int(int)> zdroj)
-{
-    zdrojTestu() = std::move(zdroj);
-}
+void nastavZdroj(std::function<int(int)> zdroj) { zdrojTestu() = std::move(zdroj); }
 
 } // namespace platforma

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's pseudo-random generator: uniform whole numbers, reseeded from
 // the time of day. Both the clock and the draws can be taken over by tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "poradi.h"
 
 #include "bodovani.h"
@@ -10,9 +11,9 @@ namespace serpentik {
 
 namespace {
 
-// Every key the game sorts stays below it (a racing total at most
-// 30 * 1800, a total with a fresh crash code at most 98201).
-constexpr double mezHledani = 100000.0;
+    // Every key the game sorts stays below it (a racing total at most
+    // 30 * 1800, a total with a fresh crash code at most 98201).
+    constexpr double mezHledani = 100000.0;
 
 } // namespace
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The standings after a curve: the recomputed averages and the ordering of
 // the standings positions by race total.

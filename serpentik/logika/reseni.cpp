@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reseni.h"
 
 #include "bodovani.h"
@@ -8,14 +9,14 @@ namespace serpentik {
 
 namespace {
 
-void dopocitej(KrokyMeze& meze, double rg, double vysledekKmh, DruhMeze druhBezKorene)
-{
-    // The order of bezpecneRychlosti: (numerator) * rg / (denominator).
-    meze.kvadrat = meze.citatel * rg / meze.jmenovatel;
-    meze.druh = meze.kvadrat > 0 ? DruhMeze::Vypocitana : druhBezKorene;
-    meze.kmh = vysledekKmh;
-    meze.ms = meze.druh == DruhMeze::Vypocitana ? std::sqrt(meze.kvadrat) : vysledekKmh / msNaKmh;
-}
+    void dopocitej(KrokyMeze& meze, double rg, double vysledekKmh, DruhMeze druhBezKorene)
+    {
+        // The order of bezpecneRychlosti: (numerator) * rg / (denominator).
+        meze.kvadrat = meze.citatel * rg / meze.jmenovatel;
+        meze.druh = meze.kvadrat > 0 ? DruhMeze::Vypocitana : druhBezKorene;
+        meze.kmh = vysledekKmh;
+        meze.ms = meze.druh == DruhMeze::Vypocitana ? std::sqrt(meze.kvadrat) : vysledekKmh / msNaKmh;
+    }
 
 } // namespace
 
@@ -58,9 +59,6 @@ DruhJizdy druhJizdy(const JizdaHrace& jizda)
     return jizda.rychlost <= 0 ? DruhJizdy::BezRychlosti : DruhJizdy::PrilisPomale;
 }
 
-bool casSeStropem(double vmax)
-{
-    return 5 * vmax >= stropCitatele;
-}
+bool casSeStropem(double vmax) { return 5 * vmax >= stropCitatele; }
 
 } // namespace serpentik

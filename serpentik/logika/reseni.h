@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The worked solution of a banked curve: every number a teacher writes on the
 // blackboard on the way from r, f and the bank angle to the safe speeds, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rychlosti.h"
 
 #include <cmath>

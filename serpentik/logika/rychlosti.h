@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The physics of a banked curve: the highest speed at which a car does not
 // slide outwards and the lowest at which it does not slide down the bank.
@@ -6,8 +7,8 @@
 
 namespace serpentik {
 
-inline constexpr double tihoveZrychleni = 9.81;    // m/s^2
-inline constexpr double msNaKmh = 3.6;             // m/s -> km/h
+inline constexpr double tihoveZrychleni = 9.81; // m/s^2
+inline constexpr double msNaKmh = 3.6; // m/s -> km/h
 inline constexpr double rychlostBezOmezeni = 360.0; // km/h; also the highest speed a player can enter
 
 struct BezpecneRychlosti {

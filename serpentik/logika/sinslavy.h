@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The hall of fame: the ten best recomputed averages ever reached, kept
 // across runs in the text file "hs.txt", and how a finished race enters it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Results of finished races waiting to enter the hall-of-fame file, and how
 // they are merged into the table the file holds. Several games may share

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The hall-of-fame file as several games share it: two windows on one
 // classroom computer, or the computers of a class on one network folder.

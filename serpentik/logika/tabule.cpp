@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tabule.h"
 
 #include "bodovani.h"
@@ -7,12 +8,12 @@ namespace serpentik {
 
 namespace {
 
-constexpr double hraniceDnf = 1000.0;
-// The total of a player whose crash has been shown; the board tells it from
-// a fresh crash code (below 50000) by this.
-constexpr double celkovyCasPoHavarii = 50001.0;
-constexpr double hraniceZobrazeneHavarie = 50000.0;
-constexpr int pocetHlasek = 15;
+    constexpr double hraniceDnf = 1000.0;
+    // The total of a player whose crash has been shown; the board tells it from
+    // a fresh crash code (below 50000) by this.
+    constexpr double celkovyCasPoHavarii = 50001.0;
+    constexpr double hraniceZobrazeneHavarie = 50000.0;
+    constexpr int pocetHlasek = 15;
 
 } // namespace
 
@@ -38,10 +39,7 @@ unsigned int rgbBarvy(BarvaPrumeru barva)
     return 0xFF808000u;
 }
 
-bool jeDnf(double prumer)
-{
-    return prumer > hraniceDnf;
-}
+bool jeDnf(double prumer) { return prumer > hraniceDnf; }
 
 QString popisekPrumeru(double prumer, QChar oddelovac)
 {
@@ -50,9 +48,8 @@ QString popisekPrumeru(double prumer, QChar oddelovac)
     return platforma::obecnyFormat(prumer, oddelovac);
 }
 
-QString zapisVysledekZatacky(int i, const Tcisla& casyZatacky, Tcisla& celkoveCasy,
-                             Thlasky& hlaskyHracu, const Thlasky& rychle, const Thlasky& pomale,
-                             QChar oddelovac)
+QString zapisVysledekZatacky(int i, const Tcisla& casyZatacky, Tcisla& celkoveCasy, Thlasky& hlaskyHracu,
+    const Thlasky& rychle, const Thlasky& pomale, QChar oddelovac)
 {
     const double vysledek = casyZatacky[i];
     if (!jeHavarie(vysledek))
@@ -77,19 +74,10 @@ QString popisekRychlosti(double rychlost, QChar oddelovac)
     return platforma::obecnyFormat(static_cast<double>(platforma::zaokrouhli(rychlost)), oddelovac);
 }
 
-QString popisekMeze(double rychlost)
-{
-    return platforma::celeCislo(platforma::orizni(rychlost));
-}
+QString popisekMeze(double rychlost) { return platforma::celeCislo(platforma::orizni(rychlost)); }
 
-bool jeKonecnyStav(int n, int pocetZatacek, int pocetHracu)
-{
-    return !(n < pocetZatacek && pocetHracu >= 1);
-}
+bool jeKonecnyStav(int n, int pocetZatacek, int pocetHracu) { return !(n < pocetZatacek && pocetHracu >= 1); }
 
-QString popisekKonecnehoStavu(int n)
-{
-    return QString::number(n) + QStringLiteral(" -Konečný stav");
-}
+QString popisekKonecnehoStavu(int n) { return QString::number(n) + QStringLiteral(" -Konečný stav"); }
 
 } // namespace serpentik

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The texts and colours of the results board: one row per standings
 // position, the safe speed range and the header. Numbers are written in the
@@ -11,9 +12,9 @@ namespace serpentik {
 
 // Background of the average: how it compares with the hall of fame.
 enum class BarvaPrumeru {
-    Zluta,    // below vysledkyHs[1]: better than the best entry
+    Zluta, // below vysledkyHs[1]: better than the best entry
     Kastanova, // else below vysledkyHs[10]: good enough for the table
-    Olivova,  // otherwise
+    Olivova, // otherwise
 };
 
 BarvaPrumeru barvaPrumeru(double prumer, const Tcisla& vysledkyHs);
@@ -33,15 +34,14 @@ QString popisekPrumeru(double prumer, QChar oddelovac = platforma::desetinnyOdde
 // sets celkoveCasy[i] := 50001; that text is the caption. Otherwise the
 // caption is the curve time rounded to hundredths (0 for a player out of
 // the race) and nothing changes.
-QString zapisVysledekZatacky(int i, const Tcisla& casyZatacky, Tcisla& celkoveCasy,
-                             Thlasky& hlaskyHracu, const Thlasky& rychle, const Thlasky& pomale,
-                             QChar oddelovac = platforma::desetinnyOddelovac());
+QString zapisVysledekZatacky(int i, const Tcisla& casyZatacky, Tcisla& celkoveCasy, Thlasky& hlaskyHracu,
+    const Thlasky& rychle, const Thlasky& pomale, QChar oddelovac = platforma::desetinnyOddelovac());
 
 // The total column, after zapisVysledekZatacky: above 50000 the player's
 // crash message, below 40000 the total rounded to hundredths, in between
 // (cannot happen once the crash has been written) nothing.
-QString popisekCelkovehoCasu(double celkovyCas, const QString& hlaskaHrace,
-                             QChar oddelovac = platforma::desetinnyOddelovac());
+QString popisekCelkovehoCasu(
+    double celkovyCas, const QString& hlaskaHrace, QChar oddelovac = platforma::desetinnyOddelovac());
 
 // The speed column: the speed rounded to a whole number (0 when not asked).
 QString popisekRychlosti(double rychlost, QChar oddelovac = platforma::desetinnyOddelovac());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The fixed arrays the race state is kept in. Slot 0 is never used; players
 // take slots 1..15 by standings position, the hall of fame slots 1..10 and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The worked solution of a curve as Czech rich text (the HTML subset of Qt's
 // text documents), written the way a teacher writes it on the blackboard:

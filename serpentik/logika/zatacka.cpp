@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "zatacka.h"
 
 #include "cisla.h"
@@ -10,15 +11,12 @@ namespace serpentik {
 
 namespace {
 
-constexpr int vyskaZeme = 130;
-constexpr int sirkaSklonu = 150;
+    constexpr int vyskaZeme = 130;
+    constexpr int sirkaSklonu = 150;
 
 } // namespace
 
-double uhelVRadianech(int stupne)
-{
-    return stupne / 180.0 * std::numbers::pi;
-}
+double uhelVRadianech(int stupne) { return stupne / 180.0 * std::numbers::pi; }
 
 Zatacka vylosujZatacku()
 {
@@ -39,43 +37,37 @@ ObrazkyTreni obrazkyTreni(int k)
 {
     // Tested from the lowest band up; each band holds its lower bound.
     if (k < 10)
-        return {QStringLiteral("snih.bmp"), QStringLiteral("sjetenaledu.bmp")};
+        return { QStringLiteral("snih.bmp"), QStringLiteral("sjetenaledu.bmp") };
     if (k < 15)
-        return {QStringLiteral("snih.bmp"), QStringLiteral("sjetenaasfaltu.bmp")};
+        return { QStringLiteral("snih.bmp"), QStringLiteral("sjetenaasfaltu.bmp") };
     if (k < 20)
-        return {QStringLiteral("dest.bmp"), QStringLiteral("sjetenaasfaltu.bmp")};
+        return { QStringLiteral("dest.bmp"), QStringLiteral("sjetenaasfaltu.bmp") };
     if (k < 25)
-        return {QStringLiteral("dest.bmp"), QStringLiteral("kvalitninaasfaltu.bmp")};
+        return { QStringLiteral("dest.bmp"), QStringLiteral("kvalitninaasfaltu.bmp") };
     if (k < 30)
-        return {QStringLiteral("oblacno.bmp"), QStringLiteral("sjetenaasfaltu.bmp")};
+        return { QStringLiteral("oblacno.bmp"), QStringLiteral("sjetenaasfaltu.bmp") };
     if (k < 35)
-        return {QStringLiteral("slunce.bmp"), QStringLiteral("sjetenaasfaltu.bmp")};
+        return { QStringLiteral("slunce.bmp"), QStringLiteral("sjetenaasfaltu.bmp") };
     if (k < 40)
-        return {QStringLiteral("oblacno.bmp"), QStringLiteral("kvalitninaasfaltu.bmp")};
+        return { QStringLiteral("oblacno.bmp"), QStringLiteral("kvalitninaasfaltu.bmp") };
     if (k < 50)
-        return {QStringLiteral("slunce.bmp"), QStringLiteral("kvalitninaasfaltu.bmp")};
+        return { QStringLiteral("slunce.bmp"), QStringLiteral("kvalitninaasfaltu.bmp") };
     if (k < 55)
-        return {QStringLiteral("oblacno.bmp"), QStringLiteral("kvalitninagume.bmp")};
-    return {QStringLiteral("slunce.bmp"), QStringLiteral("kvalitninagume.bmp")};
+        return { QStringLiteral("oblacno.bmp"), QStringLiteral("kvalitninagume.bmp") };
+    return { QStringLiteral("slunce.bmp"), QStringLiteral("kvalitninagume.bmp") };
 }
 
-CaraSklonu caraZeme()
-{
-    return {QPoint(0, vyskaZeme), QPoint(sirkaSklonu, vyskaZeme)};
-}
+CaraSklonu caraZeme() { return { QPoint(0, vyskaZeme), QPoint(sirkaSklonu, vyskaZeme) }; }
 
 CaraSklonu caraSilnice(double beta)
 {
     const int h = static_cast<int>(platforma::zaokrouhli(std::tan(beta) * sirkaSklonu));
     if (beta > 0)
-        return {QPoint(0, vyskaZeme), QPoint(sirkaSklonu, vyskaZeme - h)};
-    return {QPoint(sirkaSklonu, vyskaZeme), QPoint(0, vyskaZeme + h)};
+        return { QPoint(0, vyskaZeme), QPoint(sirkaSklonu, vyskaZeme - h) };
+    return { QPoint(sirkaSklonu, vyskaZeme), QPoint(0, vyskaZeme + h) };
 }
 
-int polomerKruhu(int r)
-{
-    return r / 2;
-}
+int polomerKruhu(int r) { return r / 2; }
 
 QString popisekCislaZatacky(int n, int posledniZatacka)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One randomly made curve: its draws, the pictures that suggest its friction,
 // the geometry of the bank sketch and the caption of its number.
@@ -8,11 +9,11 @@
 namespace serpentik {
 
 struct Zatacka {
-    int r = 0;                // radius in metres, 20..419
-    int stupne = 0;           // bank angle in whole degrees, -10..45; negative tilts outwards
+    int r = 0; // radius in metres, 20..419
+    int stupne = 0; // bank angle in whole degrees, -10..45; negative tilts outwards
     double uhelKlopeni = 0.0; // the same angle in radians
-    int k = 0;                // friction coefficient in hundredths, 5..64
-    double f = 0.0;           // friction coefficient, k / 100
+    int k = 0; // friction coefficient in hundredths, 5..64
+    double f = 0.0; // friction coefficient, k / 100
 };
 
 // stupne / 180 * pi, in that order, so that every caller gets the same bits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "zavod.h"
 
 #include "bodovani.h"
@@ -15,15 +16,9 @@ Zavod::Zavod(const QString& souborSineSlavy)
 {
 }
 
-int Zavod::pocetHracuVNastaveni() const
-{
-    return m_hraci ? m_hraci->pocetHracu() : 0;
-}
+int Zavod::pocetHracuVNastaveni() const { return m_hraci ? m_hraci->pocetHracu() : 0; }
 
-QString Zavod::jmeno(int k) const
-{
-    return m_hraci ? m_hraci->jmeno(k) : QString();
-}
+QString Zavod::jmeno(int k) const { return m_hraci ? m_hraci->jmeno(k) : QString(); }
 
 void Zavod::nactiNaStartu()
 {
@@ -79,7 +74,8 @@ Thlasky Zavod::vysledkyTabule()
     Thlasky popisky;
     const int hracu = pocetHracuVNastaveni();
     for (int i = 1; i <= hracu; ++i)
-        popisky[i] = zapisVysledekZatacky(i, casyZatacky, celkoveCasy, hlaskyHracu, hlaskyRychle, hlaskyPomale);
+        popisky[i]
+            = zapisVysledekZatacky(i, casyZatacky, celkoveCasy, hlaskyHracu, hlaskyRychle, hlaskyPomale);
     return popisky;
 }
 
@@ -142,9 +138,6 @@ void Zavod::Serad(Tcisla& klic, Tcisla& spolu1, Tcisla& spolu2)
     });
 }
 
-void Zavod::SeradHs(Tcisla& vysledky)
-{
-    seradHs(vysledky, jmenaHs, pocetHracu + pocetMistSinSlavy);
-}
+void Zavod::SeradHs(Tcisla& vysledky) { seradHs(vysledky, jmenaHs, pocetHracu + pocetMistSinSlavy); }
 
 } // namespace serpentik

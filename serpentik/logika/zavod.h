@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One game's race: who is still racing, the curve being driven, the speeds
 // and results of that curve, the race totals, the crash messages, the
@@ -125,19 +126,19 @@ public:
     void SeradHs(Tcisla& vysledky);
 
     int aktualniHrac = 0; // position the speed dialog is asking for
-    int pocetHracu = 0;   // players still racing, at positions 1..pocetHracu
+    int pocetHracu = 0; // players still racing, at positions 1..pocetHracu
     int pocetZatacek = 0; // curves per race, 3..30
     bool konecHry = false;
-    Tcisla rychlosti {};   // km/h entered this curve; 0 when not asked
+    Tcisla rychlosti {}; // km/h entered this curve; 0 when not asked
     Tcisla casyZatacky {}; // curve time, or a crash code above 40000
     Tcisla celkoveCasy {}; // race total; 50001 once a crash was shown
-    Tcisla prumery {};     // recomputed average per position; 10000 after a crash
+    Tcisla prumery {}; // recomputed average per position; 10000 after a crash
     double uhelKlopeni = 0.0; // bank angle of the current curve, radians
-    Zatacka zatacka;          // the current curve
+    Zatacka zatacka; // the current curve
     Thlasky hlaskyRychle;
     Thlasky hlaskyPomale;
     Thlasky hlaskyHracu; // message drawn for the player at each position
-    Thlasky jmenaHs;     // hall of fame names 1..10, candidates 11..25
+    Thlasky jmenaHs; // hall of fame names 1..10, candidates 11..25
     Tcisla vysledkyHs {};
 
 private:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's per-user working folder: the game loads its eight pictures by
 // name from its working directory and rewrites "hs.txt" there, so an

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the game in its per-user working directory, which holds the eight
 # pictures it loads by name and its hall of fame "hs.txt". The directory is
 # made on first start and filled from the shipped copies; an existing

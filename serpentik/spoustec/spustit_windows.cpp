@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's Start-menu entry on Windows. Fills the player's working folder
 // %APPDATA%\Serpentik from the pictures and starting hall of fame installed
 // in data\ beside this program, then starts serpentik.exe from the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What an installation holds, relative to its prefix: the installed tree and
 // the Debian package must both hold exactly these files.

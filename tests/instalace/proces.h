@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs the command line tools the installation tests check with (cmake,
 // cpack, dpkg-deb, the desktop validators) and keeps what they said, so a

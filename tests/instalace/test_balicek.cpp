@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds the Debian package of this build tree with cpack into a temporary
 // folder and reads it back with dpkg-deb: its files, their modes, and the
 // dependencies apt must install with it on a fresh system.

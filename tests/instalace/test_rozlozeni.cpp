@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Installs this build tree into a temporary prefix with cmake --install and
 // checks what a desktop needs from it: the files in their places, desktop
 // entries and AppStream metadata that the Debian validators accept, and

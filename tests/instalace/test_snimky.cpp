@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screenshot tools drive the real windows through a whole race and a
 // slide; they run here into a temporary folder, so a change in the windows
 // that breaks them, or that changes a window's size so that the README's
@@ -25,12 +26,11 @@ void TestSnimky::snimky_data()
     QTest::addColumn<QStringList>("obrazky");
     QTest::addRow("hra") << QStringLiteral(SNIMKY_HRY)
                          << QStringList { QStringLiteral("serpentik-zatacka.png"),
-                                QStringLiteral("serpentik-tabule.png"),
-                                QStringLiteral("serpentik-top10.png"),
+                                QStringLiteral("serpentik-tabule.png"), QStringLiteral("serpentik-top10.png"),
                                 QStringLiteral("serpentik-vypocet.png") };
     QTest::addRow("simulátor") << QStringLiteral(SNIMKY_KLOUZADLA)
                                << QStringList { QStringLiteral("klouzadlo-skluz.png"),
-                                     QStringLiteral("klouzadlo-graf.png") };
+                                      QStringLiteral("klouzadlo-graf.png") };
 }
 
 void TestSnimky::snimky()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's launcher, serpentik-spustit, run for real in a small fake
 // installation: bin/ holds the launcher and a stand-in for the game that
 // writes down where it was started and what it found there; share/serpentik

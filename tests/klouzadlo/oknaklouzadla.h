@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Fixture of the window tests: the simulator's windows created as the
 // program creates them (vytvorOknaKlouzadla), errors and the program's end
@@ -56,15 +57,9 @@ inline const QColor bila(255, 255, 255);
 inline const QColor zelena(0, 128, 0);
 } // namespace barvy
 
-inline const platforma::Platno& plocha()
-{
-    return Form1->Image1->platno();
-}
+inline const platforma::Platno& plocha() { return Form1->Image1->platno(); }
 
-inline QColor pixel(int x, int y)
-{
-    return plocha().pixel(x, y);
-}
+inline QColor pixel(int x, int y) { return plocha().pixel(x, y); }
 
 // Every pixel of the drawing area that has the colour.
 inline QList<QPoint> pixelyBarvy(const QColor& barva)
@@ -141,7 +136,7 @@ private:
 
 inline QList<QPair<QWidget*, QString>> petTlacitek()
 {
-    return {{Form1->Button1, QStringLiteral("Button1")}, {Form1->Button2, QStringLiteral("Button2")},
-            {Form1->Button3, QStringLiteral("Button3")}, {Form1->Button4, QStringLiteral("Button4")},
-            {Form1->Button5, QStringLiteral("Button5")}};
+    return { { Form1->Button1, QStringLiteral("Button1") }, { Form1->Button2, QStringLiteral("Button2") },
+        { Form1->Button3, QStringLiteral("Button3") }, { Form1->Button4, QStringLiteral("Button4") },
+        { Form1->Button5, QStringLiteral("Button5") } };
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parameter steps and the values the main window shows, reached through
 // the same sequence of steps as the +/- buttons take from the defaults, so the
 // binary rounding of the repeated 0.05 is part of what is checked.
@@ -34,10 +35,7 @@ double soucinitelPoKrocich(int kroky)
     return f;
 }
 
-QString text(double x)
-{
-    return platforma::obecnyFormat(x, QLatin1Char('.'));
-}
+QString text(double x) { return platforma::obecnyFormat(x, QLatin1Char('.')); }
 
 } // namespace
 
@@ -64,14 +62,46 @@ void TestModel::zobrazeneHodnoty_data()
     QTest::addColumn<QString>("sila1");
     QTest::addColumn<QString>("treciSila");
 
-    QTest::addRow("10 deg, f 0.2 (defaults)") << 0 << 0 << "0.2" << "0.176" << "0" << "1.7" << "1.93";
-    QTest::addRow("15 deg, f 0.2") << 1 << 0 << "0.2" << "0.268" << "0.644" << "2.54" << "1.89";
-    QTest::addRow("30 deg, f 0.2") << 4 << 0 << "0.2" << "0.577" << "3.206" << "4.9" << "1.7";
-    QTest::addRow("45 deg, f 0.2") << 7 << 0 << "0.2" << "1" << "5.549" << "6.93" << "1.39";
-    QTest::addRow("85 deg, f 0.2") << 15 << 0 << "0.2" << "11.43" << "9.602" << "9.76" << "0.17";
-    QTest::addRow("10 deg, f 0.15") << 0 << -1 << "0.15" << "0.176" << "0.254" << "1.7" << "1.45";
-    QTest::addRow("10 deg, f 0.05") << 0 << -3 << "0.05" << "0.176" << "1.22" << "1.7" << "0.48";
-    QTest::addRow("5 deg, f 0.05") << -1 << -3 << "0.05" << "0.087" << "0.366" << "0.85" << "0.49";
+    QTest::addRow("10 deg, f 0.2 (defaults)") << 0 << 0 << "0.2"
+                                              << "0.176"
+                                              << "0"
+                                              << "1.7"
+                                              << "1.93";
+    QTest::addRow("15 deg, f 0.2") << 1 << 0 << "0.2"
+                                   << "0.268"
+                                   << "0.644"
+                                   << "2.54"
+                                   << "1.89";
+    QTest::addRow("30 deg, f 0.2") << 4 << 0 << "0.2"
+                                   << "0.577"
+                                   << "3.206"
+                                   << "4.9"
+                                   << "1.7";
+    QTest::addRow("45 deg, f 0.2") << 7 << 0 << "0.2"
+                                   << "1"
+                                   << "5.549"
+                                   << "6.93"
+                                   << "1.39";
+    QTest::addRow("85 deg, f 0.2") << 15 << 0 << "0.2"
+                                   << "11.43"
+                                   << "9.602"
+                                   << "9.76"
+                                   << "0.17";
+    QTest::addRow("10 deg, f 0.15") << 0 << -1 << "0.15"
+                                    << "0.176"
+                                    << "0.254"
+                                    << "1.7"
+                                    << "1.45";
+    QTest::addRow("10 deg, f 0.05") << 0 << -3 << "0.05"
+                                    << "0.176"
+                                    << "1.22"
+                                    << "1.7"
+                                    << "0.48";
+    QTest::addRow("5 deg, f 0.05") << -1 << -3 << "0.05"
+                                   << "0.087"
+                                   << "0.366"
+                                   << "0.85"
+                                   << "0.49";
 }
 
 void TestModel::zobrazeneHodnoty()
@@ -144,7 +174,7 @@ void TestModel::desetinnaCarkaCeskehoSystemu()
     const double alfa = uhelVRadianech(vychoziUhel);
     QCOMPARE(platforma::obecnyFormat(zobrazenyTangens(alfa), QLatin1Char(',')), QStringLiteral("0,176"));
     QCOMPARE(platforma::obecnyFormat(silaVNewtonech(slozkySily(alfa, 0.2).F1), QLatin1Char(',')),
-             QStringLiteral("1,7"));
+        QStringLiteral("1,7"));
 }
 
 QTEST_GUILESS_MAIN(TestModel)

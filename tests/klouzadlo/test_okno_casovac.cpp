@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One slide end to end on the real timers, at the smallest time step: the
 // ticks alone carry it from Start to "B U M !".
 
@@ -15,10 +16,7 @@ private slots:
     void skluzNaSkutecnychCasovacich();
 };
 
-void TestOknoCasovac::initTestCase()
-{
-    platforma::Aplikace::pripravProstredi();
-}
+void TestOknoCasovac::initTestCase() { platforma::Aplikace::pripravProstredi(); }
 
 void TestOknoCasovac::skluzNaSkutecnychCasovacich()
 {
@@ -40,8 +38,8 @@ void TestOknoCasovac::skluzNaSkutecnychCasovacich()
     QVERIFY(!Form1->Timer2->zapnuto());
     QVERIFY(pixelyBarvy(barvy::cervena).isEmpty());
     const QString bum = QStringLiteral("B U M !");
-    QVERIFY(jenText(30, 350, bum, barvy::cerna, plocha().rozmerTextu(bum).width(),
-                    plocha().rozmerTextu(bum).height()));
+    QVERIFY(jenText(
+        30, 350, bum, barvy::cerna, plocha().rozmerTextu(bum).width(), plocha().rozmerTextu(bum).height()));
     QVERIFY(okna.chyby.isEmpty());
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The graph window after scripted slides, ticks called by hand: its rows are
 // the animation's own steps, it grows with every drawn step, Start clears
 // it, and a block at rest leaves it empty with the reason in one line.
@@ -86,10 +87,7 @@ private:
     std::unique_ptr<OknaKlouzadla> m_okna;
 };
 
-void TestOknoGraf::init()
-{
-    m_okna = std::make_unique<OknaKlouzadla>();
-}
+void TestOknoGraf::init() { m_okna = std::make_unique<OknaKlouzadla>(); }
 
 void TestOknoGraf::cleanup()
 {
@@ -117,7 +115,7 @@ void TestOknoGraf::otevreniZMenu()
         QCOMPARE(Form3->pos(), QPoint(vpravoOdHlavniho, Form1->pos().y()));
     else
         QCOMPARE(Form3->pos().x() + Form3->vnejsiVelikost().width(),
-                 std::max(obrazovka.right() + 1, obrazovka.left() + Form3->vnejsiVelikost().width()));
+            std::max(obrazovka.right() + 1, obrazovka.left() + Form3->vnejsiVelikost().width()));
     QVERIFY(obrazovka.contains(Form3->pos()));
     // The main window stays usable: the window is not modal.
     QVERIFY(Form1->Button5->isEnabled());

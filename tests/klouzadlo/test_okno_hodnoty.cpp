@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's layout and its value labels, driven through the real
 // +/- buttons.
 
@@ -15,18 +16,28 @@ using PopisekOkna = platforma::Popisek* TForm1::*;
 
 PopisekOkna popisekPodleJmena(const QString& jmeno)
 {
-    static const QHash<QString, PopisekOkna> popisky{
-        {"Label3", &TForm1::Label3},       {"stupne", &TForm1::stupne},
-        {"Label5", &TForm1::Label5},       {"Label4", &TForm1::Label4},
-        {"soucinitel", &TForm1::soucinitel}, {"Label6", &TForm1::Label6},
-        {"tangens", &TForm1::tangens},     {"Label1", &TForm1::Label1},
-        {"sila1", &TForm1::sila1},         {"Label2", &TForm1::Label2},
-        {"treci_sila", &TForm1::treci_sila}, {"Label8", &TForm1::Label8},
-        {"zrychleni", &TForm1::zrychleni}, {"Label7", &TForm1::Label7},
-        {"Label9", &TForm1::Label9},       {"Label10", &TForm1::Label10},
-        {"Label11", &TForm1::Label11},     {"Label12", &TForm1::Label12},
-        {"Label13", &TForm1::Label13},     {"y", &TForm1::y},
-        {"Label15", &TForm1::Label15},
+    static const QHash<QString, PopisekOkna> popisky {
+        { "Label3", &TForm1::Label3 },
+        { "stupne", &TForm1::stupne },
+        { "Label5", &TForm1::Label5 },
+        { "Label4", &TForm1::Label4 },
+        { "soucinitel", &TForm1::soucinitel },
+        { "Label6", &TForm1::Label6 },
+        { "tangens", &TForm1::tangens },
+        { "Label1", &TForm1::Label1 },
+        { "sila1", &TForm1::sila1 },
+        { "Label2", &TForm1::Label2 },
+        { "treci_sila", &TForm1::treci_sila },
+        { "Label8", &TForm1::Label8 },
+        { "zrychleni", &TForm1::zrychleni },
+        { "Label7", &TForm1::Label7 },
+        { "Label9", &TForm1::Label9 },
+        { "Label10", &TForm1::Label10 },
+        { "Label11", &TForm1::Label11 },
+        { "Label12", &TForm1::Label12 },
+        { "Label13", &TForm1::Label13 },
+        { "y", &TForm1::y },
+        { "Label15", &TForm1::Label15 },
     };
     return popisky.value(jmeno);
 }
@@ -36,11 +47,20 @@ void stiskni(const QString& tlacitka)
 {
     for (const QChar znak : tlacitka) {
         switch (znak.toLatin1()) {
-        case 'A': Form1->Button1->click(); break;
-        case 'a': Form1->Button3->click(); break;
-        case 'F': Form1->Button2->click(); break;
-        case 'f': Form1->Button4->click(); break;
-        default: QFAIL("unknown button");
+        case 'A':
+            Form1->Button1->click();
+            break;
+        case 'a':
+            Form1->Button3->click();
+            break;
+        case 'F':
+            Form1->Button2->click();
+            break;
+        case 'f':
+            Form1->Button4->click();
+            break;
+        default:
+            QFAIL("unknown button");
         }
     }
 }
@@ -69,15 +89,9 @@ private:
     std::unique_ptr<OknaKlouzadla> m_okna;
 };
 
-void TestOknoHodnoty::initTestCase()
-{
-    platforma::Aplikace::pripravProstredi();
-}
+void TestOknoHodnoty::initTestCase() { platforma::Aplikace::pripravProstredi(); }
 
-void TestOknoHodnoty::init()
-{
-    m_okna = std::make_unique<OknaKlouzadla>();
-}
+void TestOknoHodnoty::init() { m_okna = std::make_unique<OknaKlouzadla>(); }
 
 void TestOknoHodnoty::cleanup()
 {
@@ -115,27 +129,27 @@ void TestOknoHodnoty::popisky_data()
     const auto skryty = [](const char* jmeno, const char* text, QPoint misto) {
         QTest::addRow("%s (hidden)", jmeno) << jmeno << text << misto << 11 << false << false;
     };
-    velky("Label3", "alfa=", {16, 32});
-    velky("stupne", "10", {72, 32});
+    velky("Label3", "alfa=", { 16, 32 });
+    velky("stupne", "10", { 72, 32 });
     QTest::addRow("Label5") << "Label5" << QStringLiteral("°") << QPoint(104, 32) << 16 << false << true;
-    velky("Label4", "f=", {32, 80});
-    velky("soucinitel", "0.2", {64, 80});
-    velky("Label6", "tan alfa=", {200, 32});
-    velky("tangens", "0,176", {280, 32});
-    velky("Label1", "F1 (N) =", {432, 32});
-    velky("sila1", "1,7", {504, 32});
-    velky("Label2", "Ft  (N) =", {432, 64});
-    velky("treci_sila", "1,93", {504, 64});
-    velky("Label8", "a (ms^-2) =", {608, 32});
-    velky("zrychleni", "0", {712, 32});
-    skryty("Label7", "t (s)", {560, 112});
-    skryty("Label9", "x(cm)", {624, 112});
-    skryty("Label10", "y(cm)", {688, 112});
-    skryty("Label11", "v (m*s^-1)", {752, 112});
-    skryty("Label12", "0", {560, 136});
-    skryty("Label13", "200", {624, 136});
-    skryty("y", "35", {688, 136});
-    skryty("Label15", "0", {752, 136});
+    velky("Label4", "f=", { 32, 80 });
+    velky("soucinitel", "0.2", { 64, 80 });
+    velky("Label6", "tan alfa=", { 200, 32 });
+    velky("tangens", "0,176", { 280, 32 });
+    velky("Label1", "F1 (N) =", { 432, 32 });
+    velky("sila1", "1,7", { 504, 32 });
+    velky("Label2", "Ft  (N) =", { 432, 64 });
+    velky("treci_sila", "1,93", { 504, 64 });
+    velky("Label8", "a (ms^-2) =", { 608, 32 });
+    velky("zrychleni", "0", { 712, 32 });
+    skryty("Label7", "t (s)", { 560, 112 });
+    skryty("Label9", "x(cm)", { 624, 112 });
+    skryty("Label10", "y(cm)", { 688, 112 });
+    skryty("Label11", "v (m*s^-1)", { 752, 112 });
+    skryty("Label12", "0", { 560, 136 });
+    skryty("Label13", "200", { 624, 136 });
+    skryty("y", "35", { 688, 136 });
+    skryty("Label15", "0", { 752, 136 });
 }
 
 void TestOknoHodnoty::popisky()
@@ -174,8 +188,8 @@ void TestOknoHodnoty::tlacitka()
 {
     QFETCH(int, poradi);
     QFETCH(bool, tucne);
-    const QList<platforma::Tlacitko*> vPoradi{Form1->Button1, Form1->Button3, Form1->Button2,
-                                              Form1->Button4, Form1->Button5};
+    const QList<platforma::Tlacitko*> vPoradi { Form1->Button1, Form1->Button3, Form1->Button2,
+        Form1->Button4, Form1->Button5 };
     platforma::Tlacitko* tlacitko = vPoradi.at(poradi);
 
     QTEST(tlacitko->text(), "text");
@@ -200,9 +214,9 @@ void TestOknoHodnoty::menu()
     QCOMPARE(hlavni.at(0)->menu(), Form1->Aplikace1);
     QCOMPARE(hlavni.at(1)->text(), QStringLiteral("Možnosti"));
     QCOMPARE(hlavni.at(1)->menu(), Form1->Monosti1);
-    QCOMPARE(Form1->Aplikace1->actions(), QList<QAction*>{Form1->Konec1});
+    QCOMPARE(Form1->Aplikace1->actions(), QList<QAction*> { Form1->Konec1 });
     QCOMPARE(Form1->Konec1->text(), QStringLiteral("Konec"));
-    QCOMPARE(Form1->Monosti1->actions(), (QList<QAction*>{Form1->Nastavendt1, Form1->Grafpohybu1}));
+    QCOMPARE(Form1->Monosti1->actions(), (QList<QAction*> { Form1->Nastavendt1, Form1->Grafpohybu1 }));
     QCOMPARE(Form1->Nastavendt1->text(), QStringLiteral("Nastavení dt"));
     QCOMPARE(Form1->Grafpohybu1->text(), QStringLiteral("Graf pohybu"));
 }
@@ -228,24 +242,101 @@ void TestOknoHodnoty::hodnotyPoTlacitkach_data()
     QTest::addColumn<QString>("sila1");
     QTest::addColumn<QString>("treci_sila");
 
-    QTest::addRow("15 deg") << "A" << "15" << "0.2" << "0.268" << "0.644" << "2.54" << "1.89";
-    QTest::addRow("30 deg") << "AAAA" << "30" << "0.2" << "0.577" << "3.206" << "4.9" << "1.7";
-    QTest::addRow("45 deg") << QString(7, 'A') << "45" << "0.2" << "1" << "5.549" << "6.93" << "1.39";
-    QTest::addRow("85 deg") << QString(15, 'A') << "85" << "0.2" << "11.43" << "9.602" << "9.76" << "0.17";
-    QTest::addRow("angle + stops at 85, still rewrites")
-        << QString(20, 'A') << "85" << "0.2" << "11.43" << "9.602" << "9.76" << "0.17";
-    QTest::addRow("angle - stops at 5") << "aaa" << "5" << "0.2" << "0.087" << "0" << "0.85" << "1.95";
+    QTest::addRow("15 deg") << "A"
+                            << "15"
+                            << "0.2"
+                            << "0.268"
+                            << "0.644"
+                            << "2.54"
+                            << "1.89";
+    QTest::addRow("30 deg") << "AAAA"
+                            << "30"
+                            << "0.2"
+                            << "0.577"
+                            << "3.206"
+                            << "4.9"
+                            << "1.7";
+    QTest::addRow("45 deg") << QString(7, 'A') << "45"
+                            << "0.2"
+                            << "1"
+                            << "5.549"
+                            << "6.93"
+                            << "1.39";
+    QTest::addRow("85 deg") << QString(15, 'A') << "85"
+                            << "0.2"
+                            << "11.43"
+                            << "9.602"
+                            << "9.76"
+                            << "0.17";
+    QTest::addRow("angle + stops at 85, still rewrites") << QString(20, 'A') << "85"
+                                                         << "0.2"
+                                                         << "11.43"
+                                                         << "9.602"
+                                                         << "9.76"
+                                                         << "0.17";
+    QTest::addRow("angle - stops at 5") << "aaa"
+                                        << "5"
+                                        << "0.2"
+                                        << "0.087"
+                                        << "0"
+                                        << "0.85"
+                                        << "1.95";
     // The coefficient "-" leaves tangens alone: the layout's "0,176" stays.
-    QTest::addRow("f 0.15 keeps tangens caption")
-        << "f" << "10" << "0.15" << "0,176" << "0.254" << "1.7" << "1.45";
-    QTest::addRow("f 0.05") << "fff" << "10" << "0.05" << "0,176" << "1.22" << "1.7" << "0.48";
-    QTest::addRow("f stops at 0.05") << "ffffff" << "10" << "0.05" << "0,176" << "1.22" << "1.7" << "0.48";
-    QTest::addRow("f + rewrites tangens") << "F" << "10" << "0.25" << "0.176" << "0" << "1.7" << "2.41";
-    QTest::addRow("f - then f + rewrites tangens") << "fF" << "10" << "0.2" << "0.176" << "0" << "1.7" << "1.93";
-    QTest::addRow("f passes 1") << QString(17, 'F') << "10" << "1.05" << "0.176" << "0" << "1.7" << "10.13";
-    QTest::addRow("angle then f -: tangens of the angle")
-        << "Af" << "15" << "0.15" << "0.268" << "1.118" << "2.54" << "1.42";
-    QTest::addRow("10 deg, f 0.2 back from 15") << "Aa" << "10" << "0.2" << "0.176" << "0" << "1.7" << "1.93";
+    QTest::addRow("f 0.15 keeps tangens caption") << "f"
+                                                  << "10"
+                                                  << "0.15"
+                                                  << "0,176"
+                                                  << "0.254"
+                                                  << "1.7"
+                                                  << "1.45";
+    QTest::addRow("f 0.05") << "fff"
+                            << "10"
+                            << "0.05"
+                            << "0,176"
+                            << "1.22"
+                            << "1.7"
+                            << "0.48";
+    QTest::addRow("f stops at 0.05") << "ffffff"
+                                     << "10"
+                                     << "0.05"
+                                     << "0,176"
+                                     << "1.22"
+                                     << "1.7"
+                                     << "0.48";
+    QTest::addRow("f + rewrites tangens") << "F"
+                                          << "10"
+                                          << "0.25"
+                                          << "0.176"
+                                          << "0"
+                                          << "1.7"
+                                          << "2.41";
+    QTest::addRow("f - then f + rewrites tangens") << "fF"
+                                                   << "10"
+                                                   << "0.2"
+                                                   << "0.176"
+                                                   << "0"
+                                                   << "1.7"
+                                                   << "1.93";
+    QTest::addRow("f passes 1") << QString(17, 'F') << "10"
+                                << "1.05"
+                                << "0.176"
+                                << "0"
+                                << "1.7"
+                                << "10.13";
+    QTest::addRow("angle then f -: tangens of the angle") << "Af"
+                                                          << "15"
+                                                          << "0.15"
+                                                          << "0.268"
+                                                          << "1.118"
+                                                          << "2.54"
+                                                          << "1.42";
+    QTest::addRow("10 deg, f 0.2 back from 15") << "Aa"
+                                                << "10"
+                                                << "0.2"
+                                                << "0.176"
+                                                << "0"
+                                                << "1.7"
+                                                << "1.93";
 }
 
 void TestOknoHodnoty::hodnotyPoTlacitkach()

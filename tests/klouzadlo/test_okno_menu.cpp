@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu commands: the time-step dialog through the modal seam, and
 // "Konec" through the program-end seam.
 
@@ -28,15 +29,9 @@ private:
     std::unique_ptr<OknaKlouzadla> m_okna;
 };
 
-void TestOknoMenu::initTestCase()
-{
-    platforma::Aplikace::pripravProstredi();
-}
+void TestOknoMenu::initTestCase() { platforma::Aplikace::pripravProstredi(); }
 
-void TestOknoMenu::init()
-{
-    m_okna = std::make_unique<OknaKlouzadla>();
-}
+void TestOknoMenu::init() { m_okna = std::make_unique<OknaKlouzadla>(); }
 
 void TestOknoMenu::cleanup()
 {
@@ -105,10 +100,12 @@ void TestOknoMenu::okNastaviDt()
 void TestOknoMenu::zavreniBezOkNechaDt()
 {
     ModalniScenar scenar;
-    scenar.potom(Form2, [](platforma::Formular& okno) {
-              Form2->SpinEdit1->nastavHodnotu(50);
-              okno.Close();
-          })
+    scenar
+        .potom(Form2,
+            [](platforma::Formular& okno) {
+                Form2->SpinEdit1->nastavHodnotu(50);
+                okno.Close();
+            })
         .potom(Form2, [](platforma::Formular& okno) {
             // The field keeps the value between showings.
             QCOMPARE(Form2->SpinEdit1->hodnota(), 50);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The block and its forces as drawn into the main window's bitmap at the
 // default angle and place, read back pixel by pixel, and erased again.
 
@@ -34,15 +35,9 @@ private:
     std::unique_ptr<OknaKlouzadla> m_okna;
 };
 
-void TestOknoScena::initTestCase()
-{
-    platforma::Aplikace::pripravProstredi();
-}
+void TestOknoScena::initTestCase() { platforma::Aplikace::pripravProstredi(); }
 
-void TestOknoScena::init()
-{
-    m_okna = std::make_unique<OknaKlouzadla>();
-}
+void TestOknoScena::init() { m_okna = std::make_unique<OknaKlouzadla>(); }
 
 void TestOknoScena::cleanup()
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start and the slide, tick by tick: the handlers of both timers are called
 // directly and the drawing area is read back after every step.
 
@@ -15,21 +16,27 @@ namespace {
 
 constexpr double pi = 3.14159265358979323846;
 
-double alfaOkna()
-{
-    return (Form1->stupne->text().toInt() / 180.0) * pi;
-}
+double alfaOkna() { return (Form1->stupne->text().toInt() / 180.0) * pi; }
 
 // One character per press: A / a angle + / -, F / f coefficient + / -.
 void stiskni(const QString& tlacitka)
 {
     for (const QChar znak : tlacitka) {
         switch (znak.toLatin1()) {
-        case 'A': Form1->Button1->click(); break;
-        case 'a': Form1->Button3->click(); break;
-        case 'F': Form1->Button2->click(); break;
-        case 'f': Form1->Button4->click(); break;
-        default: QFAIL("unknown button");
+        case 'A':
+            Form1->Button1->click();
+            break;
+        case 'a':
+            Form1->Button3->click();
+            break;
+        case 'F':
+            Form1->Button2->click();
+            break;
+        case 'f':
+            Form1->Button4->click();
+            break;
+        default:
+            QFAIL("unknown button");
         }
     }
 }
@@ -60,25 +67,20 @@ RozsahBloku rozsahBloku(double alfa)
 bool blokNa(int p, double alfa)
 {
     const RozsahBloku rozsah = rozsahBloku(alfa);
-    const bool sedi = rozsah.je && std::abs(rozsah.od - (p - 2)) <= 1.0 && std::abs(rozsah.po - (p + 52)) <= 1.0;
+    const bool sedi
+        = rozsah.je && std::abs(rozsah.od - (p - 2)) <= 1.0 && std::abs(rozsah.po - (p + 52)) <= 1.0;
     if (!sedi)
         qWarning("block expected at %d, red pixels from %.2f to %.2f", p, rozsah.od, rozsah.po);
     return sedi;
 }
 
-QString textCasu(const QString& sekundy)
-{
-    return QStringLiteral("t (s) = ") + sekundy;
-}
+QString textCasu(const QString& sekundy) { return QStringLiteral("t (s) = ") + sekundy; }
 
 // The time text's corner, and a box wide enough for any earlier time text.
-constexpr QPoint mistoCasu{20, 20};
+constexpr QPoint mistoCasu { 20, 20 };
 constexpr int sirkaCasu = 110;
 
-int vyskaTextu()
-{
-    return plocha().rozmerTextu(QStringLiteral("t")).height();
-}
+int vyskaTextu() { return plocha().rozmerTextu(QStringLiteral("t")).height(); }
 
 bool casUkazuje(const QString& sekundy)
 {
@@ -94,8 +96,8 @@ bool zadnyCas()
     return true;
 }
 
-const QStringList vypnuti{"Button1 off", "Button2 off", "Button3 off", "Button4 off", "Button5 off"};
-const QStringList zapnuti{"Button1 on", "Button2 on", "Button3 on", "Button4 on", "Button5 on"};
+const QStringList vypnuti { "Button1 off", "Button2 off", "Button3 off", "Button4 off", "Button5 off" };
+const QStringList zapnuti { "Button1 on", "Button2 on", "Button3 on", "Button4 on", "Button5 on" };
 
 } // namespace
 
@@ -120,15 +122,9 @@ private:
     std::unique_ptr<OknaKlouzadla> m_okna;
 };
 
-void TestOknoSkluz::initTestCase()
-{
-    platforma::Aplikace::pripravProstredi();
-}
+void TestOknoSkluz::initTestCase() { platforma::Aplikace::pripravProstredi(); }
 
-void TestOknoSkluz::init()
-{
-    m_okna = std::make_unique<OknaKlouzadla>();
-}
+void TestOknoSkluz::init() { m_okna = std::make_unique<OknaKlouzadla>(); }
 
 void TestOknoSkluz::cleanup()
 {
@@ -145,7 +141,7 @@ void TestOknoSkluz::blokZustane()
     QVERIFY(!Form1->Timer1->zapnuto());
     QVERIFY(!Form1->Timer2->zapnuto());
     QVERIFY(jenText(30, 350, QStringLiteral("V poradku."), barvy::zelena,
-                    plocha().rozmerTextu(QStringLiteral("V poradku.")).width(), vyskaTextu()));
+        plocha().rozmerTextu(QStringLiteral("V poradku.")).width(), vyskaTextu()));
     QVERIFY(blokNa(200, alfaOkna()));
     // The plane at 10 deg: base to (494, 400), right side up to (494, 331).
     QCOMPARE(pixel(300, 400), barvy::cerna);
@@ -164,14 +160,14 @@ void TestOknoSkluz::skluz_data()
     QTest::addColumn<QStringList>("casy");
     QTest::addColumn<int>("polohaZaPatou");
 
-    QTest::addRow("30 deg, f 0.2, dt 200")
-        << "AAAA" << 200 << QList<int>{181, 149, 104, 46} << QStringList{"0.2", "0.4", "0.6", "0.8"} << 224;
+    QTest::addRow("30 deg, f 0.2, dt 200") << "AAAA" << 200 << QList<int> { 181, 149, 104, 46 }
+                                           << QStringList { "0.2", "0.4", "0.6", "0.8" } << 224;
     // The time goes 0.8 -> 1: the shorter text must leave no tail behind.
     QTest::addRow("10 deg, f 0.05, dt 200")
-        << "fff" << 200 << QList<int>{193, 180, 163, 141, 115, 83, 46, 5}
-        << QStringList{"0.2", "0.4", "0.6", "0.8", "1", "1.2", "1.4", "1.6"} << 242;
+        << "fff" << 200 << QList<int> { 193, 180, 163, 141, 115, 83, 46, 5 }
+        << QStringList { "0.2", "0.4", "0.6", "0.8", "1", "1.2", "1.4", "1.6" } << 242;
     QTest::addRow("30 deg, f 0.2, dt 1000: past the foot at once")
-        << "AAAA" << 1000 << QList<int>{} << QStringList{} << 481;
+        << "AAAA" << 1000 << QList<int> {} << QStringList {} << 481;
 }
 
 void TestOknoSkluz::skluz()
@@ -228,7 +224,7 @@ void TestOknoSkluz::skluz()
     QVERIFY(!Form1->Timer1->zapnuto());
     QVERIFY(pixelyBarvy(barvy::cervena).isEmpty());
     QVERIFY(jenText(30, 350, QStringLiteral("B U M !"), barvy::cerna,
-                    plocha().rozmerTextu(QStringLiteral("B U M !")).width(), vyskaTextu()));
+        plocha().rozmerTextu(QStringLiteral("B U M !")).width(), vyskaTextu()));
     QCOMPARE(zaznam.zmeny, vypnuti + zapnuti);
     QCOMPARE(Form1->Timer1->interval(), 1); // stays until the next Start
 }
@@ -324,8 +320,8 @@ void TestOknoSkluz::rovinaCelaPoKazdemKroku()
         platforma::Platno vzor;
         vzor.nastavObraz(plocha().obraz());
         vzor.nastavPero(barvy::cerna, 3);
-        for (const auto& [od, k] : {std::pair(rovina.levyRoh(), rovina.vrchol()),
-                                    std::pair(rovina.levyRoh(), rovina.pravyRoh())}) {
+        for (const auto& [od, k] : { std::pair(rovina.levyRoh(), rovina.vrchol()),
+                 std::pair(rovina.levyRoh(), rovina.pravyRoh()) }) {
             vzor.presunNa(od.x, od.y);
             vzor.caraNa(k.x, k.y);
         }

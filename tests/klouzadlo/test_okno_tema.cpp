@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The simulator under the palette a dark desktop theme hands to Qt: it keeps
 // the same fixed light colours as the game (black text on the light grey
 // face), so every text stays readable.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The slide's steps: where the block's lower end is drawn after each step,
 // the time written beside it, and the step that takes it past the foot.
 
@@ -40,14 +41,13 @@ void TestPohyb::skluzKPate_data()
     QTest::addColumn<QStringList>("casy");
     QTest::addColumn<int>("polohaZaPatou");
 
-    QTest::addRow("30 deg, f 0.2, dt 200")
-        << 30 << 0 << 200 << QList<int>{181, 149, 104, 46}
-        << QStringList{"0.2", "0.4", "0.6", "0.8"} << 224;
+    QTest::addRow("30 deg, f 0.2, dt 200") << 30 << 0 << 200 << QList<int> { 181, 149, 104, 46 }
+                                           << QStringList { "0.2", "0.4", "0.6", "0.8" } << 224;
     QTest::addRow("10 deg, f 0.05, dt 200")
-        << 10 << 3 << 200 << QList<int>{193, 180, 163, 141, 115, 83, 46, 5}
-        << QStringList{"0.2", "0.4", "0.6", "0.8", "1", "1.2", "1.4", "1.6"} << 242;
+        << 10 << 3 << 200 << QList<int> { 193, 180, 163, 141, 115, 83, 46, 5 }
+        << QStringList { "0.2", "0.4", "0.6", "0.8", "1", "1.2", "1.4", "1.6" } << 242;
     QTest::addRow("30 deg, f 0.2, dt 1000: past the foot at once")
-        << 30 << 0 << 1000 << QList<int>{} << QStringList{} << 481;
+        << 30 << 0 << 1000 << QList<int> {} << QStringList {} << 481;
 }
 
 void TestPohyb::skluzKPate()

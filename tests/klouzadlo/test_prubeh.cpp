@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The course of a slide behind the graph window: the predicted last step
 // that fixes the axes, the tick spacing, the table's number format, the line
 // above the table, and the change notice the window follows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole game with its real windows for the process tests of the shared
 // hall of fame (test_soubeh.cpp), headless: in the working directory it
 // sets one player, prints "pripraveno", waits for a line on standard input

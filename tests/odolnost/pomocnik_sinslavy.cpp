@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A game without windows for the process tests of the shared hall of fame
 // (test_soubeh.cpp): the game's own load, merge and save of "hs.txt" in the
 // working directory, as the main window calls them.

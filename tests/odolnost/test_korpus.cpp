@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The seed corpus of the loader's fuzz target, run in the normal suite
 // without libFuzzer: every file of fuzz/korpus/ becomes "hs.txt" and is read
 // by the real loader, then read again in pieces of several sizes, and must

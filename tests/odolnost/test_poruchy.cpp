@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fault cases of the game through the real windows: a broken weather
 // picture in the middle of a race, and a "hs.txt" that is a directory,
 // unreadable or read-only, or a working directory that is read-only. In

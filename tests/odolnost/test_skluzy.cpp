@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Soak of the simulator: every angle from 5 to 85 degrees (step 5) with
 // every coefficient from 0.05 to 2 (step 0.05), set with the +/- buttons as
 // a user would, started, and slid to the end tick by tick by calling the

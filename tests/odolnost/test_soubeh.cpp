@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Several games in one folder, as real processes: two whole games with
 // their windows racing at the same time, thirty saves at the same moment,
 // and games killed in the middle of their saves. Whatever happens, "hs.txt"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Soak of whole races through the real windows, headless. A random player
 // (QRandomGenerator with a fixed seed) answers every modal window: it sets
 // 1 to 15 players with their names and 3 to 30 curves, types speeds from 1
@@ -359,7 +360,8 @@ private:
 
     void kontrolaSineSlavy(const QList<double>& ocekavana)
     {
-        const QList<double> skutecna(Form1->zavod.vysledkyHs.begin() + 1, Form1->zavod.vysledkyHs.begin() + 11);
+        const QList<double> skutecna(
+            Form1->zavod.vysledkyHs.begin() + 1, Form1->zavod.vysledkyHs.begin() + 11);
         if (skutecna != ocekavana)
             vada(QStringLiteral("the hall of fame after the race is not the ten best of old and new"));
         if (m_top10Otevreno != m_ocekavaneTop10)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cisla.h"
 
 #include <QtTest>
@@ -34,8 +35,10 @@ void TestCisla::zaokrouhleni_data()
     QTest::addRow("just above half") << 2.5000001 << qint64(3) << qint64(2);
     QTest::addRow("negative fraction") << -0.7 << qint64(-1) << qint64(0);
     QTest::addRow("nan") << std::nan("") << qint64(0) << qint64(0);
-    QTest::addRow("huge") << 1e300 << std::numeric_limits<qint64>::max() << std::numeric_limits<qint64>::max();
-    QTest::addRow("huge negative") << -1e300 << std::numeric_limits<qint64>::min() << std::numeric_limits<qint64>::min();
+    QTest::addRow("huge") << 1e300 << std::numeric_limits<qint64>::max()
+                          << std::numeric_limits<qint64>::max();
+    QTest::addRow("huge negative") << -1e300 << std::numeric_limits<qint64>::min()
+                                   << std::numeric_limits<qint64>::min();
 }
 
 void TestCisla::zaokrouhleni()
@@ -70,15 +73,24 @@ void TestCisla::obecnyFormat_data()
     QTest::addColumn<double>("x");
     QTest::addColumn<QString>("tecka");
     QTest::addColumn<QString>("carka");
-    QTest::addRow("0.05") << 0.05 << "0.05" << "0,05";
-    QTest::addRow("12.00") << 12.0 << "12" << "12";
-    QTest::addRow("5.10") << 5.10 << "5.1" << "5,1";
-    QTest::addRow("sum of steps") << 0.2 - 0.05 << "0.15" << "0,15";
-    QTest::addRow("negative") << -7.0 << "-7" << "-7";
-    QTest::addRow("negative zero") << -0.0 << "0" << "0";
-    QTest::addRow("15 digits") << 1.0 / 3.0 << "0.333333333333333" << "0,333333333333333";
-    QTest::addRow("crash total") << 50001.0 << "50001" << "50001";
-    QTest::addRow("tan 85") << 11.43 << "11.43" << "11,43";
+    QTest::addRow("0.05") << 0.05 << "0.05"
+                          << "0,05";
+    QTest::addRow("12.00") << 12.0 << "12"
+                           << "12";
+    QTest::addRow("5.10") << 5.10 << "5.1"
+                          << "5,1";
+    QTest::addRow("sum of steps") << 0.2 - 0.05 << "0.15"
+                                  << "0,15";
+    QTest::addRow("negative") << -7.0 << "-7"
+                              << "-7";
+    QTest::addRow("negative zero") << -0.0 << "0"
+                                   << "0";
+    QTest::addRow("15 digits") << 1.0 / 3.0 << "0.333333333333333"
+                               << "0,333333333333333";
+    QTest::addRow("crash total") << 50001.0 << "50001"
+                                 << "50001";
+    QTest::addRow("tan 85") << 11.43 << "11.43"
+                            << "11,43";
 }
 
 void TestCisla::obecnyFormat()
@@ -127,7 +139,8 @@ void TestCisla::oddelovacSystemu()
     if (ocekavany.isEmpty())
         QSKIP("run by CTest with OCEKAVANY_ODDELOVAC");
     QCOMPARE(desetinnyOddelovac(), QLatin1Char(ocekavany.at(0)));
-    QCOMPARE(platforma::obecnyFormat(0.05), QStringLiteral("0") + QLatin1Char(ocekavany.at(0)) + QStringLiteral("05"));
+    QCOMPARE(platforma::obecnyFormat(0.05),
+        QStringLiteral("0") + QLatin1Char(ocekavany.at(0)) + QStringLiteral("05"));
 }
 
 QTEST_GUILESS_MAIN(TestCisla)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "aplikace.h"
 #include "chyba.h"
 #include "formular.h"
@@ -72,10 +73,7 @@ void TestFormular::init()
     Aplikace::zapomenHlavni();
 }
 
-void TestFormular::cleanup()
-{
-    Aplikace::zapomenHlavni();
-}
+void TestFormular::cleanup() { Aplikace::zapomenHlavni(); }
 
 void TestFormular::ramecek_data()
 {
@@ -127,11 +125,13 @@ void TestFormular::vnorenaModalniOkna()
     };
     bool hlavniBlokovano = false;
     ModalniScenar scenar;
-    scenar.potom(&prvni, [&](Formular&) {
-              QVERIFY(prvni.isVisible());
-              QCOMPARE(prvni.windowModality(), Qt::ApplicationModal);
-              prvni.ok->click();
-          })
+    scenar
+        .potom(&prvni,
+            [&](Formular&) {
+                QVERIFY(prvni.isVisible());
+                QCOMPARE(prvni.windowModality(), Qt::ApplicationModal);
+                prvni.ok->click();
+            })
         .potom(&druhe, [&](Formular&) {
             hlavniBlokovano = druhe.isModal() && QApplication::activeModalWidget() == &druhe;
             druhe.Close();
@@ -266,7 +266,8 @@ void TestFormular::ukolyPoPrvnimZobrazeni()
 void TestFormular::velkaIkonaAzPoZobrazeni()
 {
     const auto sipka = [](int velikost) {
-        return QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png").arg(velikost);
+        return QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png")
+            .arg(velikost);
     };
     const auto velikost = [&](int velikost) { return QImage(sipka(velikost)).size(); };
     Okno okno;

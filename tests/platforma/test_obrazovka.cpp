@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows kept on the screen: where a frame goes within an area, and a real
 // window shown into an area that cannot hold its laid-out frame.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "aplikace.h"
 #include "casovac.h"
 #include "chyba.h"
@@ -76,11 +77,7 @@ void TestOvladace::initTestCase()
     nastavZobrazeniChyb([this](const QString& zprava) { m_chyby << zprava; });
 }
 
-void TestOvladace::init()
-{
-    m_chyby.clear();
-}
-
+void TestOvladace::init() { m_chyby.clear(); }
 
 void TestOvladace::popisekSeVelikostiPrizpusobi()
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platno.h"
 
 #include <QApplication>
@@ -109,7 +110,8 @@ void TestPlatno::ctvrtkruhVPocatku()
     for (const auto& bod : neBile(platno)) {
         QCOMPARE(platno.pixel(bod.first, bod.second), QColor(Qt::red));
         const double r = std::hypot(bod.first, bod.second);
-        QVERIFY2(r > h - 1.5 && r <= h + 1e-9, qPrintable(QStringLiteral("%1,%2").arg(bod.first).arg(bod.second)));
+        QVERIFY2(
+            r > h - 1.5 && r <= h + 1e-9, qPrintable(QStringLiteral("%1,%2").arg(bod.first).arg(bod.second)));
         ++cervenych;
     }
     // The arc has no gap: every column and every row up to h holds a pixel.

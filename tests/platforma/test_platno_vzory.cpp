@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The surface draws wide lines as runs of pixels and copies texts from boxes
 // drawn once. Here both are compared pixel for pixel with the plain way of
 // drawing the same figures: the pen's footprint stamped at every pixel of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typing at a focused OK button that stands for a number field.
 
 #include "aplikace.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The faces chosen for the layouts' Windows fonts: whatever this system has,
 // the choice is installed and freely scalable (a bitmap face would leave the
 // labels in one of its few fixed sizes), and it is the font itself whenever

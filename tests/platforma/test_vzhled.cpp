@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The windows' own light colours under a dark desktop theme, opaque labels
 // and the menu bar's colours.
 

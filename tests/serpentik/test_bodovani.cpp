@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bodovani.h"
 
 #include <QtTest>
@@ -16,7 +17,7 @@ BezpecneRychlosti mezeZatacky(int r, int stupne, double f)
 // lists from position 1 on.
 Tcisla pole(const QList<double>& hodnoty)
 {
-    Tcisla vysledek{};
+    Tcisla vysledek {};
     for (int i = 0; i < hodnoty.size(); ++i)
         vysledek[i + 1] = hodnoty[i];
     return vysledek;
@@ -136,20 +137,20 @@ void TestBodovani::obodovaniZatacky_data()
 
     // Curve r 100, flat, f 0.30: vmax 61.76, 5 vmax / 60 = 5.1466.
     QTest::addRow("first of three crashes, all three scored")
-        << 1 << 3 << QList<double>{62, 60, 30} << QList<double>{0, 0, 0}
-        << QList<double>{48900, 5.1466, 10.2931} << QList<double>{48900, 5.1466, 10.2931} << 2;
+        << 1 << 3 << QList<double> { 62, 60, 30 } << QList<double> { 0, 0, 0 }
+        << QList<double> { 48900, 5.1466, 10.2931 } << QList<double> { 48900, 5.1466, 10.2931 } << 2;
     QTest::addRow("crash adds the code to the earlier total")
-        << 2 << 3 << QList<double>{60, 70, 60} << QList<double>{5.0, 6.2, 7.0}
-        << QList<double>{5.1466, 48800, 5.1466} << QList<double>{10.1466, 48806.2, 12.1466} << 2;
+        << 2 << 3 << QList<double> { 60, 70, 60 } << QList<double> { 5.0, 6.2, 7.0 }
+        << QList<double> { 5.1466, 48800, 5.1466 } << QList<double> { 10.1466, 48806.2, 12.1466 } << 2;
     QTest::addRow("positions out of the race stay as they are")
-        << 3 << 1 << QList<double>{60, 0, 0} << QList<double>{10.0, 50001, 50001}
-        << QList<double>{5.1466, 0, 0} << QList<double>{15.1466, 50001, 50001} << 1;
+        << 3 << 1 << QList<double> { 60, 0, 0 } << QList<double> { 10.0, 50001, 50001 }
+        << QList<double> { 5.1466, 0, 0 } << QList<double> { 15.1466, 50001, 50001 } << 1;
     QTest::addRow("dialog closed early: the unasked crash as too slow")
-        << 1 << 3 << QList<double>{60, 0, 0} << QList<double>{0, 0, 0}
-        << QList<double>{5.1466, 48901, 48901} << QList<double>{5.1466, 48901, 48901} << 1;
+        << 1 << 3 << QList<double> { 60, 0, 0 } << QList<double> { 0, 0, 0 }
+        << QList<double> { 5.1466, 48901, 48901 } << QList<double> { 5.1466, 48901, 48901 } << 1;
     QTest::addRow("everybody crashes")
-        << 2 << 2 << QList<double>{100, 62} << QList<double>{5.0, 5.0}
-        << QList<double>{48800, 48800} << QList<double>{48805, 48805} << 0;
+        << 2 << 2 << QList<double> { 100, 62 } << QList<double> { 5.0, 5.0 } << QList<double> { 48800, 48800 }
+        << QList<double> { 48805, 48805 } << 0;
 }
 
 void TestBodovani::obodovaniZatacky()
@@ -163,10 +164,10 @@ void TestBodovani::obodovaniZatacky()
     QFETCH(int, zbyva);
 
     const Tcisla rychlostiHracu = pole(rychlosti);
-    Tcisla casyZatacky{};
+    Tcisla casyZatacky {};
     Tcisla celkoveCasy = pole(predtim);
-    serpentik::obodujZatacku(n, mezeZatacky(100, 0, 0.30), rychlostiHracu, casyZatacky, celkoveCasy,
-                             pocetHracu);
+    serpentik::obodujZatacku(
+        n, mezeZatacky(100, 0, 0.30), rychlostiHracu, casyZatacky, celkoveCasy, pocetHracu);
 
     QCOMPARE(pocetHracu, zbyva);
     const int pocet = int(casy.size());
@@ -174,7 +175,8 @@ void TestBodovani::obodovaniZatacky()
     const QList<double> skutecneCelkem = prvni(celkoveCasy, pocet);
     for (int i = 0; i < pocet; ++i) {
         QVERIFY2(std::abs(skutecneCasy[i] - casy[i]) < 0.0001, qPrintable(QString("position %1").arg(i + 1)));
-        QVERIFY2(std::abs(skutecneCelkem[i] - celkem[i]) < 0.0001, qPrintable(QString("position %1").arg(i + 1)));
+        QVERIFY2(
+            std::abs(skutecneCelkem[i] - celkem[i]) < 0.0001, qPrintable(QString("position %1").arg(i + 1)));
     }
     QCOMPARE(casyZatacky[0], 0.0);
     QCOMPARE(casyZatacky[pocet + 1], 0.0);

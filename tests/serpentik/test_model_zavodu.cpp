@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole race on the race model alone, without a window: two players over
 // three curves, one of them crashing in the first, the other entering the
 // hall of fame, which is then saved to "hs.txt".
@@ -66,10 +67,7 @@ class TestModelZavodu : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        platforma::nastavZdroj({});
-    }
+    void cleanup() { platforma::nastavZdroj({}); }
 
     void celyZavodDvouHracu()
     {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bodovani.h"
 #include "poradi.h"
 
@@ -14,10 +15,10 @@ namespace {
 // behind by a swap shows up as a foreign letter on that row.
 struct Stav {
     Thlasky jmena;
-    Tcisla celkoveCasy{};
-    Tcisla casyZatacky{};
-    Tcisla rychlosti{};
-    Tcisla prumery{};
+    Tcisla celkoveCasy {};
+    Tcisla casyZatacky {};
+    Tcisla rychlosti {};
+    Tcisla prumery {};
     Thlasky hlaskyHracu;
     int pocet = 0;
 
@@ -119,12 +120,12 @@ void TestPoradi::prumer()
 
 void TestPoradi::prumeryVsechPozic()
 {
-    Tcisla celkoveCasy{};
+    Tcisla celkoveCasy {};
     celkoveCasy[1] = 10.26;
     celkoveCasy[2] = 48806.2;
     celkoveCasy[3] = 50001;
     celkoveCasy[4] = 99; // beyond N: not touched
-    Tcisla prumery{};
+    Tcisla prumery {};
     prumery[4] = -1;
     serpentik::spocitejPrumery(celkoveCasy, 2, 3, prumery);
     QCOMPARE(prumery[1], 4.87);
@@ -139,15 +140,18 @@ void TestPoradi::razeni_data()
     QTest::addColumn<QString>("pred");
     QTest::addColumn<QString>("po");
 
-    QTest::addRow("equal totals: nearest the top wins, not stable") << "A:5 B:5 C:3" << "C B A";
-    QTest::addRow("already in order") << "A:3 B:4 C:4" << "A B C";
-    QTest::addRow("fresh crashes behind the racers")
-        << "A:48900 B:10.1 C:7.3 D:48901" << "C B A D";
-    QTest::addRow("earlier crashers stay last in their order")
-        << "A:6 B:48805 C:5 D:50001 E:50001" << "C A B D E";
-    QTest::addRow("a crash after a crawl sorts behind earlier crashers")
-        << "A:50300 B:50001 C:50001" << "B C A";
-    QTest::addRow("a single player") << "A:7" << "A";
+    QTest::addRow("equal totals: nearest the top wins, not stable") << "A:5 B:5 C:3"
+                                                                    << "C B A";
+    QTest::addRow("already in order") << "A:3 B:4 C:4"
+                                      << "A B C";
+    QTest::addRow("fresh crashes behind the racers") << "A:48900 B:10.1 C:7.3 D:48901"
+                                                     << "C B A D";
+    QTest::addRow("earlier crashers stay last in their order") << "A:6 B:48805 C:5 D:50001 E:50001"
+                                                               << "C A B D E";
+    QTest::addRow("a crash after a crawl sorts behind earlier crashers") << "A:50300 B:50001 C:50001"
+                                                                         << "B C A";
+    QTest::addRow("a single player") << "A:7"
+                                     << "A";
     QTest::addRow("fifteen players, reversed")
         << "a:15 b:14 c:13 d:12 e:11 f:10 g:9 h:8 i:7 j:6 k:5 l:4 m:3 n:2 o:1"
         << "o n m l k j i h g f e d c b a";

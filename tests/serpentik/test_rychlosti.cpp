@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rychlosti.h"
 
 #include <QtTest>
@@ -44,8 +45,8 @@ void TestRychlosti::mezeZatacky()
     QFETCH(double, vmin);
     QFETCH(double, tolerance);
 
-    const BezpecneRychlosti meze =
-        serpentik::bezpecneRychlosti(r, stupne, serpentik::uhelVRadianech(stupne), f);
+    const BezpecneRychlosti meze
+        = serpentik::bezpecneRychlosti(r, stupne, serpentik::uhelVRadianech(stupne), f);
     QVERIFY2(std::abs(meze.vmax - vmax) <= tolerance, qPrintable(QString::number(meze.vmax, 'g', 17)));
     QVERIFY2(std::abs(meze.vmin - vmin) <= tolerance, qPrintable(QString::number(meze.vmin, 'g', 17)));
 }
@@ -64,7 +65,11 @@ void TestRychlosti::mezeVeVsechZatackachHry()
                 const BezpecneRychlosti meze = serpentik::bezpecneRychlosti(r, stupne, uhel, f);
                 if (!(std::isfinite(meze.vmax) && meze.vmin >= 0 && meze.vmin < meze.vmax))
                     QFAIL(qPrintable(QString("r %1, %2 deg, f %3: %4 / %5")
-                                         .arg(r).arg(stupne).arg(f).arg(meze.vmax).arg(meze.vmin)));
+                                         .arg(r)
+                                         .arg(stupne)
+                                         .arg(f)
+                                         .arg(meze.vmax)
+                                         .arg(meze.vmin)));
             }
         }
     }

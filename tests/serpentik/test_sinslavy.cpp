@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sinslavy.h"
 
 #include "kodovani.h"
@@ -14,10 +15,7 @@ using serpentik::Thlasky;
 namespace {
 
 // File bytes in the game's code page, written here as text.
-QByteArray cp(const QString& text)
-{
-    return platforma::doCp1250(text);
-}
+QByteArray cp(const QString& text) { return platforma::doCp1250(text); }
 
 SinSlavy precti(const QByteArray& obsah)
 {
@@ -54,7 +52,7 @@ void zapis(const QString& cesta, const QByteArray& bajty)
 // "H1".."H10".
 void vyplnTabulku(Tcisla& vysledky, Thlasky& jmena)
 {
-    const double hodnoty[] = {5.5, 6.25, 7.1, 8.4, 10, 12.35, 15.8, 20, 27.5, 40};
+    const double hodnoty[] = { 5.5, 6.25, 7.1, 8.4, 10, 12.35, 15.8, 20, 27.5, 40 };
     for (int i = 1; i <= 10; ++i) {
         vysledky[i] = hodnoty[i - 1];
         jmena[i] = QStringLiteral("H%1").arg(i);
@@ -115,7 +113,8 @@ void TestSinSlavy::tvarHodnoty_data()
     QTest::addRow("2/3 rounds up") << 2.0 / 3 << QByteArray(" 6.66666666666667E-0001");
     QTest::addRow("9.999999999999999 carries") << 9.999999999999999 << QByteArray(" 1.00000000000000E+0001");
     QTest::addRow("three exponent digits") << 1e-300 << QByteArray(" 1.00000000000000E-0300");
-    QTest::addRow("NaN as 0") << std::numeric_limits<double>::quiet_NaN() << QByteArray(" 0.00000000000000E+0000");
+    QTest::addRow("NaN as 0") << std::numeric_limits<double>::quiet_NaN()
+                              << QByteArray(" 0.00000000000000E+0000");
     QTest::addRow("infinity as 0") << -std::numeric_limits<double>::infinity()
                                    << QByteArray(" 0.00000000000000E+0000");
 }
@@ -159,11 +158,11 @@ void TestSinSlavy::souborJednohoHrace()
 void TestSinSlavy::kruhovaCestaBajtZaBajtem()
 {
     SinSlavy sin;
-    const QStringList jmena = {QStringLiteral("Jiří Šťastný"), QStringLiteral("  mezery kolem  "), QString(),
-                               QStringLiteral("Žluťoučký kůň úpěl ďábelské ódy"), QStringLiteral("Player1"),
-                               QStringLiteral("€ a „uvozovky“"), QStringLiteral("x"), QString(),
-                               QStringLiteral("Ľubo Ĺ"), QStringLiteral("poslední")};
-    const double hodnoty[] = {4.75, 12.35, 0.5, 0.0, 7.1, 8.4, 99999.99, 0.01, 1234.56, -2.5};
+    const QStringList jmena = { QStringLiteral("Jiří Šťastný"), QStringLiteral("  mezery kolem  "), QString(),
+        QStringLiteral("Žluťoučký kůň úpěl ďábelské ódy"), QStringLiteral("Player1"),
+        QStringLiteral("€ a „uvozovky“"), QStringLiteral("x"), QString(), QStringLiteral("Ľubo Ĺ"),
+        QStringLiteral("poslední") };
+    const double hodnoty[] = { 4.75, 12.35, 0.5, 0.0, 7.1, 8.4, 99999.99, 0.01, 1234.56, -2.5 };
     for (int i = 1; i <= 10; ++i) {
         sin.jmena[i] = jmena[i - 1];
         sin.vysledky[i] = hodnoty[i - 1];
@@ -189,7 +188,9 @@ void TestSinSlavy::jmenaSeZnakyMimoRadek_data()
 
     QTest::addRow("line feed") << QStringLiteral("Pepa\nNovák") << cp(QStringLiteral("Pepa Novák"));
     QTest::addRow("CR LF") << QStringLiteral("a\r\nb") << QByteArray("a  b");
-    QTest::addRow("tab, bell, DEL") << QStringLiteral("a\tb\x07" "c\x7f") << QByteArray("a b c ");
+    QTest::addRow("tab, bell, DEL") << QStringLiteral("a\tb\x07"
+                                                      "c\x7f")
+                                    << QByteArray("a b c ");
     QTest::addRow("Japanese") << QStringLiteral("Jan 日本") << QByteArray("Jan ??");
     QTest::addRow("emoji is one character") << QStringLiteral("Ema 😀") << QByteArray("Ema ?");
 }
@@ -218,8 +219,8 @@ void TestSinSlavy::cteni_data()
     QTest::addColumn<QStringList>("jmena");
     QTest::addColumn<QList<double>>("hodnoty");
 
-    const QStringList deset = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
-    const QList<double> hodnotyDeseti = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const QStringList deset = { "a", "b", "c", "d", "e", "f", "g", "h", "i", "j" };
+    const QList<double> hodnotyDeseti = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
     QByteArray crlf;
     QByteArray lf;
     for (int i = 0; i < 10; ++i) {
@@ -234,24 +235,23 @@ void TestSinSlavy::cteni_data()
     QTest::addRow("no line end at the very end") << crlf.chopped(2) << deset << hodnotyDeseti;
     QTest::addRow("more than 20 lines") << crlf + "extra\r\n 1.0E+0000\r\n" << deset << hodnotyDeseti;
     QTest::addRow("empty file") << QByteArray() << prazdne << nuly;
-    QTest::addRow("three entries")
-        << cp(QStringLiteral("Pepa\r\n 5.5E+0000\r\nMáňa\r\n 6.25E+0000\r\n\r\n 7.0E+0000\r\n"))
-        << QStringList{"Pepa", "Máňa", "", "", "", "", "", "", "", ""}
-        << QList<double>{5.5, 6.25, 7, 0, 0, 0, 0, 0, 0, 0};
-    QTest::addRow("name without its value")
-        << cp(QStringLiteral("Pepa\r\n 5.5E+0000\r\nSám"))
-        << QStringList{"Pepa", "Sám", "", "", "", "", "", "", "", ""}
-        << QList<double>{5.5, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::addRow("three entries") << cp(
+        QStringLiteral("Pepa\r\n 5.5E+0000\r\nMáňa\r\n 6.25E+0000\r\n\r\n 7.0E+0000\r\n"))
+                                   << QStringList { "Pepa", "Máňa", "", "", "", "", "", "", "", "" }
+                                   << QList<double> { 5.5, 6.25, 7, 0, 0, 0, 0, 0, 0, 0 };
+    QTest::addRow("name without its value") << cp(QStringLiteral("Pepa\r\n 5.5E+0000\r\nSám"))
+                                            << QStringList { "Pepa", "Sám", "", "", "", "", "", "", "", "" }
+                                            << QList<double> { 5.5, 0, 0, 0, 0, 0, 0, 0, 0, 0 };
     QTest::addRow("blanks kept in names, lone CR kept")
         << QByteArray("  Pepa \t\r\n1\r\na\rb\r\n2\r\n")
-        << QStringList{"  Pepa \t", "a\rb", "", "", "", "", "", "", "", ""}
-        << QList<double>{1, 2, 0, 0, 0, 0, 0, 0, 0, 0};
+        << QStringList { "  Pepa \t", "a\rb", "", "", "", "", "", "", "", "" }
+        << QList<double> { 1, 2, 0, 0, 0, 0, 0, 0, 0, 0 };
     // A value is read like a number from a text file: blank lines before it
     // are skipped, so an empty value line takes the word of the next line.
     QTest::addRow("empty value line reads on")
         << cp(QStringLiteral("Pepa\r\n\r\n 5.5E+0000 ignored\r\nMáňa\r\n 6.0E+0000\r\n"))
-        << QStringList{"Pepa", "Máňa", "", "", "", "", "", "", "", ""}
-        << QList<double>{5.5, 6, 0, 0, 0, 0, 0, 0, 0, 0};
+        << QStringList { "Pepa", "Máňa", "", "", "", "", "", "", "", "" }
+        << QList<double> { 5.5, 6, 0, 0, 0, 0, 0, 0, 0, 0 };
 }
 
 void TestSinSlavy::cteni()
@@ -382,7 +382,7 @@ void TestSinSlavy::ulozeniAPrecteniSouboru()
     sin.jmena[3] = QStringLiteral("Jiří");
     QVERIFY(serpentik::ulozSinSlavy(cesta, sin));
     QCOMPARE(obsah(cesta), serpentik::obsahSouboru(sin));
-    QCOMPARE(QDir(adresar.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"hs.txt"});
+    QCOMPARE(QDir(adresar.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "hs.txt" });
 
     SinSlavy zpet;
     QVERIFY(serpentik::nactiSinSlavy(cesta, zpet));
@@ -447,18 +447,18 @@ void TestSinSlavy::razeniHs_data()
     QTest::addColumn<QList<double>>("serazene");
     QTest::addColumn<QStringList>("jmena");
 
-    QTest::addRow("equal values: the one nearest the top first")
-        << QList<double>{3, 1, 1, 2} << 4 << QList<double>{1, 1, 2, 3} << QStringList{"b", "c", "d", "a"};
-    QTest::addRow("new entry equal to an old one goes behind it")
-        << QList<double>{5, 7, 9, 7} << 4 << QList<double>{5, 7, 7, 9} << QStringList{"a", "b", "d", "c"};
-    QTest::addRow("missing entries (0) go first")
-        << QList<double>{5, 6, 0, 0} << 4 << QList<double>{0, 0, 5, 6} << QStringList{"c", "d", "a", "b"};
-    QTest::addRow("nothing below 100000: slot left as it is")
-        << QList<double>{100000, 5, 200000} << 3 << QList<double>{5, 100000, 200000} << QStringList{"b", "a", "c"};
+    QTest::addRow("equal values: the one nearest the top first") << QList<double> { 3, 1, 1,
+        2 } << 4 << QList<double> { 1, 1, 2, 3 } << QStringList { "b", "c", "d", "a" };
+    QTest::addRow("new entry equal to an old one goes behind it") << QList<double> { 5, 7, 9,
+        7 } << 4 << QList<double> { 5, 7, 7, 9 } << QStringList { "a", "b", "d", "c" };
+    QTest::addRow("missing entries (0) go first") << QList<double> { 5, 6, 0,
+        0 } << 4 << QList<double> { 0, 0, 5, 6 } << QStringList { "c", "d", "a", "b" };
+    QTest::addRow("nothing below 100000: slot left as it is") << QList<double> { 100000, 5,
+        200000 } << 3 << QList<double> { 5, 100000, 200000 } << QStringList { "b", "a", "c" };
     QTest::addRow("slots past n untouched")
-        << QList<double>{3, 2, 1} << 2 << QList<double>{2, 3, 1} << QStringList{"b", "a", "c"};
+        << QList<double> { 3, 2, 1 } << 2 << QList<double> { 2, 3, 1 } << QStringList { "b", "a", "c" };
     QTest::addRow("negative values sort first")
-        << QList<double>{2, -1} << 2 << QList<double>{-1, 2} << QStringList{"b", "a"};
+        << QList<double> { 2, -1 } << 2 << QList<double> { -1, 2 } << QStringList { "b", "a" };
 }
 
 void TestSinSlavy::razeniHs()
@@ -468,7 +468,7 @@ void TestSinSlavy::razeniHs()
     QFETCH(QList<double>, serazene);
     QFETCH(QStringList, jmena);
 
-    Tcisla vysledky{};
+    Tcisla vysledky {};
     Thlasky jmenaHs;
     for (int i = 0; i < hodnoty.size(); ++i) {
         vysledky[i + 1] = hodnoty[i];
@@ -487,21 +487,25 @@ void TestSinSlavy::konecZavodu_data()
     QTest::addColumn<QStringList>("tabulka");
     QTest::addColumn<QStringList>("zaTabulkou");
 
-    const QStringList stara = {"H1", "H2", "H3", "H4", "H5", "H6", "H7", "H8", "H9", "H10"};
+    const QStringList stara = { "H1", "H2", "H3", "H4", "H5", "H6", "H7", "H8", "H9", "H10" };
     // The table holds 5.5, 6.25, 7.1, 8.4, 10, 12.35, 15.8, 20, 27.5, 40.
-    QTest::addRow("nobody finished: only re-sorted") << QList<double>{} << false << stara << QStringList{};
-    QTest::addRow("finisher equal to the tenth") << QList<double>{40} << false << stara << QStringList{"P1"};
+    QTest::addRow("nobody finished: only re-sorted") << QList<double> {} << false << stara << QStringList {};
+    QTest::addRow("finisher equal to the tenth")
+        << QList<double> { 40 } << false << stara << QStringList { "P1" };
     QTest::addRow("finisher just below the tenth")
-        << QList<double>{39.99} << true << (stara.mid(0, 9) << "P1") << QStringList{"H10"};
+        << QList<double> { 39.99 } << true << (stara.mid(0, 9) << "P1") << QStringList { "H10" };
     QTest::addRow("two below the ninth")
-        << QList<double>{10.5, 27.49} << true
-        << QStringList{"H1", "H2", "H3", "H4", "H5", "P1", "H6", "H7", "H8", "P2"} << QStringList{"H9", "H10"};
+        << QList<double> { 10.5, 27.49 } << true
+        << QStringList { "H1", "H2", "H3", "H4", "H5", "P1", "H6", "H7", "H8", "P2" }
+        << QStringList { "H9", "H10" };
     QTest::addRow("new best, equal to an old entry")
-        << QList<double>{4.75, 10} << true
-        << QStringList{"P1", "H1", "H2", "H3", "H4", "H5", "P2", "H6", "H7", "H8"} << QStringList{"H9", "H10"};
+        << QList<double> { 4.75, 10 } << true
+        << QStringList { "P1", "H1", "H2", "H3", "H4", "H5", "P2", "H6", "H7", "H8" }
+        << QStringList { "H9", "H10" };
     QTest::addRow("second finisher qualifies, first does not")
-        << QList<double>{50, 6} << true
-        << QStringList{"H1", "P2", "H2", "H3", "H4", "H5", "H6", "H7", "H8", "H9"} << QStringList{"H10", "P1"};
+        << QList<double> { 50, 6 } << true
+        << QStringList { "H1", "P2", "H2", "H3", "H4", "H5", "H6", "H7", "H8", "H9" }
+        << QStringList { "H10", "P1" };
 }
 
 void TestSinSlavy::konecZavodu()
@@ -511,7 +515,7 @@ void TestSinSlavy::konecZavodu()
     QFETCH(QStringList, tabulka);
     QFETCH(QStringList, zaTabulkou);
 
-    Tcisla vysledkyHs{};
+    Tcisla vysledkyHs {};
     Thlasky jmenaHs;
     vyplnTabulku(vysledkyHs, jmenaHs);
     // Left-overs of an earlier race behind the table are overwritten or
@@ -523,7 +527,7 @@ void TestSinSlavy::konecZavodu()
         std::swap(jmenaHs[1], jmenaHs[10]);
     }
 
-    Tcisla prumeryHracu{};
+    Tcisla prumeryHracu {};
     Thlasky jmenaHracu;
     const int pocetHracu = int(prumery.size());
     for (int j = 1; j <= pocetHracu; ++j) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hall-of-fame file shared by several games, without windows: a game
 // loads, races, and saves while other games write the same file; the lock
 // beside the file, a missing, empty or unreadable file, results that wait

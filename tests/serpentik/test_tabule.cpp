@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bodovani.h"
 #include "hlasky.h"
 #include "poradi.h"
@@ -20,7 +21,10 @@ namespace {
 // Makes every nahodne() call return `tah` while it lives.
 class PevnyTah {
 public:
-    explicit PevnyTah(int tah) { platforma::nastavZdroj([tah](int) { return tah; }); }
+    explicit PevnyTah(int tah)
+    {
+        platforma::nastavZdroj([tah](int) { return tah; });
+    }
     ~PevnyTah() { platforma::nastavZdroj({}); }
     PevnyTah(const PevnyTah&) = delete;
     PevnyTah& operator=(const PevnyTah&) = delete;
@@ -28,7 +32,7 @@ public:
 
 Tcisla tabulkaSlavy(double prvni, double desaty)
 {
-    Tcisla vysledky{};
+    Tcisla vysledky {};
     for (int i = 1; i <= 10; ++i)
         vysledky[i] = prvni + (desaty - prvni) * (i - 1) / 9;
     return vysledky;
@@ -137,17 +141,16 @@ void TestTabule::vysledekZatacky()
     QFETCH(QString, popisek);
     QFETCH(double, celkem);
 
-    Tcisla casyZatacky{};
+    Tcisla casyZatacky {};
     casyZatacky[2] = vysledek;
-    Tcisla celkoveCasy{};
+    Tcisla celkoveCasy {};
     celkoveCasy[2] = 6.2 + vysledek;
     Thlasky hlaskyHracu;
     hlaskyHracu[2] = QStringLiteral("stará");
 
     PevnyTah pevny(tah);
     const QString text = serpentik::zapisVysledekZatacky(2, casyZatacky, celkoveCasy, hlaskyHracu,
-                                                         serpentik::hlaskyRychle(),
-                                                         serpentik::hlaskyPomale(), QChar(','));
+        serpentik::hlaskyRychle(), serpentik::hlaskyPomale(), QChar(','));
     QCOMPARE(text, popisek);
     QVERIFY(std::abs(celkoveCasy[2] - celkem) < 1e-9);
     const bool havarie = vysledek > serpentik::hraniceHavarie;
@@ -182,12 +185,18 @@ void TestTabule::rychlostAMeze_data()
     QTest::addColumn<QString>("popisekRychlosti");
     QTest::addColumn<QString>("popisekMeze");
 
-    QTest::addRow("not asked") << 0.0 << "0" << "0";
-    QTest::addRow("whole") << 60.0 << "60" << "60";
-    QTest::addRow("61.76") << 61.7586 << "62" << "61";
-    QTest::addRow("half to even, down") << 60.5 << "60" << "60";
-    QTest::addRow("half to even, up") << 61.5 << "62" << "61";
-    QTest::addRow("above 360") << 492.623 << "493" << "492";
+    QTest::addRow("not asked") << 0.0 << "0"
+                               << "0";
+    QTest::addRow("whole") << 60.0 << "60"
+                           << "60";
+    QTest::addRow("61.76") << 61.7586 << "62"
+                           << "61";
+    QTest::addRow("half to even, down") << 60.5 << "60"
+                                        << "60";
+    QTest::addRow("half to even, up") << 61.5 << "62"
+                                      << "61";
+    QTest::addRow("above 360") << 492.623 << "493"
+                               << "492";
 }
 
 void TestTabule::rychlostAMeze()
@@ -228,7 +237,7 @@ void TestTabule::konecnyStav()
 // writable in the game's code page (no character becomes "?").
 void TestTabule::hlaskyKazdeHavarie()
 {
-    for (const Thlasky* hlasky : {&serpentik::hlaskyRychle(), &serpentik::hlaskyPomale()}) {
+    for (const Thlasky* hlasky : { &serpentik::hlaskyRychle(), &serpentik::hlaskyPomale() }) {
         QVERIFY((*hlasky)[0].isEmpty());
         for (int i = 16; i < serpentik::pocetSlotu; ++i)
             QVERIFY((*hlasky)[i].isEmpty());
@@ -243,7 +252,7 @@ void TestTabule::hlaskyKazdeHavarie()
     }
     QCOMPARE(serpentik::hlaskyRychle()[1], QStringLiteral("Skončil ve výloze obchodu se spodním prádlem"));
     QCOMPARE(serpentik::hlaskyRychle()[13],
-             QStringLiteral("Přístě něž usedneš za volant (cca za 5 let), tak bez toho rumu predtim"));
+        QStringLiteral("Přístě něž usedneš za volant (cca za 5 let), tak bez toho rumu predtim"));
     QCOMPARE(serpentik::hlaskyPomale()[2], QStringLiteral("Sklouzl do kopřiv v příkope"));
     QCOMPARE(serpentik::hlaskyPomale()[15], QStringLiteral("Kdo to je? Jak tam leze ze hnoje?:)"));
 }
@@ -257,22 +266,22 @@ void TestTabule::havarieVeDruheZatacce()
     jmena[1] = QStringLiteral("A");
     jmena[2] = QStringLiteral("B");
     jmena[3] = QStringLiteral("C");
-    Tcisla celkoveCasy{};
+    Tcisla celkoveCasy {};
     celkoveCasy[1] = 5.0;
     celkoveCasy[2] = 6.2;
     celkoveCasy[3] = 7.0;
-    Tcisla rychlosti{};
+    Tcisla rychlosti {};
     rychlosti[1] = 60;
     rychlosti[2] = 70;
     rychlosti[3] = 60;
-    Tcisla casyZatacky{};
-    Tcisla prumery{};
+    Tcisla casyZatacky {};
+    Tcisla prumery {};
     Thlasky hlaskyHracu;
     int pocetHracu = 3;
     const int n = 2;
 
-    serpentik::obodujZatacku(n, serpentik::bezpecneRychlosti(100, 0, 0.0, 0.30), rychlosti, casyZatacky,
-                             celkoveCasy, pocetHracu);
+    serpentik::obodujZatacku(
+        n, serpentik::bezpecneRychlosti(100, 0, 0.0, 0.30), rychlosti, casyZatacky, celkoveCasy, pocetHracu);
     QCOMPARE(celkoveCasy[2], 48806.2);
     serpentik::spocitejPrumery(celkoveCasy, n, 3, prumery);
     serpentik::serad(celkoveCasy, 3, [&](int i, int m) {
@@ -286,8 +295,7 @@ void TestTabule::havarieVeDruheZatacce()
 
     PevnyTah pevny(4);
     const QString zatacka = serpentik::zapisVysledekZatacky(3, casyZatacky, celkoveCasy, hlaskyHracu,
-                                                            serpentik::hlaskyRychle(),
-                                                            serpentik::hlaskyPomale(), QChar('.'));
+        serpentik::hlaskyRychle(), serpentik::hlaskyPomale(), QChar('.'));
     const QString celkem = serpentik::popisekCelkovehoCasu(celkoveCasy[3], hlaskyHracu[3], QChar('.'));
     QCOMPARE(zatacka, serpentik::hlaskyRychle()[5]);
     QCOMPARE(celkem, zatacka);

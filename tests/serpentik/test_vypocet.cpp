@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worked solution of a curve: its numbers against the safe-speed and
 // scoring units, and the text a pupil reads for every kind of curve and
 // every kind of drive.
@@ -25,10 +26,7 @@ serpentik::Zatacka zatacka(int r, int stupne, int k)
     return z;
 }
 
-QString carkou(double x, int mist)
-{
-    return platforma::pevnyFormat(x, mist, QLatin1Char(','));
-}
+QString carkou(double x, int mist) { return platforma::pevnyFormat(x, mist, QLatin1Char(',')); }
 
 } // namespace
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "zatacka.h"
 
 #include "nahoda.h"
@@ -16,7 +17,8 @@ using serpentik::Zatacka;
 // the generator was used.
 class ScenarLosovani {
 public:
-    explicit ScenarLosovani(QList<int> tahy) : m_tahy(tahy.begin(), tahy.end())
+    explicit ScenarLosovani(QList<int> tahy)
+        : m_tahy(tahy.begin(), tahy.end())
     {
         platforma::nastavZdroj([this](int m) {
             m_meze.append(m);
@@ -66,15 +68,15 @@ void TestZatacka::losovani_data()
     QTest::addColumn<QList<int>>("meze");
 
     QTest::addRow("r 20, 0 deg, first friction stands")
-        << QList<int>{0, 10, 0} << 20 << 0 << 5 << QList<int>{400, 56, 60};
+        << QList<int> { 0, 10, 0 } << 20 << 0 << 5 << QList<int> { 400, 56, 60 };
     QTest::addRow("r 419, 45 deg, f 0.64")
-        << QList<int>{399, 55, 59} << 419 << 45 << 64 << QList<int>{400, 56, 60};
+        << QList<int> { 399, 55, 59 } << 419 << 45 << 64 << QList<int> { 400, 56, 60 };
     QTest::addRow("-10 deg redraws f 0.05 and 0.17, keeps 0.18")
-        << QList<int>{80, 0, 0, 12, 13} << 100 << -10 << 18 << QList<int>{400, 56, 60, 60, 60};
+        << QList<int> { 80, 0, 0, 12, 13 } << 100 << -10 << 18 << QList<int> { 400, 56, 60, 60, 60 };
     QTest::addRow("-7 deg redraws f 0.12, keeps 0.13")
-        << QList<int>{80, 3, 7, 8} << 100 << -7 << 13 << QList<int>{400, 56, 60, 60};
+        << QList<int> { 80, 3, 7, 8 } << 100 << -7 << 13 << QList<int> { 400, 56, 60, 60 };
     QTest::addRow("-1 deg keeps f 0.05")
-        << QList<int>{80, 9, 0} << 100 << -1 << 5 << QList<int>{400, 56, 60};
+        << QList<int> { 80, 9, 0 } << 100 << -1 << 5 << QList<int> { 400, 56, 60 };
 }
 
 void TestZatacka::losovani()
@@ -112,7 +114,8 @@ void TestZatacka::treniVzdyPrevysiVnejsiSklon()
         QVERIFY(z.stupne >= -10 && z.stupne <= 45);
         QVERIFY(z.k >= 5 && z.k <= 64);
         if (z.stupne < 0)
-            QVERIFY2(z.f > std::tan(-z.uhelKlopeni), qPrintable(QString("%1 deg, f %2").arg(z.stupne).arg(z.f)));
+            QVERIFY2(
+                z.f > std::tan(-z.uhelKlopeni), qPrintable(QString("%1 deg, f %2").arg(z.stupne).arg(z.f)));
         if (z.stupne == -10)
             nejmensiKPri10 = std::min(nejmensiKPri10, z.k);
         videnaStupne.insert(z.stupne);
@@ -128,26 +131,46 @@ void TestZatacka::obrazky_data()
     QTest::addColumn<QString>("pocasi");
     QTest::addColumn<QString>("gumy");
 
-    QTest::addRow("0.05") << 5 << "snih.bmp" << "sjetenaledu.bmp";
-    QTest::addRow("0.09") << 9 << "snih.bmp" << "sjetenaledu.bmp";
-    QTest::addRow("0.10") << 10 << "snih.bmp" << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.14") << 14 << "snih.bmp" << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.15") << 15 << "dest.bmp" << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.19") << 19 << "dest.bmp" << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.20") << 20 << "dest.bmp" << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.24") << 24 << "dest.bmp" << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.25") << 25 << "oblacno.bmp" << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.29") << 29 << "oblacno.bmp" << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.30") << 30 << "slunce.bmp" << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.34") << 34 << "slunce.bmp" << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.35") << 35 << "oblacno.bmp" << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.39") << 39 << "oblacno.bmp" << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.40") << 40 << "slunce.bmp" << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.49") << 49 << "slunce.bmp" << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.50") << 50 << "oblacno.bmp" << "kvalitninagume.bmp";
-    QTest::addRow("0.54") << 54 << "oblacno.bmp" << "kvalitninagume.bmp";
-    QTest::addRow("0.55") << 55 << "slunce.bmp" << "kvalitninagume.bmp";
-    QTest::addRow("0.64") << 64 << "slunce.bmp" << "kvalitninagume.bmp";
+    QTest::addRow("0.05") << 5 << "snih.bmp"
+                          << "sjetenaledu.bmp";
+    QTest::addRow("0.09") << 9 << "snih.bmp"
+                          << "sjetenaledu.bmp";
+    QTest::addRow("0.10") << 10 << "snih.bmp"
+                          << "sjetenaasfaltu.bmp";
+    QTest::addRow("0.14") << 14 << "snih.bmp"
+                          << "sjetenaasfaltu.bmp";
+    QTest::addRow("0.15") << 15 << "dest.bmp"
+                          << "sjetenaasfaltu.bmp";
+    QTest::addRow("0.19") << 19 << "dest.bmp"
+                          << "sjetenaasfaltu.bmp";
+    QTest::addRow("0.20") << 20 << "dest.bmp"
+                          << "kvalitninaasfaltu.bmp";
+    QTest::addRow("0.24") << 24 << "dest.bmp"
+                          << "kvalitninaasfaltu.bmp";
+    QTest::addRow("0.25") << 25 << "oblacno.bmp"
+                          << "sjetenaasfaltu.bmp";
+    QTest::addRow("0.29") << 29 << "oblacno.bmp"
+                          << "sjetenaasfaltu.bmp";
+    QTest::addRow("0.30") << 30 << "slunce.bmp"
+                          << "sjetenaasfaltu.bmp";
+    QTest::addRow("0.34") << 34 << "slunce.bmp"
+                          << "sjetenaasfaltu.bmp";
+    QTest::addRow("0.35") << 35 << "oblacno.bmp"
+                          << "kvalitninaasfaltu.bmp";
+    QTest::addRow("0.39") << 39 << "oblacno.bmp"
+                          << "kvalitninaasfaltu.bmp";
+    QTest::addRow("0.40") << 40 << "slunce.bmp"
+                          << "kvalitninaasfaltu.bmp";
+    QTest::addRow("0.49") << 49 << "slunce.bmp"
+                          << "kvalitninaasfaltu.bmp";
+    QTest::addRow("0.50") << 50 << "oblacno.bmp"
+                          << "kvalitninagume.bmp";
+    QTest::addRow("0.54") << 54 << "oblacno.bmp"
+                          << "kvalitninagume.bmp";
+    QTest::addRow("0.55") << 55 << "slunce.bmp"
+                          << "kvalitninagume.bmp";
+    QTest::addRow("0.64") << 64 << "slunce.bmp"
+                          << "kvalitninagume.bmp";
 }
 
 void TestZatacka::obrazky()
@@ -188,7 +211,7 @@ void TestZatacka::caraSilnice()
 
 void TestZatacka::caraZeme()
 {
-    const CaraSklonu ocekavana{QPoint(0, 130), QPoint(150, 130)};
+    const CaraSklonu ocekavana { QPoint(0, 130), QPoint(150, 130) };
     QVERIFY(serpentik::caraZeme() == ocekavana);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's thirteen windows for a test program, created once (they live
 // until the program ends, as in the game) in a temporary working directory
@@ -6,10 +7,10 @@
 // of the program are caught instead of shown and performed.
 
 #include "Unit1.h"
-#include "okna.h"
 #include "aplikace.h"
 #include "chyba.h"
 #include "modalniscenar.h"
+#include "okna.h"
 
 #include <QDir>
 #include <QFile>

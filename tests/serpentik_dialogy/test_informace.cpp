@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help, rules and authors windows: their texts line by line, the greyed
 // boxes that take no focus, the legend and the logo, their frames, and the
 // menu entries that open them modally over a main window that does not react.
@@ -165,7 +166,8 @@ void TestInformace::texty()
     const QStringList radky = pole->radky();
     for (int i = 0; i < std::min(radky.size(), ocekavane.size()); ++i) {
         QVERIFY2(radky[i] == ocekavane[i],
-            qPrintable(QStringLiteral("line %1: [%2], expected [%3]").arg(i + 1).arg(radky[i], ocekavane[i])));
+            qPrintable(
+                QStringLiteral("line %1: [%2], expected [%3]").arg(i + 1).arg(radky[i], ocekavane[i])));
     }
     QCOMPARE(radky.size(), ocekavane.size());
 }
@@ -196,7 +198,9 @@ void TestInformace::textovePoleNebereFokus()
     QTextCursor konec(pole->document());
     konec.movePosition(QTextCursor::End);
     QVERIFY2(pole->cursorRect(konec).bottom() < pole->viewport()->height(),
-        qPrintable(QStringLiteral("%1 >= %2").arg(pole->cursorRect(konec).bottom()).arg(pole->viewport()->height())));
+        qPrintable(QStringLiteral("%1 >= %2")
+                       .arg(pole->cursorRect(konec).bottom())
+                       .arg(pole->viewport()->height())));
     // Greyed: there is text on the box, but none of it in the black of
     // enabled text.
     const Inkoust text = inkoust(pole);
@@ -214,12 +218,16 @@ void TestInformace::legenda_data()
     QTest::addColumn<QPoint>("polohaPopisku");
     QTest::addColumn<QString>("text");
     const TForm12& f = *m_napoveda;
-    QTest::addRow("snow") << f.Image1 << QPoint(56, 256) << "snih.bmp" << f.Label2 << QPoint(120, 272) << "Sníh, mráz, náledí";
-    QTest::addRow("rain") << f.Image2 << QPoint(56, 312) << "dest.bmp" << f.Label3 << QPoint(120, 328) << "déšť";
-    QTest::addRow("clouds") << f.Image3 << QPoint(56, 368) << "oblacno.bmp" << f.Label4 << QPoint(120, 384) << "oblačno";
-    QTest::addRow("sun") << f.Image4 << QPoint(56, 424) << "slunce.bmp" << f.Label5 << QPoint(120, 440) << "jasno";
-    QTest::addRow("worn on ice") << f.Image6 << QPoint(248, 256) << "sjetenaledu.bmp" << f.Label6 << QPoint(312, 272)
-                                 << "sjeté pneu na náledí";
+    QTest::addRow("snow") << f.Image1 << QPoint(56, 256) << "snih.bmp" << f.Label2 << QPoint(120, 272)
+                          << "Sníh, mráz, náledí";
+    QTest::addRow("rain") << f.Image2 << QPoint(56, 312) << "dest.bmp" << f.Label3 << QPoint(120, 328)
+                          << "déšť";
+    QTest::addRow("clouds") << f.Image3 << QPoint(56, 368) << "oblacno.bmp" << f.Label4 << QPoint(120, 384)
+                            << "oblačno";
+    QTest::addRow("sun") << f.Image4 << QPoint(56, 424) << "slunce.bmp" << f.Label5 << QPoint(120, 440)
+                         << "jasno";
+    QTest::addRow("worn on ice") << f.Image6 << QPoint(248, 256) << "sjetenaledu.bmp" << f.Label6
+                                 << QPoint(312, 272) << "sjeté pneu na náledí";
     QTest::addRow("worn on asphalt") << f.Image7 << QPoint(248, 312) << "sjetenaasfaltu.bmp" << f.Label7
                                      << QPoint(312, 328) << "sjeté pneu na asfaltu";
     QTest::addRow("racing on asphalt") << f.Image8 << QPoint(248, 368) << "kvalitninaasfaltu.bmp" << f.Label8
@@ -266,8 +274,8 @@ void TestInformace::autori()
         int vyska;
         bool tucne;
     };
-    for (const Radek& r : { Radek { f.Label1, { 224, 64 }, 16, true }, Radek { f.Label2, { 232, 104 }, 15, false },
-             Radek { f.Label3, { 232, 136 }, 13, false } }) {
+    for (const Radek& r : { Radek { f.Label1, { 224, 64 }, 16, true },
+             Radek { f.Label2, { 232, 104 }, 15, false }, Radek { f.Label3, { 232, 136 }, 13, false } }) {
         QVERIFY(!r.popisek->text().trimmed().isEmpty());
         QCOMPARE(r.popisek->pos(), r.poloha);
         QCOMPARE(r.popisek->font().pixelSize(), r.vyska);
@@ -321,7 +329,8 @@ void TestInformace::menuOtevreModalne()
     // through the window system as a user's click would be.
     QMenuBar* lista = Form1->menu();
     const QPoint mistoPrikazu = lista->mapTo(Form1, lista->actionGeometry(Form1->Nejlepvsledky1).center());
-    const auto klikniNaPrikaz = [&] { QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, mistoPrikazu); };
+    const auto klikniNaPrikaz
+        = [&] { QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, mistoPrikazu); };
 
     bool modalni = false;
     ModalniScenar scenar;

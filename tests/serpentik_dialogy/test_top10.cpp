@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "TOP 10" window: its fixed contents, the twenty row labels filled from
 // the hall of fame, OK and the close box, and showings repeated without
 // labels piling up.
@@ -49,10 +50,7 @@ QChar oddelovac()
     return ocekavany.isEmpty() ? QLatin1Char('.') : QChar::fromLatin1(ocekavany.at(0));
 }
 
-QString sOddelovacem(QString text)
-{
-    return text.replace(QLatin1Char(','), oddelovac());
-}
+QString sOddelovacem(QString text) { return text.replace(QLatin1Char(','), oddelovac()); }
 
 void nastavSin()
 {
@@ -62,10 +60,7 @@ void nastavSin()
     }
 }
 
-Popisek* radek(int skupina, int i)
-{
-    return Form10->popisky[skupina][i];
-}
+Popisek* radek(int skupina, int i) { return Form10->popisky[skupina][i]; }
 
 QStringList texty()
 {
@@ -84,10 +79,7 @@ QList<Popisek*> cislaPoradi()
         Form10->Label7, Form10->Label8, Form10->Label9, Form10->Label10 };
 }
 
-int popiskuNaOkne()
-{
-    return int(Form10->findChildren<QLabel*>().size());
-}
+int popiskuNaOkne() { return int(Form10->findChildren<QLabel*>().size()); }
 
 // Shows the table; `vOkne` runs while it is open, then OK is clicked.
 void zobrazAPotvrd(const std::function<void()>& vOkne = {})
@@ -125,15 +117,9 @@ private:
     OknaHry m_hra;
 };
 
-void TestTop10::initTestCase()
-{
-    m_hra.vytvor();
-}
+void TestTop10::initTestCase() { m_hra.vytvor(); }
 
-void TestTop10::init()
-{
-    nastavSin();
-}
+void TestTop10::init() { nastavSin(); }
 
 void TestTop10::cleanupTestCase()
 {
@@ -150,8 +136,8 @@ void TestTop10::pevnyObsah_data()
     QTest::addColumn<bool>("kurziva");
     QTest::addRow("title") << Form10->Label12 << "Nejlepší výsledky" << QPoint(128, 8) << 16 << true << false;
     QTest::addRow("name column") << Form10->Label16 << "Jméno" << QPoint(48, 40) << 13 << false << true;
-    QTest::addRow("value column") << Form10->Label11 << "Průměr včetně koeficientu" << QPoint(248, 40) << 13 << false
-                                  << true;
+    QTest::addRow("value column") << Form10->Label11 << "Průměr včetně koeficientu" << QPoint(248, 40) << 13
+                                  << false << true;
     for (int r = 1; r <= 10; ++r) {
         QTest::addRow("rank %d", r) << cislaPoradi()[r - 1] << QString::number(r)
                                     << QPoint(16, 64 + 32 * (r - 1)) << 16 << false << false;

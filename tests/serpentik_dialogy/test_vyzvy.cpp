@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 // The three prompts after the final results board: their layouts, where each
 // answer leads (the next prompt, a settings dialog, the end of the program or
 // the next race), and the close box that ends the chain.
 
 #include "Unit1.h"
+#include "Unit10.h"
 #include "Unit2.h"
 #include "Unit4.h"
 #include "Unit5.h"
@@ -10,7 +12,6 @@
 #include "Unit7.h"
 #include "Unit8.h"
 #include "Unit9.h"
-#include "Unit10.h"
 #include "oknahry.h"
 #include "ovladace.h"
 
@@ -22,10 +23,7 @@ using platforma::Tlacitko;
 
 namespace {
 
-QList<Formular*> vyzvy()
-{
-    return { Form7, Form8, Form9 };
-}
+QList<Formular*> vyzvy() { return { Form7, Form8, Form9 }; }
 
 // "Ano", "Ne", or "x" for the title-bar close box.
 void odpovez(Formular* vyzva, const QString& odpoved)
@@ -74,10 +72,7 @@ private:
     OknaHry m_hra;
 };
 
-void TestVyzvy::initTestCase()
-{
-    m_hra.vytvor();
-}
+void TestVyzvy::initTestCase() { m_hra.vytvor(); }
 
 void TestVyzvy::init()
 {
@@ -106,12 +101,14 @@ void TestVyzvy::vzhled_data()
     QTest::addRow("new race") << static_cast<Formular*>(Form7) << "Nová hra" << QRect(205, 322, 255, 231)
                               << Form7->Label1 << "Novou hru?" << QPoint(64, 56) << Form7->Ano
                               << QRect(64, 104, 57, 33) << Form7->Ne << QRect(128, 104, 57, 33);
-    QTest::addRow("same players") << static_cast<Formular*>(Form8) << "Stejní hráči" << QRect(199, 312, 270, 243)
-                                  << Form8->Label1 << "Stejní hráči?" << QPoint(48, 16) << Form8->Button1
-                                  << QRect(40, 64, 57, 33) << Form8->Button2 << QRect(112, 64, 57, 33);
-    QTest::addRow("same curves") << static_cast<Formular*>(Form9) << "Stejný počet kol" << QRect(190, 306, 284, 266)
-                                 << Form9->Label1 << "Stejný počet kol?" << QPoint(32, 16) << Form9->Button1
-                                 << QRect(40, 72, 57, 33) << Form9->Button2 << QRect(112, 72, 57, 33);
+    QTest::addRow("same players") << static_cast<Formular*>(Form8) << "Stejní hráči"
+                                  << QRect(199, 312, 270, 243) << Form8->Label1 << "Stejní hráči?"
+                                  << QPoint(48, 16) << Form8->Button1 << QRect(40, 64, 57, 33)
+                                  << Form8->Button2 << QRect(112, 64, 57, 33);
+    QTest::addRow("same curves") << static_cast<Formular*>(Form9) << "Stejný počet kol"
+                                 << QRect(190, 306, 284, 266) << Form9->Label1 << "Stejný počet kol?"
+                                 << QPoint(32, 16) << Form9->Button1 << QRect(40, 72, 57, 33)
+                                 << Form9->Button2 << QRect(112, 72, 57, 33);
 }
 
 void TestVyzvy::vzhled()
@@ -161,8 +158,8 @@ void TestVyzvy::retezec_data()
     QTest::addColumn<bool>("konec");
     const auto zadne = static_cast<Formular*>(nullptr);
     QTest::addRow("Ne ends the program") << QStringList { "Ne" } << zadne << true;
-    QTest::addRow("Ano, Ne opens the player count") << QStringList { "Ano", "Ne" } << static_cast<Formular*>(Form2)
-                                                    << false;
+    QTest::addRow("Ano, Ne opens the player count")
+        << QStringList { "Ano", "Ne" } << static_cast<Formular*>(Form2) << false;
     QTest::addRow("Ano, Ano, Ne opens the number of curves")
         << QStringList { "Ano", "Ano", "Ne" } << static_cast<Formular*>(Form4) << false;
     QTest::addRow("close box on the first") << QStringList { "x" } << zadne << false;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's windows in a test: a temporary working directory holding the
 // eight pictures and a hall of fame, the thirteen windows created once, the
@@ -12,11 +13,11 @@
 #include "Unit5.h"
 #include "Unit6.h"
 #include "aplikace.h"
-#include "okna.h"
 #include "chyba.h"
 #include "ciselnepole.h"
 #include "modalniscenar.h"
 #include "nahoda.h"
+#include "okna.h"
 #include "ovladace.h"
 
 #include <QDir>
@@ -42,10 +43,7 @@ inline const QStringList obrazkyHry = {
     QStringLiteral("kvalitninagume.bmp"),
 };
 
-inline QString cestaObrazku(const QString& jmeno)
-{
-    return QStringLiteral(SERPENTIK_DATA "/") + jmeno;
-}
+inline QString cestaObrazku(const QString& jmeno) { return QStringLiteral(SERPENTIK_DATA "/") + jmeno; }
 
 // A hall-of-fame file as the game writes it: name line, value line, CR LF.
 inline QByteArray souborSineSlavy(std::initializer_list<QPair<QByteArray, QByteArray>> radky)
@@ -230,10 +228,11 @@ inline void nastavHrace(const QStringList& jmena)
 {
     ModalniScenar scenar;
     scenar
-        .potom(Form2, [&](platforma::Formular&) {
-            Form2->SpinEdit1->nastavHodnotu(int(jmena.size()));
-            Form2->Button1->click();
-        })
+        .potom(Form2,
+            [&](platforma::Formular&) {
+                Form2->SpinEdit1->nastavHodnotu(int(jmena.size()));
+                Form2->Button1->click();
+            })
         .potom(Form3, [&](platforma::Formular&) {
             for (int k = 1; k <= jmena.size(); ++k)
                 Form2->jmena[k]->setText(jmena[k - 1]);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: program start, its controls and menu, the curve display
 // (captions, bank sketch, curve drawing, pictures by band) and the race
 // frame's start and error path.
@@ -111,10 +112,7 @@ private:
     ProstrediHry m_hra;
 };
 
-void TestHlavniOkno::initTestCase()
-{
-    m_hra.priprav(beznaSinSlavy());
-}
+void TestHlavniOkno::initTestCase() { m_hra.priprav(beznaSinSlavy()); }
 
 void TestHlavniOkno::init()
 {
@@ -159,19 +157,20 @@ void TestHlavniOkno::startBezNastaveniHracu()
 
 void TestHlavniOkno::oknaVPoradi()
 {
-    const QList<platforma::Formular*> okna = { Form1, Form2, Form3, Form4, Form5, Form6, Form7,
-                                               Form8, Form9, Form10, Form11, Form12, Form13 };
-    const QStringList titulky = { "Serpentik", "Počet Hráčů", "Players", "Počet zatáček", "Rychlost",
-                                  "VYSLEDKY", "Nová hra", "Stejní hráči", "Stejný počet kol", "TOP 10",
-                                  "Autoři", "Nápověda", "Form13" };
+    const QList<platforma::Formular*> okna
+        = { Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10, Form11, Form12, Form13 };
+    const QStringList titulky
+        = { "Serpentik", "Počet Hráčů", "Players", "Počet zatáček", "Rychlost", "VYSLEDKY", "Nová hra",
+              "Stejní hráči", "Stejný počet kol", "TOP 10", "Autoři", "Nápověda", "Form13" };
     for (int i = 0; i < okna.size(); ++i) {
         QVERIFY(okna[i]);
         QCOMPARE(okna[i]->windowTitle(), titulky[i]);
     }
     QCOMPARE(platforma::Aplikace::hlavniFormular(), Form1);
     // The game's icon on the main window and the settings dialogs only.
-    for (platforma::Formular* okno : { static_cast<platforma::Formular*>(Form1), static_cast<platforma::Formular*>(Form2),
-                                       static_cast<platforma::Formular*>(Form3), static_cast<platforma::Formular*>(Form4) })
+    for (platforma::Formular* okno :
+        { static_cast<platforma::Formular*>(Form1), static_cast<platforma::Formular*>(Form2),
+            static_cast<platforma::Formular*>(Form3), static_cast<platforma::Formular*>(Form4) })
         QVERIFY(!okno->windowIcon().isNull());
 }
 
@@ -216,8 +215,8 @@ void TestHlavniOkno::popisky()
     QVERIFY(ovladac);
     QCOMPARE(ovladac->parentWidget(), Form1->klient());
     QCOMPARE(ovladac->pos(), pozice);
-    if (jmeno != QLatin1String("cisloZ") && jmeno != QLatin1String("polomer") && jmeno != QLatin1String("soucinitel")
-        && jmeno != QLatin1String("uhelS"))
+    if (jmeno != QLatin1String("cisloZ") && jmeno != QLatin1String("polomer")
+        && jmeno != QLatin1String("soucinitel") && jmeno != QLatin1String("uhelS"))
         QCOMPARE(ovladac->text(), popisek);
     QCOMPARE(ovladac->font().family(), platforma::pismo(QStringLiteral("MS Sans Serif"), 11).family());
     QCOMPARE(ovladac->font().pixelSize(), vyskaPisma);
@@ -292,10 +291,18 @@ void TestHlavniOkno::popiskyZatacky_data()
     QTest::addColumn<QString>("polomer");
     QTest::addColumn<QString>("uhel");
     QTest::addColumn<QString>("treni");
-    QTest::addRow("smallest") << 20 << -7 << 64 << "20" << "-7" << "0.64";
-    QTest::addRow("flat") << 100 << 0 << 30 << "100" << "0" << "0.3";
-    QTest::addRow("largest") << 419 << 45 << 5 << "419" << "45" << "0.05";
-    QTest::addRow("tenths") << 250 << 12 << 35 << "250" << "12" << "0.35";
+    QTest::addRow("smallest") << 20 << -7 << 64 << "20"
+                              << "-7"
+                              << "0.64";
+    QTest::addRow("flat") << 100 << 0 << 30 << "100"
+                          << "0"
+                          << "0.3";
+    QTest::addRow("largest") << 419 << 45 << 5 << "419"
+                             << "45"
+                             << "0.05";
+    QTest::addRow("tenths") << 250 << 12 << 35 << "250"
+                            << "12"
+                            << "0.35";
 }
 
 void TestHlavniOkno::popiskyZatacky()
@@ -359,9 +366,8 @@ void TestHlavniOkno::sklon_data()
     QTest::addColumn<QList<QPoint>>("cerne");
     QTest::addColumn<QList<QPoint>>("bile");
     // Ground from (0, 130) to (150, 130) in every case.
-    QTest::addRow("0 deg: road on the ground")
-        << 0 << QList<QPoint> { { 0, 130 }, { 75, 130 }, { 149, 130 } }
-        << QList<QPoint> { { 75, 129 }, { 75, 131 }, { 0, 129 } };
+    QTest::addRow("0 deg: road on the ground") << 0 << QList<QPoint> { { 0, 130 }, { 75, 130 }, { 149, 130 } }
+                                               << QList<QPoint> { { 75, 129 }, { 75, 131 }, { 0, 129 } };
     // h = round(tan(-7 deg) * 150) = -18: from (150, 130) up to (0, 112),
     // whose end pixel is left out.
     QTest::addRow("-7 deg: rising to the left")
@@ -386,9 +392,11 @@ void TestHlavniOkno::sklon()
     const platforma::Platno& platno = Form1->sklon->platno();
     QCOMPARE(platno.obraz().size(), QSize(150, 150));
     for (const QPoint& bod : cerne)
-        QVERIFY2(jeBarvy(platno, bod.x(), bod.y(), Qt::black), qPrintable(QStringLiteral("%1,%2").arg(bod.x()).arg(bod.y())));
+        QVERIFY2(jeBarvy(platno, bod.x(), bod.y(), Qt::black),
+            qPrintable(QStringLiteral("%1,%2").arg(bod.x()).arg(bod.y())));
     for (const QPoint& bod : bile)
-        QVERIFY2(jeBarvy(platno, bod.x(), bod.y(), Qt::white), qPrintable(QStringLiteral("%1,%2").arg(bod.x()).arg(bod.y())));
+        QVERIFY2(jeBarvy(platno, bod.x(), bod.y(), Qt::white),
+            qPrintable(QStringLiteral("%1,%2").arg(bod.x()).arg(bod.y())));
     QVERIFY(jeBarvy(platno, 10, 10, Qt::white));
     // One pixel per column on the ground, one per column of the road where
     // it lies on the surface: nothing else is drawn.
@@ -424,7 +432,8 @@ void TestHlavniOkno::kruh()
                 continue;
             ++cervenych;
             const double vzdalenost = std::hypot(x, y);
-            QVERIFY2(vzdalenost > h - 1.5 && vzdalenost <= h, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            QVERIFY2(
+                vzdalenost > h - 1.5 && vzdalenost <= h, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
         }
     }
     QVERIFY(cervenych >= h);
@@ -441,26 +450,46 @@ void TestHlavniOkno::pasmaObrazku_data()
     QTest::addColumn<int>("k");
     QTest::addColumn<QString>("pocasi");
     QTest::addColumn<QString>("gumy");
-    QTest::addRow("0.05") << 5 << "snih.bmp" << "sjetenaledu.bmp";
-    QTest::addRow("0.09") << 9 << "snih.bmp" << "sjetenaledu.bmp";
-    QTest::addRow("0.10") << 10 << "snih.bmp" << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.14") << 14 << "snih.bmp" << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.15") << 15 << "dest.bmp" << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.19") << 19 << "dest.bmp" << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.20") << 20 << "dest.bmp" << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.24") << 24 << "dest.bmp" << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.25") << 25 << "oblacno.bmp" << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.29") << 29 << "oblacno.bmp" << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.30") << 30 << "slunce.bmp" << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.34") << 34 << "slunce.bmp" << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.35") << 35 << "oblacno.bmp" << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.39") << 39 << "oblacno.bmp" << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.40") << 40 << "slunce.bmp" << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.49") << 49 << "slunce.bmp" << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.50") << 50 << "oblacno.bmp" << "kvalitninagume.bmp";
-    QTest::addRow("0.54") << 54 << "oblacno.bmp" << "kvalitninagume.bmp";
-    QTest::addRow("0.55") << 55 << "slunce.bmp" << "kvalitninagume.bmp";
-    QTest::addRow("0.64") << 64 << "slunce.bmp" << "kvalitninagume.bmp";
+    QTest::addRow("0.05") << 5 << "snih.bmp"
+                          << "sjetenaledu.bmp";
+    QTest::addRow("0.09") << 9 << "snih.bmp"
+                          << "sjetenaledu.bmp";
+    QTest::addRow("0.10") << 10 << "snih.bmp"
+                          << "sjetenaasfaltu.bmp";
+    QTest::addRow("0.14") << 14 << "snih.bmp"
+                          << "sjetenaasfaltu.bmp";
+    QTest::addRow("0.15") << 15 << "dest.bmp"
+                          << "sjetenaasfaltu.bmp";
+    QTest::addRow("0.19") << 19 << "dest.bmp"
+                          << "sjetenaasfaltu.bmp";
+    QTest::addRow("0.20") << 20 << "dest.bmp"
+                          << "kvalitninaasfaltu.bmp";
+    QTest::addRow("0.24") << 24 << "dest.bmp"
+                          << "kvalitninaasfaltu.bmp";
+    QTest::addRow("0.25") << 25 << "oblacno.bmp"
+                          << "sjetenaasfaltu.bmp";
+    QTest::addRow("0.29") << 29 << "oblacno.bmp"
+                          << "sjetenaasfaltu.bmp";
+    QTest::addRow("0.30") << 30 << "slunce.bmp"
+                          << "sjetenaasfaltu.bmp";
+    QTest::addRow("0.34") << 34 << "slunce.bmp"
+                          << "sjetenaasfaltu.bmp";
+    QTest::addRow("0.35") << 35 << "oblacno.bmp"
+                          << "kvalitninaasfaltu.bmp";
+    QTest::addRow("0.39") << 39 << "oblacno.bmp"
+                          << "kvalitninaasfaltu.bmp";
+    QTest::addRow("0.40") << 40 << "slunce.bmp"
+                          << "kvalitninaasfaltu.bmp";
+    QTest::addRow("0.49") << 49 << "slunce.bmp"
+                          << "kvalitninaasfaltu.bmp";
+    QTest::addRow("0.50") << 50 << "oblacno.bmp"
+                          << "kvalitninagume.bmp";
+    QTest::addRow("0.54") << 54 << "oblacno.bmp"
+                          << "kvalitninagume.bmp";
+    QTest::addRow("0.55") << 55 << "slunce.bmp"
+                          << "kvalitninagume.bmp";
+    QTest::addRow("0.64") << 64 << "slunce.bmp"
+                          << "kvalitninagume.bmp";
 }
 
 void TestHlavniOkno::pasmaObrazku()
@@ -501,7 +530,9 @@ void TestHlavniOkno::chybejiciObrazekOpustiZavod()
     losovani.zatacka(100, 0, 15).zatacka(100, 0, 30).zatacka(100, 0, 30);
     ModalniScenar scenar;
     for (int n = 1; n <= 3; ++n)
-        scenar.potom(Form5, rychlosti({ 1 })).potom(Form6, tabule([&] { hlavicky << Form6->zatacC->text(); }));
+        scenar.potom(Form5, rychlosti({ 1 })).potom(Form6, tabule([&] {
+            hlavicky << Form6->zatacC->text();
+        }));
     scenar.potom(Form7, zavriKrizkem());
     Form1->Nov1->trigger();
     overScenar(scenar);

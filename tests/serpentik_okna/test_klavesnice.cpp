@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The speed and player-count dialogs at the keyboard, through the real
 // windows: OK holds the focus, the digits a player types go into the number
 // field, and Enter stores them.

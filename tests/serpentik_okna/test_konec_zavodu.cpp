@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The end of a race through the real windows: the final board's OK merges
 // the finishers into the hall of fame, saves "hs.txt", opens "TOP 10" when
 // someone beat the tenth entry, and leads through the new-race prompts,
@@ -56,10 +57,7 @@ private:
     ProstrediHry m_hra;
 };
 
-void TestKonecZavodu::initTestCase()
-{
-    m_hra.priprav(beznaSinSlavy());
-}
+void TestKonecZavodu::initTestCase() { m_hra.priprav(beznaSinSlavy()); }
 
 void TestKonecZavodu::init()
 {
@@ -73,9 +71,11 @@ void TestKonecZavodu::init()
     Form1->zavod.vysledkyHs = sinSlavy.vysledky;
 }
 
-void TestKonecZavodu::zavod(const QList<int>& rychlostiHracu, bool top10, Losovani& losovani, ModalniScenar& scenar)
+void TestKonecZavodu::zavod(
+    const QList<int>& rychlostiHracu, bool top10, Losovani& losovani, ModalniScenar& scenar)
 {
-    const bool vsichniHavaruji = std::all_of(rychlostiHracu.begin(), rychlostiHracu.end(), [](int v) { return v > 61; });
+    const bool vsichniHavaruji
+        = std::all_of(rychlostiHracu.begin(), rychlostiHracu.end(), [](int v) { return v > 61; });
     losovani.zatacka(100, 0, 30);
     scenar.potom(Form5, rychlosti(rychlostiHracu)).potom(Form6, tabule());
     if (vsichniHavaruji) {
@@ -102,43 +102,31 @@ void TestKonecZavodu::kvalifikace_data()
     QTest::addColumn<bool>("top10");
     QTest::addColumn<QByteArray>("soubor");
     // At 50 km/h every curve takes 6.18: an average of 5.87.
-    QTest::addRow("equal to the tenth") << QStringList { "Cecil" } << QList<int> { 50 } << 5.87 << false
-                                        << sinSlavy({ { "Ema", " 5.00000000000000E+0000" },
-                                                      { "Filip", " 5.10000000000000E+0000" },
-                                                      { "Gita", " 5.20000000000000E+0000" },
-                                                      { "Hugo", " 5.25000000000000E+0000" },
-                                                      { "Ivana", " 5.30000000000000E+0000" },
-                                                      { "Jakub", " 5.35000000000000E+0000" },
-                                                      { "Kl\xE1ra", " 5.40000000000000E+0000" },
-                                                      { "Luk\xE1\x9A", " 5.45000000000000E+0000" },
-                                                      { "Marie", " 5.50000000000000E+0000" },
-                                                      { "Nikola", " 5.87000000000000E+0000" } });
+    QTest::addRow("equal to the tenth")
+        << QStringList { "Cecil" } << QList<int> { 50 } << 5.87 << false
+        << sinSlavy({ { "Ema", " 5.00000000000000E+0000" }, { "Filip", " 5.10000000000000E+0000" },
+               { "Gita", " 5.20000000000000E+0000" }, { "Hugo", " 5.25000000000000E+0000" },
+               { "Ivana", " 5.30000000000000E+0000" }, { "Jakub", " 5.35000000000000E+0000" },
+               { "Kl\xE1ra", " 5.40000000000000E+0000" }, { "Luk\xE1\x9A", " 5.45000000000000E+0000" },
+               { "Marie", " 5.50000000000000E+0000" }, { "Nikola", " 5.87000000000000E+0000" } });
     // At 55 km/h: 5.33.
-    QTest::addRow("below the tenth") << QStringList { "Šimon" } << QList<int> { 55 } << 5.6 << true
-                                     << sinSlavy({ { "Ema", " 5.00000000000000E+0000" },
-                                                   { "Filip", " 5.10000000000000E+0000" },
-                                                   { "Gita", " 5.20000000000000E+0000" },
-                                                   { "Hugo", " 5.25000000000000E+0000" },
-                                                   { "Ivana", " 5.30000000000000E+0000" },
-                                                   { "\x8Aimon", " 5.33000000000000E+0000" },
-                                                   { "Jakub", " 5.35000000000000E+0000" },
-                                                   { "Kl\xE1ra", " 5.40000000000000E+0000" },
-                                                   { "Luk\xE1\x9A", " 5.45000000000000E+0000" },
-                                                   { "Marie", " 5.50000000000000E+0000" } });
+    QTest::addRow("below the tenth")
+        << QStringList { "Šimon" } << QList<int> { 55 } << 5.6 << true
+        << sinSlavy({ { "Ema", " 5.00000000000000E+0000" }, { "Filip", " 5.10000000000000E+0000" },
+               { "Gita", " 5.20000000000000E+0000" }, { "Hugo", " 5.25000000000000E+0000" },
+               { "Ivana", " 5.30000000000000E+0000" }, { "\x8Aimon", " 5.33000000000000E+0000" },
+               { "Jakub", " 5.35000000000000E+0000" }, { "Kl\xE1ra", " 5.40000000000000E+0000" },
+               { "Luk\xE1\x9A", " 5.45000000000000E+0000" }, { "Marie", " 5.50000000000000E+0000" } });
     // 60 and 58 km/h: 4.89 and 5.06; Marie and Nikola drop out.
-    QTest::addRow("two below the ninth") << QStringList { "Olga", "Pavel Novák" } << QList<int> { 58, 60 } << 5.6 << true
-                                         << sinSlavy({ { "Pavel Nov\xE1k", " 4.89000000000000E+0000" },
-                                                       { "Ema", " 5.00000000000000E+0000" },
-                                                       { "Olga", " 5.06000000000000E+0000" },
-                                                       { "Filip", " 5.10000000000000E+0000" },
-                                                       { "Gita", " 5.20000000000000E+0000" },
-                                                       { "Hugo", " 5.25000000000000E+0000" },
-                                                       { "Ivana", " 5.30000000000000E+0000" },
-                                                       { "Jakub", " 5.35000000000000E+0000" },
-                                                       { "Kl\xE1ra", " 5.40000000000000E+0000" },
-                                                       { "Luk\xE1\x9A", " 5.45000000000000E+0000" } });
-    QTest::addRow("everyone crashed") << QStringList { "Rita", "Saša" } << QList<int> { 62, 70 } << 5.6 << false
-                                      << beznaSinSlavy();
+    QTest::addRow("two below the ninth")
+        << QStringList { "Olga", "Pavel Novák" } << QList<int> { 58, 60 } << 5.6 << true
+        << sinSlavy({ { "Pavel Nov\xE1k", " 4.89000000000000E+0000" }, { "Ema", " 5.00000000000000E+0000" },
+               { "Olga", " 5.06000000000000E+0000" }, { "Filip", " 5.10000000000000E+0000" },
+               { "Gita", " 5.20000000000000E+0000" }, { "Hugo", " 5.25000000000000E+0000" },
+               { "Ivana", " 5.30000000000000E+0000" }, { "Jakub", " 5.35000000000000E+0000" },
+               { "Kl\xE1ra", " 5.40000000000000E+0000" }, { "Luk\xE1\x9A", " 5.45000000000000E+0000" } });
+    QTest::addRow("everyone crashed")
+        << QStringList { "Rita", "Saša" } << QList<int> { 62, 70 } << 5.6 << false << beznaSinSlavy();
 }
 
 void TestKonecZavodu::kvalifikace()
@@ -209,16 +197,11 @@ void TestKonecZavodu::neUlozIUkonci()
     QCOMPARE(m_hra.ukonceni, 1);
     QVERIFY(!Form1->isVisible());
     QCOMPARE(obsahSouboru(m_hra.cesta(QStringLiteral("hs.txt"))),
-             sinSlavy({ { "Anna", " 4.89000000000000E+0000" },
-                        { "Ema", " 5.00000000000000E+0000" },
-                        { "Filip", " 5.10000000000000E+0000" },
-                        { "Gita", " 5.20000000000000E+0000" },
-                        { "Hugo", " 5.25000000000000E+0000" },
-                        { "Ivana", " 5.30000000000000E+0000" },
-                        { "Jakub", " 5.35000000000000E+0000" },
-                        { "Kl\xE1ra", " 5.40000000000000E+0000" },
-                        { "Luk\xE1\x9A", " 5.45000000000000E+0000" },
-                        { "Marie", " 5.50000000000000E+0000" } }));
+        sinSlavy({ { "Anna", " 4.89000000000000E+0000" }, { "Ema", " 5.00000000000000E+0000" },
+            { "Filip", " 5.10000000000000E+0000" }, { "Gita", " 5.20000000000000E+0000" },
+            { "Hugo", " 5.25000000000000E+0000" }, { "Ivana", " 5.30000000000000E+0000" },
+            { "Jakub", " 5.35000000000000E+0000" }, { "Kl\xE1ra", " 5.40000000000000E+0000" },
+            { "Luk\xE1\x9A", " 5.45000000000000E+0000" }, { "Marie", " 5.50000000000000E+0000" } }));
     QVERIFY(!Form1->zavodBezi());
 }
 
@@ -230,10 +213,11 @@ void TestKonecZavodu::anoNeOteviraPocetHracu()
     zavod({ 45, 50 }, false, losovani, scenar);
     scenar.potom(Form7, klikni(Form7->Ano))
         .potom(Form8, klikni(Form8->Button2))
-        .potom(Form2, [](platforma::Formular&) {
-            Form2->SpinEdit1->nastavHodnotu(4);
-            Form2->Button1->click();
-        })
+        .potom(Form2,
+            [](platforma::Formular&) {
+                Form2->SpinEdit1->nastavHodnotu(4);
+                Form2->Button1->click();
+            })
         .potom(Form3, klikni(Form3->Button1));
     Form1->Nov1->trigger();
     // Nothing more: no question about the curves, no race.
@@ -288,8 +272,8 @@ void TestKonecZavodu::anoAnoAnoZacneDalsiZavodPoZavreniTabule()
     losovani.zatacka(100, 0, 30).zatacka(100, 0, 30).zatacka(100, 0, 30);
     scenar.potom(Form5, [&](platforma::Formular& okno) {
         tabuleZavrena = !Form6->jeModalni() && !Form6->isVisible() && !Form9->isVisible();
-        novyZacatek = !Form1->zavod.konecHry && Form1->zavod.celkoveCasy[1] == 0.0 && Form1->zavod.pocetHracu == 3
-            && Form1->cisloZ->text() == QLatin1String("1");
+        novyZacatek = !Form1->zavod.konecHry && Form1->zavod.celkoveCasy[1] == 0.0
+            && Form1->zavod.pocetHracu == 3 && Form1->cisloZ->text() == QLatin1String("1");
         rychlosti({ 50, 45, 40 }, &dotazani)(okno);
     });
     QString prvniHlavicka;
@@ -323,9 +307,8 @@ void TestKonecZavodu::krizekVyzvyKonciRetez()
     Losovani losovani;
     ModalniScenar scenar;
     zavod({ 45, 50 }, false, losovani, scenar);
-    const QList<QPair<platforma::Formular*, QAbstractButton*>> vyzvy = {
-        { Form7, Form7->Ano }, { Form8, Form8->Button1 }, { Form9, Form9->Button1 }
-    };
+    const QList<QPair<platforma::Formular*, QAbstractButton*>> vyzvy
+        = { { Form7, Form7->Ano }, { Form8, Form8->Button1 }, { Form9, Form9->Button1 } };
     for (int i = 0; i < odpovediAno; ++i)
         scenar.potom(vyzvy[i].first, klikni(vyzvy[i].second));
     scenar.potom(vyzvy[odpovediAno].first, zavriKrizkem());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The race settings: the player-count dialog with the name boxes it puts on
 // the player-names window, and the number-of-curves dialog. The title-bar
 // close box cancels either dialog.
@@ -55,15 +56,9 @@ private:
     ProstrediHry m_hra;
 };
 
-void TestNastaveni::initTestCase()
-{
-    m_hra.priprav(beznaSinSlavy());
-}
+void TestNastaveni::initTestCase() { m_hra.priprav(beznaSinSlavy()); }
 
-void TestNastaveni::init()
-{
-    m_hra.chyby.clear();
-}
+void TestNastaveni::init() { m_hra.chyby.clear(); }
 
 void TestNastaveni::okna_data()
 {
@@ -119,11 +114,12 @@ void TestNastaveni::menuOteviraDialogy()
     bool modalni = false;
     ModalniScenar scenar;
     scenar
-        .potom(Form2, [&](platforma::Formular& okno) {
-            zaostrenoHraci = Form2->focusWidget();
-            modalni = okno.windowModality() == Qt::ApplicationModal;
-            okno.close();
-        })
+        .potom(Form2,
+            [&](platforma::Formular& okno) {
+                zaostrenoHraci = Form2->focusWidget();
+                modalni = okno.windowModality() == Qt::ApplicationModal;
+                okno.close();
+            })
         .potom(Form4, [&](platforma::Formular& okno) {
             zaostrenoZatacky = Form4->focusWidget();
             okno.close();
@@ -144,10 +140,11 @@ void TestNastaveni::petPakTriHraci()
         ModalniScenar scenar;
         QStringList naOkne;
         scenar
-            .potom(Form2, [&](platforma::Formular&) {
-                napisDoPole(Form2->SpinEdit1, QString::number(pocet));
-                Form2->Button1->click();
-            })
+            .potom(Form2,
+                [&](platforma::Formular&) {
+                    napisDoPole(Form2->SpinEdit1, QString::number(pocet));
+                    Form2->Button1->click();
+                })
             .potom(Form3, [&](platforma::Formular&) {
                 naOkne = viditelnaJmena();
                 Form3->Button1->click();
@@ -194,10 +191,11 @@ void TestNastaveni::patnactHracu()
 {
     ModalniScenar scenar;
     scenar
-        .potom(Form2, [](platforma::Formular&) {
-            napisDoPole(Form2->SpinEdit1, QStringLiteral("99"));
-            Form2->Button1->click();
-        })
+        .potom(Form2,
+            [](platforma::Formular&) {
+                napisDoPole(Form2->SpinEdit1, QStringLiteral("99"));
+                Form2->Button1->click();
+            })
         .potom(Form3, [](platforma::Formular&) { Form3->Button1->click(); });
     Form1->EditaceHr1->trigger();
     overScenar(scenar);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's windows under the palette a dark desktop theme hands to Qt:
 // every text keeps the colours it was laid out with and stays readable, and
 // a long crash message on the board is covered, not overwritten, by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's windows shown on screens of the sizes found in classrooms: each
 // frame lies within the screen less its panels, and where the laid-out frame
 // fits, the window stands exactly where it was laid out. (The main window has

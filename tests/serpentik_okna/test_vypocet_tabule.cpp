@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Výpočet" on the results board: it opens the worked solution of the curve
 // just driven over the board, the solution closes back to the board, and
 // the board's OK then goes on with the race as it always did.
@@ -23,10 +24,7 @@ private:
     ProstrediHry m_hra;
 };
 
-void TestVypocetTabule::initTestCase()
-{
-    m_hra.priprav(beznaSinSlavy());
-}
+void TestVypocetTabule::initTestCase() { m_hra.priprav(beznaSinSlavy()); }
 
 void TestVypocetTabule::tlacitko()
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole races through the real speed dialog and results board: speeds
 // entered in standings order, crashes and their messages, the ordering, the
 // board's captions and colours, the final state, and the board's labels
@@ -30,10 +31,7 @@ struct Radek {
     QString cas;
 };
 
-Radek radek(int i)
-{
-    return { text(0, i), text(1, i), text(6, i), barva(6, i), text(2, i), text(3, i) };
-}
+Radek radek(int i) { return { text(0, i), text(1, i), text(6, i), barva(6, i), text(2, i), text(3, i) }; }
 
 void porovnej(const Radek& skutecny, const Radek& ocekavany, int i)
 {
@@ -41,7 +39,8 @@ void porovnej(const Radek& skutecny, const Radek& ocekavany, int i)
     QVERIFY2(skutecny.jmeno == ocekavany.jmeno, qPrintable(kde + ": " + skutecny.jmeno));
     QVERIFY2(skutecny.celkem == ocekavany.celkem, qPrintable(kde + ": " + skutecny.celkem));
     QVERIFY2(skutecny.prumer == ocekavany.prumer, qPrintable(kde + ": " + skutecny.prumer));
-    QVERIFY2(skutecny.barvaPrumeru == ocekavany.barvaPrumeru, qPrintable(kde + ": " + skutecny.barvaPrumeru.name()));
+    QVERIFY2(skutecny.barvaPrumeru == ocekavany.barvaPrumeru,
+        qPrintable(kde + ": " + skutecny.barvaPrumeru.name()));
     QVERIFY2(skutecny.rychlost == ocekavany.rychlost, qPrintable(kde + ": " + skutecny.rychlost));
     QVERIFY2(skutecny.cas == ocekavany.cas, qPrintable(kde + ": " + skutecny.cas));
 }
@@ -61,10 +60,7 @@ ModalniScenar::Krok tabuleS(QString hlavicka, QString maxV, QString minV, QList<
     });
 }
 
-int popiskuNaTabuli()
-{
-    return int(Form6->klient()->findChildren<QLabel*>().size());
-}
+int popiskuNaTabuli() { return int(Form6->klient()->findChildren<QLabel*>().size()); }
 
 } // namespace
 
@@ -91,10 +87,7 @@ private:
     ProstrediHry m_hra;
 };
 
-void TestZavod::initTestCase()
-{
-    m_hra.priprav(beznaSinSlavy());
-}
+void TestZavod::initTestCase() { m_hra.priprav(beznaSinSlavy()); }
 
 void TestZavod::init()
 {
@@ -139,13 +132,16 @@ void TestZavod::tabuleRozlozeni_data()
     QTest::addRow("stav") << "stav" << QPoint(48, 8) << "Stav po zatáčce č." << 16 << false << limetova;
     QTest::addRow("Label16") << "Label16" << QPoint(48, 40) << "Jméno" << 13 << true << QColor();
     QTest::addRow("Label17") << "Label17" << QPoint(184, 40) << "Celkový čas" << 13 << true << fuchsiova;
-    QTest::addRow("Label22") << "Label22" << QPoint(512, 40) << "Přepočítávaný průměr" << 13 << true << olivova;
+    QTest::addRow("Label22") << "Label22" << QPoint(512, 40) << "Přepočítávaný průměr" << 13 << true
+                             << olivova;
     QTest::addRow("Label19") << "Label19" << QPoint(656, 40) << "Rychlost" << 13 << true
                              << QApplication::palette().color(QPalette::ToolTipBase);
     QTest::addRow("Label18") << "Label18" << QPoint(720, 40) << "Čas v zatáčce" << 13 << true << QColor();
-    QTest::addRow("Label21") << "Label21" << QPoint(568, 0) << "Maximální Rychlost:" << 13 << true << QColor(255, 0, 0);
+    QTest::addRow("Label21") << "Label21" << QPoint(568, 0) << "Maximální Rychlost:" << 13 << true
+                             << QColor(255, 0, 0);
     QTest::addRow("MaxV") << "MaxV" << QPoint(696, 0) << QString() << 13 << false << QColor(255, 0, 0);
-    QTest::addRow("Label20") << "Label20" << QPoint(568, 16) << "Minimální rychlost:" << 13 << true << QColor(0, 255, 255);
+    QTest::addRow("Label20") << "Label20" << QPoint(568, 16) << "Minimální rychlost:" << 13 << true
+                             << QColor(0, 255, 255);
     QTest::addRow("MinV") << "MinV" << QPoint(696, 16) << QString() << 13 << false << QColor(0, 255, 255);
     QTest::addRow("Label1") << "Label1" << QPoint(16, 64) << "1" << 16 << false << QColor();
     QTest::addRow("Label9") << "Label9" << QPoint(16, 320) << "9" << 16 << false << QColor();
@@ -161,10 +157,18 @@ void TestZavod::tabuleRozlozeni()
     QFETCH(bool, kurziva);
     QFETCH(QColor, pozadi);
     const QHash<QString, Popisek*> popisky = {
-        { "stav", Form6->stav }, { "Label16", Form6->Label16 }, { "Label17", Form6->Label17 },
-        { "Label22", Form6->Label22 }, { "Label19", Form6->Label19 }, { "Label18", Form6->Label18 },
-        { "Label21", Form6->Label21 }, { "MaxV", Form6->MaxV }, { "Label20", Form6->Label20 },
-        { "MinV", Form6->MinV }, { "Label1", Form6->Label1 }, { "Label9", Form6->Label9 },
+        { "stav", Form6->stav },
+        { "Label16", Form6->Label16 },
+        { "Label17", Form6->Label17 },
+        { "Label22", Form6->Label22 },
+        { "Label19", Form6->Label19 },
+        { "Label18", Form6->Label18 },
+        { "Label21", Form6->Label21 },
+        { "MaxV", Form6->MaxV },
+        { "Label20", Form6->Label20 },
+        { "MinV", Form6->MinV },
+        { "Label1", Form6->Label1 },
+        { "Label9", Form6->Label9 },
         { "Label15", Form6->Label15 },
     };
     Popisek* ovladac = popisky.value(jmeno);
@@ -192,21 +196,24 @@ void TestZavod::celyZavod()
     losovani.zatacka(100, 0, 30).zatacka(100, 0, 30).hlaska(4).zatacka(100, 0, 30);
     ModalniScenar scenar;
     scenar.potom(Form5, rychlosti({ 60, 55, 50 }, &dotazani))
-        .potom(Form6, tabuleS("1", "61", "0",
-                              { { "Anna", "5.15", "4.89", zluta, "60", "5.15" },
-                                { "Bára", "5.61", "5.33", kastanova, "55", "5.61" },
-                                { "Cyril", "6.18", "5.87", olivova, "50", "6.18" } }))
+        .potom(Form6,
+            tabuleS("1", "61", "0",
+                { { "Anna", "5.15", "4.89", zluta, "60", "5.15" },
+                    { "Bára", "5.61", "5.33", kastanova, "55", "5.61" },
+                    { "Cyril", "6.18", "5.87", olivova, "50", "6.18" } }))
         // Bára is too fast (code 48800) and drops to third.
         .potom(Form5, rychlosti({ 61, 62, 58 }, &dotazani))
-        .potom(Form6, tabuleS("2", "61", "0",
-                              { { "Anna", "10.21", "4.85", zluta, "61", "5.06" },
-                                { "Cyril", "11.5", "5.46", kastanova, "58", "5.32" },
-                                { "Bára", hruska, "DNF", olivova, "62", hruska } }))
+        .potom(Form6,
+            tabuleS("2", "61", "0",
+                { { "Anna", "10.21", "4.85", zluta, "61", "5.06" },
+                    { "Cyril", "11.5", "5.46", kastanova, "58", "5.32" },
+                    { "Bára", hruska, "DNF", olivova, "62", hruska } }))
         .potom(Form5, rychlosti({ 60, 61 }, &dotazani))
-        .potom(Form6, tabuleS("3 -Konečný stav", "61", "0",
-                              { { "Anna", "15.36", "4.86", zluta, "60", "5.15" },
-                                { "Cyril", "16.56", "5.24", kastanova, "61", "5.06" },
-                                { "Bára", hruska, "DNF", olivova, "0", "0" } }))
+        .potom(Form6,
+            tabuleS("3 -Konečný stav", "61", "0",
+                { { "Anna", "15.36", "4.86", zluta, "60", "5.15" },
+                    { "Cyril", "16.56", "5.24", kastanova, "61", "5.06" },
+                    { "Bára", hruska, "DNF", olivova, "0", "0" } }))
         .potom(Form10, [](platforma::Formular&) { Form10->Button1->click(); })
         .potom(Form7, zavriKrizkem());
     Form1->Nov1->trigger();
@@ -233,11 +240,15 @@ void TestZavod::vsichniHavarujiVPrvniZatacce()
     Losovani losovani;
     losovani.zatacka(200, 30, 10).hlaska(7).hlaska(3);
     ModalniScenar scenar;
-    scenar.potom(Form5, rychlosti({ 100, 200 }))
+    scenar
+        .potom(Form5, rychlosti({ 100, 200 }))
         // Too fast (48900, even) ranks above too slow (48901).
-        .potom(Form6, tabuleS("1 -Konečný stav", "135", "107",
-                              { { "Eva", serpentik::hlaskyRychle()[7], "DNF", olivova, "200", serpentik::hlaskyRychle()[7] },
-                                { "Dan", serpentik::hlaskyPomale()[3], "DNF", olivova, "100", serpentik::hlaskyPomale()[3] } }))
+        .potom(Form6,
+            tabuleS("1 -Konečný stav", "135", "107",
+                { { "Eva", serpentik::hlaskyRychle()[7], "DNF", olivova, "200",
+                      serpentik::hlaskyRychle()[7] },
+                    { "Dan", serpentik::hlaskyPomale()[3], "DNF", olivova, "100",
+                        serpentik::hlaskyPomale()[3] } }))
         .potom(Form7, zavriKrizkem());
     Form1->Nov1->trigger();
     overScenar(scenar);
@@ -256,19 +267,22 @@ void TestZavod::havarieZaJezdciAHlaskySHracem()
     losovani.zatacka(419, 10, 64).hlaska(2).zatacka(419, 10, 64).zatacka(419, 10, 64).hlaska(5);
     ModalniScenar scenar;
     scenar.potom(Form5, rychlosti({ 1, 300 }))
-        .potom(Form6, tabuleS("1", "221", "0",
-                              { { "Xenie", "1107", "DNF", olivova, "1", "1107" },
-                                { "Yvo", yvo, "DNF", olivova, "300", yvo } }))
+        .potom(Form6,
+            tabuleS("1", "221", "0",
+                { { "Xenie", "1107", "DNF", olivova, "1", "1107" },
+                    { "Yvo", yvo, "DNF", olivova, "300", yvo } }))
         .potom(Form5, rychlosti({ 1 }))
-        .potom(Form6, tabuleS("2", "221", "0",
-                              { { "Xenie", "2214", "DNF", olivova, "1", "1107" },
-                                { "Yvo", yvo, "DNF", olivova, "0", "0" } }))
+        .potom(Form6,
+            tabuleS("2", "221", "0",
+                { { "Xenie", "2214", "DNF", olivova, "1", "1107" },
+                    { "Yvo", yvo, "DNF", olivova, "0", "0" } }))
         // Xenie's total with the crash code (50914) passes Yvo's 50001: she
         // ends behind the earlier crasher, and Yvo's message moves with him.
         .potom(Form5, rychlosti({ 300 }))
-        .potom(Form6, tabuleS("3 -Konečný stav", "221", "0",
-                              { { "Yvo", yvo, "DNF", olivova, "0", "0" },
-                                { "Xenie", xenie, "DNF", olivova, "300", xenie } }))
+        .potom(Form6,
+            tabuleS("3 -Konečný stav", "221", "0",
+                { { "Yvo", yvo, "DNF", olivova, "0", "0" },
+                    { "Xenie", xenie, "DNF", olivova, "300", xenie } }))
         .potom(Form7, zavriKrizkem());
     Form1->Nov1->trigger();
     overScenar(scenar);
@@ -304,12 +318,13 @@ void TestZavod::predcasneZavreniRychlosti()
     losovani.hlaska(1).hlaska(9);
     ModalniScenar scenar;
     scenar
-        .potom(Form5, [](platforma::Formular& okno) {
-            Form5->SpinEdit1->nastavHodnotu(120);
-            Form5->OK->click();
-            QCOMPARE(Form5->player->text(), QStringLiteral("Radka"));
-            okno.close();
-        })
+        .potom(Form5,
+            [](platforma::Formular& okno) {
+                Form5->SpinEdit1->nastavHodnotu(120);
+                Form5->OK->click();
+                QCOMPARE(Form5->player->text(), QStringLiteral("Radka"));
+                okno.close();
+            })
         .potom(Form6, tabule([&] {
             QCOMPARE(Form6->MinV->text(), minV);
             QCOMPARE(text(0, 1), QStringLiteral("Petr"));
@@ -383,12 +398,13 @@ void TestZavod::krizekTabuleNechaCasyZatacky()
     // of fame, no prompt.
     scenar.potom(Form5, rychlosti({ 50 }))
         .potom(Form6, zavriKrizkem())
-        .potom(Form5, [&](platforma::Formular& okno) {
-            casPoStartu = text(3, 1);
-            jmenoPoStartu = text(0, 1);
-            sirkaJmenaPoStartu = Form6->popisky[0][1]->width();
-            okno.close();
-        })
+        .potom(Form5,
+            [&](platforma::Formular& okno) {
+                casPoStartu = text(3, 1);
+                jmenoPoStartu = text(0, 1);
+                sirkaJmenaPoStartu = Form6->popisky[0][1]->width();
+                okno.close();
+            })
         .potom(Form6, zavriKrizkem());
     Form1->Nov1->trigger();
     Form1->Nov1->trigger();
@@ -412,7 +428,9 @@ void TestZavod::popiskyTabuleNepribyvaji()
         ModalniScenar scenar;
         for (int n = 1; n <= 3; ++n) {
             losovani.zatacka(100, 0, 30);
-            scenar.potom(Form5, rychlosti(QList<int>(15, 40))).potom(Form6, tabule([&] { pocty << popiskuNaTabuli(); }));
+            scenar.potom(Form5, rychlosti(QList<int>(15, 40))).potom(Form6, tabule([&] {
+                pocty << popiskuNaTabuli();
+            }));
         }
         scenar.potom(Form7, zavriKrizkem());
         Form1->Nov1->trigger();

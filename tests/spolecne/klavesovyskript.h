@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keys typed as a short script: digits and letters as themselves, <BS>,
 // <Del>, <L>, <R>, <U>, <D>, <Enter>, <Space> and <Tab> for the named keys.

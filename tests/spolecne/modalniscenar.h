@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drives modal windows in tests without an event loop: every modal showing
 // takes the next step of the scenario, which acts on the window as a user

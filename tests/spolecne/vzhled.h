@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading a window's looks back from its pixels: the palette a dark desktop
 // theme hands to Qt, and how well a text stands out from its background.

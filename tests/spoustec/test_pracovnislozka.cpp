@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The working folder the Windows launcher fills before it starts the game:
 // a fake installation whose shipped files each hold "dodaný <name>", and a
 // working folder prepared with what an earlier run left there.
@@ -23,10 +24,7 @@ QStringList vsechnyDodane()
     return nazvy;
 }
 
-QByteArray dodany(const QString& nazev)
-{
-    return "dodaný " + nazev.toUtf8();
-}
+QByteArray dodany(const QString& nazev) { return "dodaný " + nazev.toUtf8(); }
 
 bool zapis(const QString& cesta, const QByteArray& obsah)
 {
@@ -46,10 +44,7 @@ Soubory obsahSlozky(const QString& slozka)
     return obsah;
 }
 
-std::filesystem::path cesta(const QString& text)
-{
-    return QFileInfo(text).filesystemAbsoluteFilePath();
-}
+std::filesystem::path cesta(const QString& text) { return QFileInfo(text).filesystemAbsoluteFilePath(); }
 
 } // namespace
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "auto.h"
 
 #include "kresleni.h"
@@ -19,8 +20,8 @@ void kresliAuto(QPainter& malir, const QPointF& stred, double uhelStupne, double
 
     malir.setPen(QPen(Qt::black, obrys * 0.8));
     malir.setBrush(QColor(20, 20, 20));
-    for (const qreal x : {-6.5, 6.0})
-        for (const qreal y : {-6.0, 6.0})
+    for (const qreal x : { -6.5, 6.0 })
+        for (const qreal y : { -6.0, 6.0 })
             malir.drawRoundedRect(QRectF(x - 2.5, y - 1.5, 5, 3), 1, 1);
 
     QPainterPath karoserie;
@@ -58,4 +59,4 @@ void kresliAuto(QPainter& malir, const QPointF& stred, double uhelStupne, double
     malir.restore();
 }
 
-}  // namespace obrazky
+} // namespace obrazky

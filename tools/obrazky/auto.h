@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A small red car seen from above, shared by the title picture and the icon.
@@ -12,4 +13,4 @@ namespace obrazky {
 // pixels, the width follows from it.
 void kresliAuto(QPainter& malir, const QPointF& stred, double uhelStupne, double delka);
 
-}  // namespace obrazky
+} // namespace obrazky

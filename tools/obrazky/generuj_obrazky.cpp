@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes every picture of both programs into a source tree:
 //   generuj_obrazky <repository root>
 // The pictures have no text in them, so no QGuiApplication, display or font
@@ -19,19 +20,16 @@
 namespace {
 
 struct Vystup {
-    const char* cesta;   // relative to the repository root
-    const char* format;  // "BMP" or "PNG"
+    const char* cesta; // relative to the repository root
+    const char* format; // "BMP" or "PNG"
     std::function<QImage()> kresli;
 };
 
 // The game loads its eight pictures as Windows bitmaps; a 24-bit image with
 // no alpha channel is the plainest form every reader accepts.
-QImage proBitmapu(const QImage& obrazek)
-{
-    return obrazek.convertToFormat(QImage::Format_RGB888);
-}
+QImage proBitmapu(const QImage& obrazek) { return obrazek.convertToFormat(QImage::Format_RGB888); }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -43,21 +41,22 @@ int main(int argc, char* argv[])
 
     using namespace obrazky;
     const Vystup vystupy[] = {
-        {"serpentik/data/slunce.bmp", "BMP", [] { return proBitmapu(kresliJasno()); }},
-        {"serpentik/data/snih.bmp", "BMP", [] { return proBitmapu(kresliSnih()); }},
-        {"serpentik/data/dest.bmp", "BMP", [] { return proBitmapu(kresliDest()); }},
-        {"serpentik/data/oblacno.bmp", "BMP", [] { return proBitmapu(kresliOblacno()); }},
-        {"serpentik/data/sjetenaledu.bmp", "BMP", [] { return proBitmapu(kresliSjetouNaLedu()); }},
-        {"serpentik/data/sjetenaasfaltu.bmp", "BMP", [] { return proBitmapu(kresliSjetouNaAsfaltu()); }},
-        {"serpentik/data/kvalitninaasfaltu.bmp", "BMP", [] { return proBitmapu(kresliKvalitniNaAsfaltu()); }},
-        {"serpentik/data/kvalitninagume.bmp", "BMP", [] { return proBitmapu(kresliKvalitniNaTrati()); }},
-        {"serpentik/obrazky/titulek.png", "PNG", [] { return kresliTitulek(); }},
-        {"serpentik/obrazky/vlajka.png", "PNG", [] { return kresliVlajku(); }},
-        {"serpentik/obrazky/logo.png", "PNG", [] { return kresliLogo(); }},
-        {"serpentik/obrazky/ikona-256.png", "PNG", [] { return kresliIkonuSerpentiku(256); }},
-        {"serpentik/obrazky/ikona-48.png", "PNG", [] { return kresliIkonuSerpentiku(48); }},
-        {"klouzadlo/obrazky/ikona-256.png", "PNG", [] { return kresliIkonuKlouzadla(256); }},
-        {"klouzadlo/obrazky/ikona-48.png", "PNG", [] { return kresliIkonuKlouzadla(48); }},
+        { "serpentik/data/slunce.bmp", "BMP", [] { return proBitmapu(kresliJasno()); } },
+        { "serpentik/data/snih.bmp", "BMP", [] { return proBitmapu(kresliSnih()); } },
+        { "serpentik/data/dest.bmp", "BMP", [] { return proBitmapu(kresliDest()); } },
+        { "serpentik/data/oblacno.bmp", "BMP", [] { return proBitmapu(kresliOblacno()); } },
+        { "serpentik/data/sjetenaledu.bmp", "BMP", [] { return proBitmapu(kresliSjetouNaLedu()); } },
+        { "serpentik/data/sjetenaasfaltu.bmp", "BMP", [] { return proBitmapu(kresliSjetouNaAsfaltu()); } },
+        { "serpentik/data/kvalitninaasfaltu.bmp", "BMP",
+            [] { return proBitmapu(kresliKvalitniNaAsfaltu()); } },
+        { "serpentik/data/kvalitninagume.bmp", "BMP", [] { return proBitmapu(kresliKvalitniNaTrati()); } },
+        { "serpentik/obrazky/titulek.png", "PNG", [] { return kresliTitulek(); } },
+        { "serpentik/obrazky/vlajka.png", "PNG", [] { return kresliVlajku(); } },
+        { "serpentik/obrazky/logo.png", "PNG", [] { return kresliLogo(); } },
+        { "serpentik/obrazky/ikona-256.png", "PNG", [] { return kresliIkonuSerpentiku(256); } },
+        { "serpentik/obrazky/ikona-48.png", "PNG", [] { return kresliIkonuSerpentiku(48); } },
+        { "klouzadlo/obrazky/ikona-256.png", "PNG", [] { return kresliIkonuKlouzadla(256); } },
+        { "klouzadlo/obrazky/ikona-48.png", "PNG", [] { return kresliIkonuKlouzadla(48); } },
     };
 
     int chyby = 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ikony.h"
 
 #include "auto.h"
@@ -15,51 +16,50 @@ namespace obrazky {
 
 namespace {
 
-// Icons are designed on a 256-unit tile and scaled to the requested size.
-constexpr qreal navrh = 256;
-const QRectF dlazdice(10, 10, 236, 236);
-constexpr qreal zaobleni = 44;
+    // Icons are designed on a 256-unit tile and scaled to the requested size.
+    constexpr qreal navrh = 256;
+    const QRectF dlazdice(10, 10, 236, 236);
+    constexpr qreal zaobleni = 44;
 
-QPainterPath tvarDlazdice()
-{
-    QPainterPath tvar;
-    tvar.addRoundedRect(dlazdice, zaobleni, zaobleni);
-    return tvar;
-}
+    QPainterPath tvarDlazdice()
+    {
+        QPainterPath tvar;
+        tvar.addRoundedRect(dlazdice, zaobleni, zaobleni);
+        return tvar;
+    }
 
-void pripravMalire(QPainter& malir, int velikost)
-{
-    malir.setRenderHint(QPainter::Antialiasing);
-    malir.scale(velikost / navrh, velikost / navrh);
-}
+    void pripravMalire(QPainter& malir, int velikost)
+    {
+        malir.setRenderHint(QPainter::Antialiasing);
+        malir.scale(velikost / navrh, velikost / navrh);
+    }
 
-// A stroke width in design units, widened where needed so that it stays at
-// least nejmeneVPixelech pixels wide in the finished icon: thinner outlines
-// would vanish at 48 px.
-qreal cara(int velikost, qreal sirkaVNavrhu, qreal nejmeneVPixelech = 1.5)
-{
-    return std::max(sirkaVNavrhu, nejmeneVPixelech * navrh / velikost);
-}
+    // A stroke width in design units, widened where needed so that it stays at
+    // least nejmeneVPixelech pixels wide in the finished icon: thinner outlines
+    // would vanish at 48 px.
+    qreal cara(int velikost, qreal sirkaVNavrhu, qreal nejmeneVPixelech = 1.5)
+    {
+        return std::max(sirkaVNavrhu, nejmeneVPixelech * navrh / velikost);
+    }
 
-void kresliSipku(QPainter& malir, QPointF od, QPointF kam, qreal sirka, const QColor& barva,
-                 const QColor& obrys, qreal sirkaObrysu)
-{
-    const QPointF smer = (kam - od) / std::hypot(kam.x() - od.x(), kam.y() - od.y());
-    const QPointF kolmo(-smer.y(), smer.x());
-    const qreal hrot = sirka * 2.6;
-    const QPointF zakladHrotu = kam - smer * hrot;
-    QPolygonF sipka;
-    sipka << od + kolmo * (sirka / 2) << zakladHrotu + kolmo * (sirka / 2)
-          << zakladHrotu + kolmo * (sirka * 1.35) << kam
-          << zakladHrotu - kolmo * (sirka * 1.35) << zakladHrotu - kolmo * (sirka / 2)
-          << od - kolmo * (sirka / 2);
-    QPainterPath cesta;
-    cesta.addPolygon(sipka);
-    cesta.closeSubpath();
-    vyplnSObrysem(malir, cesta, barva, obrys, sirkaObrysu);
-}
+    void kresliSipku(QPainter& malir, QPointF od, QPointF kam, qreal sirka, const QColor& barva,
+        const QColor& obrys, qreal sirkaObrysu)
+    {
+        const QPointF smer = (kam - od) / std::hypot(kam.x() - od.x(), kam.y() - od.y());
+        const QPointF kolmo(-smer.y(), smer.x());
+        const qreal hrot = sirka * 2.6;
+        const QPointF zakladHrotu = kam - smer * hrot;
+        QPolygonF sipka;
+        sipka << od + kolmo * (sirka / 2) << zakladHrotu + kolmo * (sirka / 2)
+              << zakladHrotu + kolmo * (sirka * 1.35) << kam << zakladHrotu - kolmo * (sirka * 1.35)
+              << zakladHrotu - kolmo * (sirka / 2) << od - kolmo * (sirka / 2);
+        QPainterPath cesta;
+        cesta.addPolygon(sipka);
+        cesta.closeSubpath();
+        vyplnSObrysem(malir, cesta, barva, obrys, sirkaObrysu);
+    }
 
-}  // namespace
+} // namespace
 
 QImage kresliIkonuSerpentiku(int velikost)
 {
@@ -85,7 +85,7 @@ QImage kresliIkonuSerpentiku(int velikost)
     malir.setPen(QPen(QColor(28, 28, 32), 74, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     malir.drawPath(trasa);
     QPen stredovaCara(Qt::white, velikost < 100 ? 10 : 7, Qt::CustomDashLine, Qt::FlatCap);
-    stredovaCara.setDashPattern({3, 2.2});
+    stredovaCara.setDashPattern({ 3, 2.2 });
     malir.setPen(stredovaCara);
     malir.drawPath(trasa);
 
@@ -122,7 +122,7 @@ QImage kresliIkonuKlouzadla(int velikost)
     const QPointF roh(228, 206);
     malir.fillRect(QRectF(0, 206, navrh, 50), QColor(120, 90, 60));
     QPainterPath klin;
-    klin.addPolygon(QPolygonF{pata, vrchol, roh});
+    klin.addPolygon(QPolygonF { pata, vrchol, roh });
     klin.closeSubpath();
     QLinearGradient drevo(pata, roh);
     drevo.setColorAt(0.0, QColor(230, 180, 100));
@@ -141,8 +141,8 @@ QImage kresliIkonuKlouzadla(int velikost)
     const QPointF spodek = pata + nahoru * 118;
     constexpr qreal delkaKvadru = 72;
     constexpr qreal vyskaKvadru = 48;
-    QPolygonF kvadr{spodek, spodek + nahoru * delkaKvadru,
-                    spodek + nahoru * delkaKvadru + odSvahu * vyskaKvadru, spodek + odSvahu * vyskaKvadru};
+    QPolygonF kvadr { spodek, spodek + nahoru * delkaKvadru,
+        spodek + nahoru * delkaKvadru + odSvahu * vyskaKvadru, spodek + odSvahu * vyskaKvadru };
     QPainterPath teleso;
     teleso.addPolygon(kvadr);
     teleso.closeSubpath();
@@ -154,7 +154,7 @@ QImage kresliIkonuKlouzadla(int velikost)
     // The arrow points down the slope, just above the block.
     const QPointF odsazeni = odSvahu * (vyskaKvadru + 30);
     kresliSipku(malir, spodek + nahoru * (delkaKvadru - 2) + odsazeni, spodek - nahoru * 42 + odsazeni, 18,
-                QColor(255, 215, 0), QColor(110, 70, 0), cara(velikost, 5));
+        QColor(255, 215, 0), QColor(110, 70, 0), cara(velikost, 5));
     malir.restore();
 
     vyplnSObrysem(malir, tile, Qt::NoBrush, QColor(30, 70, 130), cara(velikost, 8));
@@ -202,11 +202,11 @@ QImage kresliLogo()
     k.moveTo(74, 29);
     k.lineTo(91, 56);
     const QPointF posunPisma(5, 3);
-    for (const QPainterPath* pismeno : {&s, &k}) {
+    for (const QPainterPath* pismeno : { &s, &k }) {
         malir.setPen(QPen(QColor(5, 20, 70), 14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         malir.drawPath(pismeno->translated(posunPisma + QPointF(2, 2)));
     }
-    for (const QPainterPath* pismeno : {&s, &k}) {
+    for (const QPainterPath* pismeno : { &s, &k }) {
         malir.setPen(QPen(Qt::white, 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         malir.drawPath(pismeno->translated(posunPisma));
     }
@@ -215,13 +215,13 @@ QImage kresliLogo()
     constexpr qreal polomerKulicky = 6.5;
     const QPointF naOblouku = oblouk.pointAtPercent(polohaKulicky);
     const qreal radiany = qDegreesToRadians(oblouk.angleAtPercent(polohaKulicky));
-    const QPointF nad(-std::sin(radiany), -std::cos(radiany));  // away from the curve, upwards
+    const QPointF nad(-std::sin(radiany), -std::cos(radiany)); // away from the curve, upwards
     QRadialGradient lesk(naOblouku + nad * 9 - QPointF(2, 2), polomerKulicky * 1.3);
     lesk.setColorAt(0.0, QColor(255, 150, 130));
     lesk.setColorAt(1.0, QColor(220, 30, 20));
-    vyplnSObrysem(malir, kruh(naOblouku + nad * (4.5 + polomerKulicky), polomerKulicky), lesk,
-                  QColor(90, 0, 0), 1.5);
+    vyplnSObrysem(
+        malir, kruh(naOblouku + nad * (4.5 + polomerKulicky), polomerKulicky), lesk, QColor(90, 0, 0), 1.5);
     return obrazek;
 }
 
-}  // namespace obrazky
+} // namespace obrazky

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Window icons of both programs and the makers' logo of the game's authors
@@ -8,8 +9,8 @@
 
 namespace obrazky {
 
-QImage kresliIkonuSerpentiku(int velikost);   // a road curve with a red car
-QImage kresliIkonuKlouzadla(int velikost);    // a block on an inclined plane with an arrow
-QImage kresliLogo();                          // 127 x 100, transparent outside the badge
+QImage kresliIkonuSerpentiku(int velikost); // a road curve with a red car
+QImage kresliIkonuKlouzadla(int velikost); // a block on an inclined plane with an arrow
+QImage kresliLogo(); // 127 x 100, transparent outside the badge
 
-}  // namespace obrazky
+} // namespace obrazky

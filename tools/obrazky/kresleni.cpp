@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kresleni.h"
 
 #include <QLinearGradient>
@@ -17,8 +18,8 @@ QImage novyObrazek(int sirka, int vyska, const QColor& pozadi)
     return obrazek;
 }
 
-void vyplnSObrysem(QPainter& malir, const QPainterPath& tvar, const QBrush& vypln,
-                   const QColor& obrys, qreal sirkaObrysu)
+void vyplnSObrysem(
+    QPainter& malir, const QPainterPath& tvar, const QBrush& vypln, const QColor& obrys, qreal sirkaObrysu)
 {
     malir.save();
     malir.setPen(Qt::NoPen);
@@ -30,8 +31,7 @@ void vyplnSObrysem(QPainter& malir, const QPainterPath& tvar, const QBrush& vypl
     malir.restore();
 }
 
-void svislyPrechod(QPainter& malir, const QRectF& plocha, const QColor& nahore,
-                   const QColor& dole)
+void svislyPrechod(QPainter& malir, const QRectF& plocha, const QColor& nahore, const QColor& dole)
 {
     QLinearGradient prechod(plocha.topLeft(), plocha.bottomLeft());
     prechod.setColorAt(0.0, nahore);
@@ -58,14 +58,14 @@ QPainterPath mrak(const QRectF& ramec)
     QPainterPath zaklad;
     zaklad.addRoundedRect(QRectF(x, y + h * 0.52, w, h * 0.48), h * 0.24, h * 0.24);
     QPainterPath cesta = zaklad;
-    cesta = cesta.united(kruh({x + w * 0.27, y + h * 0.56}, h * 0.30));
-    cesta = cesta.united(kruh({x + w * 0.52, y + h * 0.40}, h * 0.40));
-    cesta = cesta.united(kruh({x + w * 0.76, y + h * 0.58}, h * 0.28));
+    cesta = cesta.united(kruh({ x + w * 0.27, y + h * 0.56 }, h * 0.30));
+    cesta = cesta.united(kruh({ x + w * 0.52, y + h * 0.40 }, h * 0.40));
+    cesta = cesta.united(kruh({ x + w * 0.76, y + h * 0.58 }, h * 0.28));
     return cesta.simplified();
 }
 
-void kresliSlunce(QPainter& malir, QPointF stred, qreal polomerKotouce,
-                  qreal polomerPaprsku, qreal sirkaObrysu, bool sObliceje)
+void kresliSlunce(QPainter& malir, QPointF stred, qreal polomerKotouce, qreal polomerPaprsku,
+    qreal sirkaObrysu, bool sObliceje)
 {
     const QColor zluta(255, 214, 10);
     const QColor oranzova(232, 110, 0);
@@ -108,8 +108,8 @@ void kresliSlunce(QPainter& malir, QPointF stred, qreal polomerKotouce,
     malir.restore();
 }
 
-void kresliVlocku(QPainter& malir, QPointF stred, qreal polomer, qreal sirkaCary,
-                  const QColor& barva, const QColor& obrys, qreal sirkaObrysu)
+void kresliVlocku(QPainter& malir, QPointF stred, qreal polomer, qreal sirkaCary, const QColor& barva,
+    const QColor& obrys, qreal sirkaObrysu)
 {
     QPainterPath ramena;
     for (int i = 0; i < 6; ++i) {
@@ -118,10 +118,10 @@ void kresliVlocku(QPainter& malir, QPointF stred, qreal polomer, qreal sirkaCary
         ramena.moveTo(stred);
         ramena.lineTo(stred + smer * polomer);
         // Side branches at 45 % and 72 % of the arm, pointing outwards.
-        for (const qreal podil : {0.45, 0.72}) {
+        for (const qreal podil : { 0.45, 0.72 }) {
             const QPointF koren = stred + smer * (polomer * podil);
             const qreal delka = polomer * (podil < 0.5 ? 0.34 : 0.24);
-            for (const qreal odklon : {-M_PI / 3, M_PI / 3}) {
+            for (const qreal odklon : { -M_PI / 3, M_PI / 3 }) {
                 const QPointF vetev(std::cos(uhel + odklon), std::sin(uhel + odklon));
                 ramena.moveTo(koren);
                 ramena.lineTo(koren + vetev * delka);
@@ -158,4 +158,4 @@ void kresliSnehovouHvezdicku(QPainter& malir, QPointF stred, qreal polomer)
     malir.restore();
 }
 
-}  // namespace obrazky
+} // namespace obrazky

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The four tyre pictures of the game, 50 x 50 pixels each, opaque. A worn
@@ -8,9 +9,9 @@
 
 namespace obrazky {
 
-QImage kresliSjetouNaLedu();        // "sjetenaledu.bmp": worn tyre on ice and snow
-QImage kresliSjetouNaAsfaltu();     // "sjetenaasfaltu.bmp": worn tyre on asphalt by grass
-QImage kresliKvalitniNaAsfaltu();   // "kvalitninaasfaltu.bmp": racing tyre on asphalt by grass
-QImage kresliKvalitniNaTrati();     // "kvalitninagume.bmp": racing tyre on a track with a kerb
+QImage kresliSjetouNaLedu(); // "sjetenaledu.bmp": worn tyre on ice and snow
+QImage kresliSjetouNaAsfaltu(); // "sjetenaasfaltu.bmp": worn tyre on asphalt by grass
+QImage kresliKvalitniNaAsfaltu(); // "kvalitninaasfaltu.bmp": racing tyre on asphalt by grass
+QImage kresliKvalitniNaTrati(); // "kvalitninagume.bmp": racing tyre on a track with a kerb
 
-}  // namespace obrazky
+} // namespace obrazky

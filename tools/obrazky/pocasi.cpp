@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pocasi.h"
 
 #include "kresleni.h"
@@ -9,24 +10,24 @@ namespace obrazky {
 
 namespace {
 
-constexpr qreal obrys = 1.6;  // outline width of the main shapes, in pixels
-const QRectF celaPlocha(0, 0, velikostPiktogramu, velikostPiktogramu);
+    constexpr qreal obrys = 1.6; // outline width of the main shapes, in pixels
+    const QRectF celaPlocha(0, 0, velikostPiktogramu, velikostPiktogramu);
 
-QPainterPath kapka(QPointF spicka, qreal vyska)
-{
-    // A raindrop: a pointed top above a round belly of diameter 0.6 * vyska.
-    const qreal r = vyska * 0.3;
-    const QPointF stred = spicka + QPointF(0, vyska - r);
-    QPainterPath cesta(spicka);
-    cesta.cubicTo(spicka + QPointF(r * 0.35, vyska * 0.35), stred + QPointF(r, -r * 0.55),
-                  stred + QPointF(r, 0));
-    cesta.arcTo(QRectF(stred.x() - r, stred.y() - r, 2 * r, 2 * r), 0, -180);
-    cesta.cubicTo(stred + QPointF(-r, -r * 0.55), spicka + QPointF(-r * 0.35, vyska * 0.35), spicka);
-    cesta.closeSubpath();
-    return cesta;
-}
+    QPainterPath kapka(QPointF spicka, qreal vyska)
+    {
+        // A raindrop: a pointed top above a round belly of diameter 0.6 * vyska.
+        const qreal r = vyska * 0.3;
+        const QPointF stred = spicka + QPointF(0, vyska - r);
+        QPainterPath cesta(spicka);
+        cesta.cubicTo(
+            spicka + QPointF(r * 0.35, vyska * 0.35), stred + QPointF(r, -r * 0.55), stred + QPointF(r, 0));
+        cesta.arcTo(QRectF(stred.x() - r, stred.y() - r, 2 * r, 2 * r), 0, -180);
+        cesta.cubicTo(stred + QPointF(-r, -r * 0.55), spicka + QPointF(-r * 0.35, vyska * 0.35), spicka);
+        cesta.closeSubpath();
+        return cesta;
+    }
 
-}  // namespace
+} // namespace
 
 QImage kresliJasno()
 {
@@ -34,7 +35,7 @@ QImage kresliJasno()
     QPainter malir(&obrazek);
     malir.setRenderHint(QPainter::Antialiasing);
     svislyPrechod(malir, celaPlocha, QColor(30, 120, 235), QColor(150, 210, 255));
-    kresliSlunce(malir, {25, 25}, 12.5, 23, obrys, true);
+    kresliSlunce(malir, { 25, 25 }, 12.5, 23, obrys, true);
     return obrazek;
 }
 
@@ -55,10 +56,10 @@ QImage kresliSnih()
     zavej.closeSubpath();
     vyplnSObrysem(malir, zavej, Qt::white, QColor(150, 190, 230), 1.2);
 
-    for (const QPointF& kde : {QPointF(6, 6), QPointF(44, 6), QPointF(5, 31), QPointF(45, 30)})
+    for (const QPointF& kde : { QPointF(6, 6), QPointF(44, 6), QPointF(5, 31), QPointF(45, 30) })
         kresliSnehovouHvezdicku(malir, kde, 4.2);
 
-    kresliVlocku(malir, {25, 23}, 17, 3.0, QColor(0, 215, 240), QColor(0, 70, 160), 1.2);
+    kresliVlocku(malir, { 25, 23 }, 17, 3.0, QColor(0, 215, 240), QColor(0, 70, 160), 1.2);
     return obrazek;
 }
 
@@ -69,10 +70,19 @@ QImage kresliDest()
     malir.setRenderHint(QPainter::Antialiasing);
     svislyPrechod(malir, celaPlocha, QColor(150, 160, 175), QColor(215, 225, 235));
 
-    struct Kapka { QPointF spicka; qreal vyska; };
+    struct Kapka {
+        QPointF spicka;
+        qreal vyska;
+    };
     const Kapka kapky[] = {
-        {{10, 27}, 9}, {{22, 30}, 10}, {{34, 27}, 9}, {{43, 33}, 8},
-        {{15, 39}, 9}, {{28, 41}, 8.5}, {{39, 42}, 7.5}, {{5, 40}, 7.5},
+        { { 10, 27 }, 9 },
+        { { 22, 30 }, 10 },
+        { { 34, 27 }, 9 },
+        { { 43, 33 }, 8 },
+        { { 15, 39 }, 9 },
+        { { 28, 41 }, 8.5 },
+        { { 39, 42 }, 7.5 },
+        { { 5, 40 }, 7.5 },
     };
     const QColor modra(25, 110, 255);
     for (const Kapka& k : kapky) {
@@ -96,7 +106,7 @@ QImage kresliOblacno()
     malir.setRenderHint(QPainter::Antialiasing);
     svislyPrechod(malir, celaPlocha, QColor(60, 140, 235), QColor(165, 210, 250));
 
-    kresliSlunce(malir, {18, 18}, 10, 17.5, obrys, false);
+    kresliSlunce(malir, { 18, 18 }, 10, 17.5, obrys, false);
 
     QLinearGradient bila(0, 20, 0, 46);
     bila.setColorAt(0.0, Qt::white);
@@ -105,4 +115,4 @@ QImage kresliOblacno()
     return obrazek;
 }
 
-}  // namespace obrazky
+} // namespace obrazky

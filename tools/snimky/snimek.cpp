@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "snimek.h"
 
 #include "formular.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pictures of the programs' real windows for the README. The windows run on
 // the offscreen platform, which draws no window frames; the pictures get a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screenshots of the game for the README, from its real windows:
 //   snimky_hry <output folder>
 // writes serpentik-zatacka.png (the main window in a curve, with the speed
@@ -11,7 +12,6 @@
 // so the race runs without a user and without waiting.
 
 #include "Unit1.h"
-#include "okna.h"
 #include "Unit10.h"
 #include "Unit14.h"
 #include "Unit2.h"
@@ -23,6 +23,7 @@
 #include "chyba.h"
 #include "ciselnepole.h"
 #include "nahoda.h"
+#include "okna.h"
 #include "ovladace.h"
 #include "rychlosti.h"
 #include "snimek.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A screenshot of the simulator for the README, from its real window:
 //   snimky_klouzadla <output folder>
 // writes klouzadlo-skluz.png: a 30° plane with f = 0.2, the block halfway
@@ -7,8 +8,8 @@
 
 #include "Unit1.h"
 #include "Unit3.h"
-#include "casovac.h"
 #include "aplikace.h"
+#include "casovac.h"
 #include "chyba.h"
 #include "okna.h"
 #include "ovladace.h"
@@ -68,7 +69,8 @@ int main(int argc, char* argv[])
     Form1->Grafpohybu1->trigger();
     if (Form1->prubehPohybu().radky().isEmpty())
         chyby << QStringLiteral("the graph window shows no step");
-    if (chyby.isEmpty() && !snimky::uloz(snimky::sRamem(*Form3), vystup, QStringLiteral("klouzadlo-graf.png")))
+    if (chyby.isEmpty()
+        && !snimky::uloz(snimky::sRamem(*Form3), vystup, QStringLiteral("klouzadlo-graf.png")))
         chyby << QStringLiteral("cannot save the graph picture");
     for (const QString& chyba : std::as_const(chyby))
         std::fprintf(stderr, "snimky_klouzadla: %s\n", qPrintable(chyba));
