@@ -7,7 +7,9 @@
 #     Debian's package, as scripts/pripravit.sh installs it);
 #   - every source, script and CMake file carries its licence line
 #     "SPDX-License-Identifier: MIT" among its first two lines (a script's
-#     first line is its #!).
+#     first line is its #!);
+#   - no window unit includes the header of a window whose unit includes its
+#     own, and the window-free logika/ folders include no window.
 #
 #   scripts/kontrola-zdroju.sh           check, exit 1 on a finding
 #   scripts/kontrola-zdroju.sh --oprav   format the C++ sources in place
@@ -40,6 +42,23 @@ for soubor in "${vse[@]}"; do
     [ -f "$soubor" ] || continue
     if ! head -n 2 "$soubor" | grep -q 'SPDX-License-Identifier: MIT'; then
         echo "Chybí řádek SPDX-License-Identifier: MIT: $soubor" >&2
+        chyby=1
+    fi
+done
+
+for program in serpentik klouzadlo; do
+    for jednotka in "$program"/Unit*.cpp; do
+        vlastni=$(basename "$jednotka" .cpp)
+        for hlavicka in $(sed -n 's/^#include "\(Unit[0-9]*\)\.h"$/\1/p' "$jednotka"); do
+            [ "$hlavicka" = "$vlastni" ] && continue
+            if grep -q "^#include \"$vlastni\.h\"" "$program/$hlavicka.cpp" 2>/dev/null; then
+                echo "Okna se znají navzájem: $jednotka a $program/$hlavicka.cpp" >&2
+                chyby=1
+            fi
+        done
+    done
+    if grep -ln '^#include "Unit' "$program"/logika/* >/dev/null 2>&1; then
+        echo "Logika bez oken zahrnuje okno: $(grep -ln '^#include "Unit' "$program"/logika/*)" >&2
         chyby=1
     fi
 done
