@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "sinslavy.h"
 
+#include "cislavsouboru.h"
 #include "poradi.h"
 
 #include "kodovani.h"
@@ -9,7 +10,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -169,8 +169,7 @@ namespace {
         if (*zacatek == '+')
             ++zacatek;
         double hodnota = 0.0;
-        const auto [kde, chyba] = std::from_chars(zacatek, konec, hodnota);
-        if (chyba != std::errc() || kde != konec || !std::isfinite(hodnota) || hodnota > nejvetsiHodnota
+        if (!ctiCislo(zacatek, konec, hodnota) || !std::isfinite(hodnota) || hodnota > nejvetsiHodnota
             || hodnota < nejmensiHodnota)
             return 0.0;
         return hodnota;
@@ -245,10 +244,7 @@ QByteArray textHodnoty(double hodnota)
         hodnota = 0.0; // also drops the sign of -0
     // to_chars, unlike printf, rounds exactly and ignores the locale:
     // "4.75000000000000e+00".
-    char vedecky[32];
-    const auto vysledek = std::to_chars(
-        vedecky, vedecky + sizeof vedecky, std::fabs(hodnota), std::chars_format::scientific, 14);
-    const QByteArray zapis(vedecky, vysledek.ptr - vedecky);
+    const QByteArray zapis = vedeckyZapis(std::fabs(hodnota), 14);
     const qsizetype e = zapis.indexOf('e');
     QByteArray text;
     text.reserve(23);
