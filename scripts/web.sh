@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds both programs for the browser (WebAssembly) into the static site
+# build-web/ and tests them in headless Chromium and under Node:
+#
+#   build-web/index.html                     the start page (Czech)
+#   build-web/serpentik.html, klouzadlo.html the programs, with .js and .wasm
+#   build-web/licence/                       the licence texts
+#
+# Qt for WebAssembly does not come as a Debian package: the first run builds
+# Debian's own qtbase source with Debian's Emscripten into
+# ~/.cache/serpentik-web (set SERPENTIK_WEB_CACHE to move it), which later
+# runs reuse; an interrupted Qt build goes on where it stopped. The CMake
+# build tree is build-wasm/. Installs the Debian packages it needs.
+#
+#   scripts/web.sh              everything, tests at the end
+#   scripts/web.sh --bez-testu  without the tests
+#   scripts/web.sh --serve [port]  serves build-web/ on a local port (8000)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+koren=$PWD
+web=$koren/build-web
+sestaveni=$koren/build-wasm
+testy=1
+servirovat=0
+port=8000
+while [ $# -gt 0 ]; do
+    case $1 in
+        --bez-testu) testy=0 ;;
+        --serve)
+            servirovat=1
+            if [[ ${2:-} =~ ^[0-9]+$ ]]; then port=$2; shift; fi ;;
+        *) echo "Neznámá volba: $1" >&2; exit 2 ;;
+    esac
+    shift
+done
+
+if [ "$servirovat" -eq 1 ]; then
+    [ -f "$web/index.html" ] || { echo "Nejdřív sestavte: scripts/web.sh" >&2; exit 1; }
+    # Python's server sends .wasm as application/wasm, as browsers require
+    # for compiling while it downloads.
+    echo "http://localhost:$port/"
+    exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory "$web"
+fi
+
+export JOBS=${JOBS:-$(nproc)}
+# Debian's emcc runs its JavaScript optimiser under Node, which finds acorn
+# only here.
+export NODE_PATH=/usr/share/nodejs EMSCRIPTEN=/usr/share/emscripten
+export EMSDK_PYTHON=${EMSDK_PYTHON:-/usr/bin/python3}
+export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache} CCACHE_BASEDIR=${CCACHE_BASEDIR:-$koren}
+
+krok() { printf '\n== %s (%s)\n' "$1" "$(date +%H:%M:%S)"; }
+zacatek=$(date +%s)
+
+krok "Balíčky"
+balicky=(
+    cmake ninja-build dpkg-dev python3 ccache
+    qt6-base-dev qt6-base-dev-tools
+    emscripten binaryen clang-14 lld-14 nodejs node-acorn
+    chromium chromium-driver python3-selenium python3-pil
+    fonts-liberation2
+)
+scripts/doinstaluj.sh "${balicky[@]}"
+
+krok "Qt pro WebAssembly"
+cache=${SERPENTIK_WEB_CACHE:-$HOME/.cache/serpentik-web}
+mkdir -p "$cache"
+# One Qt build at a time: a second run waits for the first one's Qt.
+qt=$(flock "$cache/.zamek" scripts/web/qt.sh)
+export EMSDK=$cache/emsdk
+host_cmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')")")
+echo "$qt"
+
+krok "Programy"
+cmake -G Ninja -S "$koren" -B "$sestaveni" \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
+    -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=ON \
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch;$koren/web/node-test.js" \
+    >/dev/null
+cmake --build "$sestaveni" -j"$JOBS" --target serpentik klouzadlo holeokno
+
+krok "Stránky"
+rm -rf "$web"
+mkdir -p "$web/licence"
+for program in serpentik:Serpentik klouzadlo:Klouzadlo; do
+    nazev=${program%%:*}
+    sed -e "s/@NAZEV@/$nazev/g" -e "s/@TITULEK@/${program#*:}/g" web/program.html >"$web/$nazev.html"
+    cp "$sestaveni/$nazev/$nazev.js" "$sestaveni/$nazev/$nazev.wasm" "$web/"
+done
+cp "$sestaveni/serpentik/qtloader.js" "$web/"
+cp web/index.html "$web/"
+scripts/web/licence.sh "$koren" "$cache/src/qtbase-$(dpkg-query -W -f='${Version}' qt6-base-dev)" "$web/licence"
+# The yardstick window, beside the site for the tests only.
+srovnani=$sestaveni/srovnani
+rm -rf "$srovnani"
+mkdir -p "$srovnani"
+cp -r "$web"/. "$srovnani/"
+sed -e 's/@NAZEV@/holeokno/g' -e 's/@TITULEK@/Holé okno/g' web/program.html >"$srovnani/holeokno.html"
+cp "$sestaveni/web/holeokno.js" "$sestaveni/web/holeokno.wasm" "$srovnani/"
+scripts/web/velikosti.sh "$srovnani" serpentik klouzadlo holeokno
+echo "Sestavení trvalo $(( $(date +%s) - zacatek )) s."
+
+if [ "$testy" -eq 1 ]; then
+    krok "Testy bez oken pod Node"
+    cmake --build "$sestaveni" -j"$JOBS" --target web_testy
+    ctest --test-dir "$sestaveni" --output-on-failure -R "$(cat "$sestaveni/web/web_testy.txt")"
+    krok "Testy v Chromiu"
+    /usr/bin/python3 web/testy_prohlizec.py "$srovnani"
+fi
+krok "Hotovo"

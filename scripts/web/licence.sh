@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Puts the licence texts of the browser build into a folder of the site.
+# Qt's WebAssembly platform plugin is GPL-3.0 only, so the programs built
+# for the browser are distributed, as a whole, under GPL-3.0; our own code
+# stays MIT. Qt's bundled libraries keep their own licences, and so does the
+# built-in font.
+#
+# Usage: licence.sh <repo root> <unpacked qtbase source> <target folder>
+set -euo pipefail
+koren=$1
+qt=$2
+cil=$3
+mkdir -p "$cil"
+cp "$koren/LICENSE" "$cil/MIT-serpentik-a-klouzadlo.txt"
+cp "$qt/LICENSES/GPL-3.0-only.txt" "$cil/GPL-3.0.txt"
+cp "$qt/LICENSES/Qt-GPL-exception-1.0.txt" "$cil/Qt-GPL-exception-1.0.txt"
+# The libraries inside Qt Core and Qt Gui that the programs link.
+t=$qt/src/3rdparty
+cp "$t/freetype/docs/FTL.TXT" "$cil/freetype-FTL.txt"
+cp "$t/harfbuzz-ng/COPYING" "$cil/harfbuzz.txt"
+cp "$t/pcre2/LICENCE" "$cil/pcre2.txt"
+cp "$t/libpng/LICENSE" "$cil/libpng.txt"
+cp "$t/zlib/LICENSE" "$cil/zlib.txt"
+cp "$t/double-conversion/LICENSE" "$cil/double-conversion.txt"
+cp "$t/tinycbor/LICENSE" "$cil/tinycbor.txt"
+cp "$t/easing/LICENSE" "$cil/easing.txt"
+cp "$t/blake2/COPYING" "$cil/blake2.txt"
+cp "$t/rfc6234/LICENSE" "$cil/rfc6234.txt"
+cp /usr/share/doc/fonts-liberation2/copyright "$cil/Liberation-OFL-1.1.txt"
+cat >"$cil/README.txt" <<'TEXT'
+Serpentik a Klouzadlo v prohlížeči — licence
+
+Programy v prohlížeči jsou sestavené s Qt pro WebAssembly. Jeho platformní
+modul pro WebAssembly je pod licencí GPL-3.0 (jen tato verze), proto se
+programy v prohlížeči jako celek šíří pod licencí GPL-3.0 (GPL-3.0.txt).
+Náš vlastní kód zůstává pod licencí MIT (MIT-serpentik-a-klouzadlo.txt).
+Zdrojový kód: náš repozitář (scripts/web.sh sestaví tyto stránky) a
+zdrojový balíček qt6-base 6.4.2 z Debianu s úpravami, které popisuje
+README repozitáře v oddílu „V prohlížeči / In the browser“.
+
+Knihovny uvnitř Qt mají své licence (freetype, harfbuzz, pcre2, libpng,
+zlib, double-conversion, tinycbor, easing, blake2, rfc6234); písmo
+Liberation Sans je pod licencí SIL Open Font License 1.1.
+
+The browser build is linked with Qt for WebAssembly, whose platform plugin
+is GPL-3.0 only; the build as a whole is distributed under GPL-3.0. Our own
+code stays MIT. Qt's bundled libraries and the Liberation Sans font keep
+their own licences, given in this folder.
+TEXT

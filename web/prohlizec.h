@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What every program of the browser build (Emscripten) does there: the
+// built-in font stands in for the system's, the page learns when the first
+// window is up, and the page's tests can read what the windows show.
+
+namespace web {
+
+// Called once the QApplication exists, before any window is made.
+void pripravProhlizec();
+
+} // namespace web

@@ -1,0 +1,501 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Tests of the browser build in headless Chromium (Debian's chromium and
+chromium-driver, driven by python3-selenium), run by scripts/web.sh.
+
+- Every page loads and its first window shows; the time from navigation to
+  the first window is measured over fresh loads (a new browser profile each),
+  side by side with a bare Qt window with a label built the same way.
+- serpentik: a race of two players over three curves, driven with the mouse
+  and the keyboard through the players' dialogs, the speed dialog, the board
+  and "TOP 10"; the board is checked against the game's rules for the curves
+  it drew. "Ne" at the end shows the end page; after a reload the hall of
+  fame still holds the race.
+- klouzadlo: 30 degrees, f = 0,2, a slide to "B U M !"; the steps in the
+  graph window are the desktop program's.
+
+The programs tell the page what their windows show through
+window.popisOken() (web/prohlizec.cpp); the tests click and type on the
+canvas like a user.
+
+Usage: testy_prohlizec.py <site folder> [loads]
+"""
+
+import http.server
+import json
+import math
+import os
+import shutil
+import socketserver
+import statistics
+import sys
+import tempfile
+import threading
+import time
+from functools import partial
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.keys import Keys
+
+SLOZKA = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-web")
+NACTENI = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+CHYBY = []
+
+
+def zprava(text):
+    print(text, flush=True)
+
+
+def over(podminka, text):
+    if podminka:
+        zprava("  ok: " + text)
+    else:
+        zprava("  CHYBA: " + text)
+        CHYBY.append(text)
+    return podminka
+
+
+# --- the server and the browser ---------------------------------------------
+
+class TichyServer(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+    def end_headers(self):
+        # Every load is a fresh one, also within one browser.
+        self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+
+def spust_server():
+    socketserver.TCPServer.allow_reuse_address = True
+    server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), partial(TichyServer, directory=SLOZKA))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, "http://127.0.0.1:%d/" % server.server_address[1]
+
+
+def prohlizec(jazyk="cs"):
+    volby = webdriver.ChromeOptions()
+    volby.binary_location = "/usr/bin/chromium"
+    for prepinac in ("--headless=new", "--no-sandbox", "--enable-unsafe-swiftshader",
+                     "--use-angle=swiftshader", "--ignore-gpu-blocklist", "--window-size=1280,900",
+                     "--lang=" + jazyk):
+        volby.add_argument(prepinac)
+    profil = tempfile.mkdtemp(prefix="serpentik-web-")
+    volby.add_argument("--user-data-dir=" + profil)
+    volby.add_experimental_option("prefs", {"intl.accept_languages": jazyk})
+    volby.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    ridic = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=volby)
+    ridic.set_script_timeout(60)
+    ridic.profil = profil
+    return ridic
+
+
+def zavri(ridic):
+    try:
+        ridic.quit()
+    finally:
+        shutil.rmtree(ridic.profil, ignore_errors=True)
+
+
+def konzole(ridic):
+    try:
+        return [z["message"] for z in ridic.get_log("browser")]
+    except Exception:
+        return []
+
+
+def cekej(podminka, limit=60.0, krok=0.1, co="podmínka"):
+    konec = time.monotonic() + limit
+    while True:
+        vysledek = podminka()
+        if vysledek:
+            return vysledek
+        if time.monotonic() > konec:
+            raise TimeoutError("nesplněno do %.0f s: %s" % (limit, co))
+        time.sleep(krok)
+
+
+def prvni_okno(ridic, limit=120.0):
+    """Milliseconds from navigation to the first painted window."""
+    return cekej(lambda: ridic.execute_script(
+        "var m = performance.getEntriesByName('prvni-okno'); return m.length ? m[0].startTime : null;"),
+        limit, co="první okno")
+
+
+# --- reading and driving the windows ----------------------------------------
+
+def okna(ridic):
+    return ridic.execute_script("return window.popisOken ? window.popisOken() : [];") or []
+
+
+def okno(ridic, titulek):
+    for o in okna(ridic):
+        if o["text"] == titulek:
+            return o
+    return None
+
+
+def cekej_okno(ridic, titulek, limit=30.0):
+    return cekej(lambda: okno(ridic, titulek), limit, co="okno „%s“" % titulek)
+
+
+def cekej_zavreni(ridic, titulek, limit=30.0):
+    cekej(lambda: okno(ridic, titulek) is None, limit, co="zavření okna „%s“" % titulek)
+
+
+def ovladac(o, text, trida=None):
+    for p in o["ovladace"]:
+        if p["text"] == text and (trida is None or trida in p["trida"]):
+            return p
+    return None
+
+
+def vedle(o, popisek, dx):
+    """The label standing dx pixels right of the label with this text."""
+    vzor = ovladac(o, popisek)
+    for p in o["ovladace"]:
+        if p is not vzor and p["y"] == vzor["y"] and p["x"] == vzor["x"] + dx:
+            return p
+    return None
+
+
+def klik(ridic, x, y):
+    akce = ActionBuilder(ridic)
+    akce.pointer_action.move_to_location(int(x), int(y))
+    akce.pointer_action.click()
+    akce.perform()
+
+
+def klik_na(ridic, prvek):
+    klik(ridic, prvek["x"] + prvek["s"] / 2, prvek["y"] + prvek["v"] / 2)
+
+
+def pis(ridic, text):
+    ActionChains(ridic).send_keys(text).perform()
+
+
+def polozka_menu(ridic, hlavni, nabidka, polozka=None):
+    klik_na(ridic, ovladac(okno(ridic, hlavni), nabidka, "polozka"))
+    if polozka is None:
+        return
+
+    def najdi():
+        for o in okna(ridic):
+            p = ovladac(o, polozka, "polozka") if "QMenu" in o["trida"] else None
+            if p:
+                return p
+        return None
+    klik_na(ridic, cekej(najdi, co="položka „%s“" % polozka))
+
+
+def snimek(ridic):
+    from PIL import Image  # python3-pil
+    import io
+    return Image.open(io.BytesIO(ridic.get_screenshot_as_png())).convert("RGB")
+
+
+def tmave_body(obraz, x, y, s, v):
+    pocet = 0
+    for i in range(int(x), int(x + s)):
+        for j in range(int(y), int(y + v)):
+            r, g, b = obraz.getpixel((i, j))
+            if r + g + b < 150:
+                pocet += 1
+    return pocet
+
+
+# --- the game's rules, as in serpentik/logika -------------------------------
+
+G = 9.81
+
+
+def zaokrouhli(x):  # half to even, as platforma::zaokrouhli
+    return round(x)
+
+
+def meze(r, stupne, f):
+    uhel = stupne / 180.0 * math.pi
+    rg = r * G
+    if stupne >= 0:
+        t = math.tan(uhel)
+        q1 = (t + f) * rg / (1 - t * f)
+        vmax = math.sqrt(q1) * 3.6 if q1 > 0 else 360.0
+        q2 = (t - f) * rg / (t * f + 1)
+        vmin = math.sqrt(q2) * 3.6 if q2 > 0 else 0.0
+    else:
+        t = math.tan(-uhel)
+        q = (f - t) * rg / (t * f + 1)
+        vmax = math.sqrt(q) * 3.6 if q > 0 else 0.0
+        vmin = 0.0
+    return vmax, vmin
+
+
+def vysledek_zatacky(v, n, vmax, vmin):
+    if v > vmax:
+        return 49000 - 100 * n
+    if v < vmin or v <= 0:
+        return 49001 - 100 * n
+    if 5 * vmax >= 1800.0:
+        return 1800.0 / v
+    return 5 * vmax / v
+
+
+def cislo(text):
+    return float(text.replace(",", "."))
+
+
+# --- the tests ---------------------------------------------------------------
+
+def mer_start(adresa, program, vysledky):
+    ridic = prohlizec()
+    try:
+        zacatek = time.monotonic()
+        ridic.get(adresa + program + ".html")
+        ms = prvni_okno(ridic)
+        vysledky.setdefault(program, []).append(ms)
+        zprava("  %s: první okno za %.0f ms (%.1f s od příkazu)" % (program, ms, time.monotonic() - zacatek))
+        return ridic
+    except Exception:
+        zprava("\n".join(konzole(ridic)))
+        zavri(ridic)
+        raise
+
+
+def test_starty(adresa):
+    zprava("Starty: %d čerstvých načtení každé stránky, střídavě" % NACTENI)
+    casy = {}
+    for _ in range(NACTENI):
+        for program in ("holeokno", "serpentik", "klouzadlo"):
+            ridic = mer_start(adresa, program, casy)
+            obraz = snimek(ridic)
+            prvni = okna(ridic)
+            zavri(ridic)
+            over(len(prvni) >= 1, "%s ukazuje okno" % program)
+            if prvni:
+                o = prvni[0]
+                over(tmave_body(obraz, o["x"], o["y"], o["s"], o["v"]) > 50,
+                     "%s: okno „%s“ je na plátně vykreslené" % (program, o["text"]))
+    median = {p: statistics.median(c) for p, c in casy.items()}
+    for program in ("serpentik", "klouzadlo"):
+        zprava("  medián %s: %.0f ms, holé okno %.0f ms, poměr %.2f×"
+               % (program, median[program], median["holeokno"], median[program] / median["holeokno"]))
+    return median
+
+
+def test_klouzadlo(adresa):
+    zprava("Klouzadlo: 30°, f = 0,2, skluz až k „B U M !“")
+    ridic = prohlizec("cs")
+    try:
+        ridic.get(adresa + "klouzadlo.html")
+        prvni_okno(ridic)
+        hlavni = cekej_okno(ridic, "Klouzadlo")
+        plus = [p for p in hlavni["ovladace"] if p["text"] == "+"]
+        plus.sort(key=lambda p: p["y"])
+        for _ in range(4):  # 10° + 4 × 5°
+            klik_na(ridic, plus[0])
+        hlavni = cekej(lambda: (lambda o: o if vedle(o, "alfa=", 56)["text"] == "30" else None)(
+            okno(ridic, "Klouzadlo")), 10, co="alfa = 30")
+        over(vedle(hlavni, "f=", 32)["text"] == "0,2", "f = 0,2 s desetinnou čárkou v českém prohlížeči")
+        tangens = vedle(hlavni, "tan alfa=", 80)["text"]
+        over(tangens == "0,577", "tan alfa = %s" % tangens)
+
+        polozka_menu(ridic, "Klouzadlo", "Možnosti", "Graf pohybu")
+        cekej_okno(ridic, "Graf pohybu")
+        hlavni = okno(ridic, "Klouzadlo")
+        plocha = [p for p in hlavni["ovladace"] if "Obrazek" in p["trida"] and p["s"] == 500][0]
+        zprava_x, zprava_y = plocha["x"] + 28, plocha["y"] + 345
+        pred = tmave_body(snimek(ridic), zprava_x, zprava_y, 100, 30)
+
+        start = ovladac(hlavni, "Start")
+        zacatek = time.monotonic()
+        klik_na(ridic, start)
+        cekej(lambda: not ovladac(okno(ridic, "Klouzadlo"), "Start")["povoleno"], 10, 0.02, "skluz začal")
+        cekej(lambda: ovladac(okno(ridic, "Klouzadlo"), "Start")["povoleno"], 60, 0.02, "skluz skončil")
+        trvani = time.monotonic() - zacatek
+        po = tmave_body(snimek(ridic), zprava_x, zprava_y, 100, 30)
+        over(pred == 0 and po > 30, "„B U M !“ se objevilo (tmavé body %d → %d)" % (pred, po))
+
+        # The steps as the desktop program computes them (klouzadlo/logika).
+        alfa = 30 / 180.0 * math.pi
+        a = (math.sin(alfa) - math.cos(alfa) * 0.2) * G
+        dt = 200
+        t, v, s = 0.0, 0.0, 0.0
+        ocekavane = []
+        while True:
+            d = dt / 1000.0
+            t2, v2 = t + dt, v + a * d
+            s2 = s + v2 * d + 0.5 * a * d * d
+            if 200 - zaokrouhli(100 * s2) < 0:
+                break
+            t, v, s = t2, v2, s2
+            ocekavane.append(["%.3f" % (zaokrouhli(x * 1000) / 1000) for x in (t / 1000.0, s, v)])
+        ocekavane = [[b.replace(".", ",") for b in r] for r in ocekavane]
+        graf = okno(ridic, "Graf pohybu")
+        tabulka = [p for p in graf["ovladace"] if "bunky" in p][0]["bunky"]
+        over(tabulka[-len(ocekavane):] == ocekavane,
+             "kroky v grafu (t, s, v) jsou ty desktopové: %s" % tabulka)
+        zprava("  skluz trval %.2f s (%d kroků po %d ms, pád po 500 ms)" % (trvani, len(ocekavane), dt))
+    except Exception as chyba:
+        over(False, "klouzadlo: %r" % chyba)
+        zprava("\n".join(konzole(ridic)[-20:]))
+    finally:
+        zavri(ridic)
+
+
+def test_serpentik(adresa):
+    zprava("Serpentik: závod dvou hráčů ve třech zatáčkách")
+    ridic = prohlizec("cs")
+    jmena = ["Anna", "Boris"]
+    try:
+        ridic.get(adresa + "serpentik.html")
+        prvni_okno(ridic)
+        cekej_okno(ridic, "Serpentik")
+
+        polozka_menu(ridic, "Serpentik", "Nastavení", "Hráči")
+        cekej_okno(ridic, "Počet Hráčů")
+        pis(ridic, "2" + Keys.ENTER)
+        hraci = cekej_okno(ridic, "Players")
+        pole = sorted([p for p in hraci["ovladace"] if "EditacniPole" in p["trida"]], key=lambda p: p["y"])
+        over(len(pole) == 2, "dvě pole jmen")
+        for p, jmeno in zip(pole, jmena):
+            klik_na(ridic, p)
+            pis(ridic, Keys.END + Keys.BACKSPACE * 10 + jmeno)
+        klik_na(ridic, ovladac(okno(ridic, "Players"), "OK"))
+        cekej_zavreni(ridic, "Players")
+
+        polozka_menu(ridic, "Serpentik", "Závod", "Start")
+        celkem = {j: 0.0 for j in jmena}
+        vypadli = set()
+        for n in (1, 2, 3):
+            dialog = cekej_okno(ridic, "Rychlost")
+            hlavni = okno(ridic, "Serpentik")
+            r = int(vedle(hlavni, "r =", 32)["text"])
+            f = cislo(vedle(hlavni, "f =", 32)["text"])
+            stupne = int(vedle(hlavni, "ß =", 32)["text"])
+            vmax, vmin = meze(r, stupne, f)
+            zprava("  zatáčka %d: r = %d m, f = %s, ß = %d° → vmax %.1f, vmin %.1f km/h"
+                   % (n, r, f, stupne, vmax, vmin))
+            rychlosti = {}
+            for _ in range(len(jmena) - len(vypadli)):
+                dialog = cekej_okno(ridic, "Rychlost")
+                hrac = ovladac(dialog, "Zadej rychlost tvého auta v km/h:")
+                jmeno = [p["text"] for p in dialog["ovladace"] if p["text"] in jmena][0]
+                bezpecna = max(1, min(360, math.floor(vmax)))
+                if jmeno == "Boris" and n == 2:
+                    # Boris leaves the road: too fast where there is a limit,
+                    # else too slow where there is one.
+                    v = min(360, math.floor(vmax) + 1) if vmax < 359 else max(1, math.ceil(vmin) - 1)
+                else:
+                    v = bezpecna
+                rychlosti[jmeno] = v
+                pis(ridic, str(v) + Keys.ENTER)
+                cekej(lambda: okno(ridic, "Rychlost") is None or ovladac(okno(ridic, "Rychlost"), jmeno) is None,
+                      15, co="další hráč")
+                del hrac
+            tabule = cekej_okno(ridic, "VYSLEDKY")
+            hlava = ovladac(tabule, "Jméno")
+            over(vedle(tabule, "Maximální Rychlost:", 128)["text"] == str(int(vmax)),
+                 "zatáčka %d: maximální rychlost %s" % (n, str(int(vmax))))
+            over(vedle(tabule, "Minimální rychlost:", 128)["text"] == str(int(vmin)),
+                 "zatáčka %d: minimální rychlost %s" % (n, str(int(vmin))))
+            radky = {}
+            for i in (1, 2):
+                y = hlava["y"] + 32 * i + 32 - 40
+                bunky = {p["x"] - hlava["x"]: p["text"] for p in tabule["ovladace"] if p["y"] == y}
+                if bunky.get(0):
+                    radky[bunky[0]] = bunky
+            for jmeno, v in rychlosti.items():
+                vysledek = vysledek_zatacky(v, n, vmax, vmin)
+                bunky = radky.get(jmeno, {})
+                over(bunky.get(608) == str(v), "%s: rychlost %s" % (jmeno, bunky.get(608)))
+                if vysledek > 40000:
+                    vypadli.add(jmeno)
+                    celkem[jmeno] = 50000.0
+                    over(bunky.get(672) and not bunky[672][0].isdigit(),
+                         "%s havaroval: „%s“" % (jmeno, bunky.get(672)))
+                else:
+                    celkem[jmeno] += vysledek
+                    cas = bunky.get(672, "")
+                    over(cas and abs(cislo(cas) - vysledek) < 0.006,
+                         "%s: čas v zatáčce %s (podle pravidel %.3f)" % (jmeno, cas, vysledek))
+            poradi = list(radky)  # rows 1, 2 as shown
+            ocekavane = sorted(poradi, key=lambda j: celkem[j])
+            over(poradi == ocekavane, "pořadí na tabuli %s" % poradi)
+            pis(ridic, Keys.ENTER)  # OK has the focus
+            if n == 3 or len(vypadli) == len(jmena):
+                break
+            cekej_zavreni(ridic, "VYSLEDKY")
+
+        prumer_anny = zaokrouhli(celkem["Anna"] / 3 * (95 * 3) / (100 * 3) * 100) / 100
+        top = cekej_okno(ridic, "TOP 10")
+        over(ovladac(top, "Anna") is not None, "Anna je v TOP 10 (průměr %.2f)" % prumer_anny)
+        over(ovladac(top, "Boris") is None, "Boris (havárie) v TOP 10 není")
+        klik_na(ridic, ovladac(top, "OK"))
+        nova = cekej_okno(ridic, "Nová hra")
+        klik_na(ridic, ovladac(nova, "Ne"))
+        cekej(lambda: ridic.execute_script(
+            "return getComputedStyle(document.getElementById('konec')).display == 'flex';"), 15,
+            co="stránka konce")
+        over(True, "„Ne“ ukončí hru a stránka nabídne nový start")
+        cekej(lambda: ridic.execute_script("return window.serpentikUlozeno || 0;") >= 1, 15,
+              co="síň slávy uložená v IndexedDB")
+
+        ridic.refresh()
+        prvni_okno(ridic)
+        cekej_okno(ridic, "Serpentik")
+        polozka_menu(ridic, "Serpentik", "Nejlepší výsledky")
+        top = cekej_okno(ridic, "TOP 10")
+        over(ovladac(top, "Anna") is not None, "po obnovení stránky je Anna stále v TOP 10")
+        ocekavany_prumer = ("%.15g" % prumer_anny).replace(".", ",")
+        over(any(p["text"] == ocekavany_prumer for p in top["ovladace"]),
+             "její průměr %s je v TOP 10" % ocekavany_prumer)
+    except Exception as chyba:
+        over(False, "serpentik: %r" % chyba)
+        zprava(json.dumps(okna(ridic), ensure_ascii=False)[:3000])
+        zprava("\n".join(konzole(ridic)[-20:]))
+    finally:
+        zavri(ridic)
+
+
+def test_anglicky(adresa):
+    zprava("Klouzadlo v anglickém prohlížeči: desetinná tečka")
+    ridic = prohlizec("en-US")
+    try:
+        ridic.get(adresa + "klouzadlo.html")
+        prvni_okno(ridic)
+        hlavni = cekej_okno(ridic, "Klouzadlo")
+        klik_na(ridic, [p for p in hlavni["ovladace"] if p["text"] == "+"][0])
+        hlavni = cekej(lambda: (lambda o: o if vedle(o, "alfa=", 56)["text"] == "15" else None)(
+            okno(ridic, "Klouzadlo")), 10, co="alfa = 15")
+        over(vedle(hlavni, "tan alfa=", 80)["text"] == "0.268", "tan alfa = 0.268 s tečkou")
+    except Exception as chyba:
+        over(False, "anglicky: %r" % chyba)
+    finally:
+        zavri(ridic)
+
+
+def main():
+    server, adresa = spust_server()
+    zprava("Server: " + adresa)
+    try:
+        test_klouzadlo(adresa)
+        test_anglicky(adresa)
+        test_serpentik(adresa)
+        median = test_starty(adresa)
+        with open(os.path.join(SLOZKA, "starty.json"), "w") as soubor:
+            json.dump(median, soubor)
+    finally:
+        server.shutdown()
+    if CHYBY:
+        zprava("\nV prohlížeči selhalo %d kontrol." % len(CHYBY))
+        return 1
+    zprava("\nV prohlížeči vše prošlo.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
