@@ -303,8 +303,6 @@ def test_klouzadlo(adresa):
         tangens = vedle(hlavni, "tan alfa=", 80)["text"]
         over(tangens == "0,577", "tan alfa = %s" % tangens)
 
-        polozka_menu(ridic, "Klouzadlo", "Možnosti", "Graf pohybu")
-        cekej_okno(ridic, "Graf pohybu")
         hlavni = okno(ridic, "Klouzadlo")
         plocha = [p for p in hlavni["ovladace"] if "Obrazek" in p["trida"] and p["s"] == 500][0]
         zprava_x, zprava_y = plocha["x"] + 28, plocha["y"] + 345
@@ -318,6 +316,10 @@ def test_klouzadlo(adresa):
         trvani = time.monotonic() - zacatek
         po = tmave_body(snimek(ridic), zprava_x, zprava_y, 100, 30)
         over(pred == 0 and po > 30, "„B U M !“ se objevilo (tmavé body %d → %d)" % (pred, po))
+
+        # The graph window, opened after the slide, lists its steps.
+        polozka_menu(ridic, "Klouzadlo", "Možnosti", "Graf pohybu")
+        cekej_okno(ridic, "Graf pohybu")
 
         # The steps as the desktop program computes them (klouzadlo/logika).
         alfa = 30 / 180.0 * math.pi

@@ -139,48 +139,91 @@ vnorene_cekani() {
 import sys
 cesta = sys.argv[1]
 text = open(cesta, encoding='utf-8').read()
-if 'qtAsyncifyOuter' in text:
+if 'qtAsyncifyWake = ' in text:
     sys.exit(0)
-nahrady = [
-('''EM_JS(void, qt_asyncify_suspend_js, (), {
-    let sleepFn = (wakeUp) => {''',
-'''EM_JS(void, qt_asyncify_suspend_js, (), {
-    // An outer loop sleeps: keep its stack and wake-up aside (nested loop).
-    if (Asyncify.state === Asyncify.State.Normal && Module.qtAsyncifyWakeUp !== undefined) {
+zacatek = text.index('EM_JS(void, qt_asyncify_suspend_js, (), {')
+konec = text.index('Q_CONSTINIT QEventDispatcherWasm *QEventDispatcherWasm::g_mainThreadEventDispatcher')
+novy = """// A loop that waits while an outer loop sleeps puts the outer one's saved
+// stack aside (nested modal loops).
+EM_JS(void, qt_asyncify_suspend_js, (), {
+    if (Asyncify.state === Asyncify.State.Normal && Asyncify.currData) {
         Module.qtAsyncifyOuter = Module.qtAsyncifyOuter || [];
-        Module.qtAsyncifyOuter.push([Asyncify.currData, Module.qtAsyncifyWakeUp]);
+        Module.qtAsyncifyOuter.push(Asyncify.currData);
         Asyncify.currData = null;
-        Module.qtAsyncifyWakeUp = undefined;
     }
-    let sleepFn = (wakeUp) => {'''),
-('''EM_JS(void, qt_asyncify_resume_js, (), {''',
-'''// The nested loop woke up: the outer loop it interrupted sleeps on.
-EM_JS(void, qt_asyncify_restore_outer_js, (), {
-    if (Module.qtAsyncifyOuter && Module.qtAsyncifyOuter.length > 0) {
-        let outer = Module.qtAsyncifyOuter.pop();
-        Asyncify.currData = outer[0];
-        Module.qtAsyncifyWakeUp = outer[1];
-    }
+    let sleepFn = (wakeUp) => {
+        Module.qtAsyncifyWakeUp = wakeUp;
+    };
+    return Asyncify.handleSleep(sleepFn);
 });
 
-EM_JS(void, qt_asyncify_resume_js, (), {'''),
-('''    if (g_is_asyncify_suspended)
+EM_JS(bool, qt_asyncify_outer_sleeping_js, (), {
+    return !!(Module.qtAsyncifyOuter && Module.qtAsyncifyOuter.length > 0);
+});
+
+// Wakes the innermost sleeping loop, or, once the nested loops have all
+// ended, the outer loop they interrupted. Delayed with a zero timer, so that
+// no compiled code is on the stack; see also
+// https://github.com/emscripten-core/emscripten/issues/10515
+EM_JS(void, qt_asyncify_resume_js, (), {
+    if (Module.qtAsyncifyWakePending)
+        return;
+    Module.qtAsyncifyWakePending = true;
+    let qtAsyncifyWake = () => {
+        Module.qtAsyncifyWakePending = false;
+        if (Asyncify.state !== Asyncify.State.Normal || Module.qtAsyncifyWakeUp === undefined)
+            return;
+        if (!Asyncify.currData) {
+            if (!Module.qtAsyncifyOuter || Module.qtAsyncifyOuter.length == 0)
+                return;
+            Asyncify.currData = Module.qtAsyncifyOuter.pop();
+        }
+        Module.qtAsyncifyWakeUp();
+        // The woken loop ran to its end instead of sleeping again: the
+        // loop it had interrupted goes on.
+        if (!Asyncify.currData && Module.qtAsyncifyOuter && Module.qtAsyncifyOuter.length > 0
+            && !Module.qtAsyncifyWakePending) {
+            Module.qtAsyncifyWakePending = true;
+            setTimeout(qtAsyncifyWake);
+        }
+    };
+    setTimeout(qtAsyncifyWake);
+});
+
+// Returns true if asyncify is available.
+bool qt_have_asyncify()
+{
+    static bool have_asyncify = []{
+        return qt_have_asyncify_js();
+    }();
+    return have_asyncify;
+}
+
+// Suspends the main thread until qt_asyncify_resume() is called, also when
+// an outer loop sleeps already (nested modal loops end before their outer
+// loop goes on). Returns true after resuming.
+bool qt_asyncify_suspend()
+{
+    g_is_asyncify_suspended = true;
+    qt_asyncify_suspend_js();
+    // Woken: the loops this one interrupted may still sleep below it.
+    g_is_asyncify_suspended = qt_asyncify_outer_sleeping_js();
+    return true;
+}
+
+// Wakes the suspended main thread. Returns true if a loop was suspended, in
+// which case it will now be asynchronously woken.
+bool qt_asyncify_resume()
+{
+    if (!g_is_asyncify_suspended)
         return false;
-    g_is_asyncify_suspended = true;
-    qt_asyncify_suspend_js();
-    return true;''',
-'''    const bool nested = g_is_asyncify_suspended;
-    g_is_asyncify_suspended = true;
-    qt_asyncify_suspend_js();
-    if (nested) {
-        qt_asyncify_restore_outer_js();
-        g_is_asyncify_suspended = true;
-    }
-    return true;'''),
-]
-for stary, novy in nahrady:
-    assert stary in text, stary
-    text = text.replace(stary, novy)
+    g_is_asyncify_suspended = qt_asyncify_outer_sleeping_js();
+    qt_asyncify_resume_js();
+    return true;
+}
+
+"""
+text = text[:zacatek] + novy + text[konec:]
 open(cesta, 'w', encoding='utf-8').write(text)
 PY
 }
