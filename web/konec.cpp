@@ -17,7 +17,7 @@ void ukoncitStrankou()
 {
     platforma::Aplikace::nastavUkonceni([] {
         EM_ASM({
-            if (typeof window.poKonciProgramu === 'function')
+            if (typeof window.poKonciProgramu == = 'function')
                 window.poKonciProgramu();
         });
     });
