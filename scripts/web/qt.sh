@@ -139,7 +139,7 @@ vnorene_cekani() {
 import sys
 cesta = sys.argv[1]
 text = open(cesta, encoding='utf-8').read()
-if 'qtAsyncifyWake = ' in text:
+if 'qtAsyncifyWake = ' in text and '// The woken loop' not in text:
     sys.exit(0)
 zacatek = text.index('EM_JS(void, qt_asyncify_suspend_js, (), {')
 konec = text.index('Q_CONSTINIT QEventDispatcherWasm *QEventDispatcherWasm::g_mainThreadEventDispatcher')
@@ -162,7 +162,9 @@ EM_JS(bool, qt_asyncify_outer_sleeping_js, (), {
 });
 
 // Wakes the innermost sleeping loop, or, once the nested loops have all
-// ended, the outer loop they interrupted. Delayed with a zero timer, so that
+// ended, the outer loop they interrupted; a woken loop that runs to its end
+// instead of sleeping again wakes the loop it had interrupted. (No comments
+// inside EM_JS: its body becomes one line.) Delayed with a zero timer, so that
 // no compiled code is on the stack; see also
 // https://github.com/emscripten-core/emscripten/issues/10515
 EM_JS(void, qt_asyncify_resume_js, (), {
@@ -179,8 +181,6 @@ EM_JS(void, qt_asyncify_resume_js, (), {
             Asyncify.currData = Module.qtAsyncifyOuter.pop();
         }
         Module.qtAsyncifyWakeUp();
-        // The woken loop ran to its end instead of sleeping again: the
-        // loop it had interrupted goes on.
         if (!Asyncify.currData && Module.qtAsyncifyOuter && Module.qtAsyncifyOuter.length > 0
             && !Module.qtAsyncifyWakePending) {
             Module.qtAsyncifyWakePending = true;
