@@ -28,6 +28,8 @@ TForm2::TForm2()
     Button1 = new platforma::Tlacitko(k, QStringLiteral("OK"), 72, 96, 57, 25);
 
     nastavPoradi({ SpinEdit1, Button1 });
+    // Enter in the field confirms, as OK does.
+    nastavPotvrzeni(Button1);
     platforma::napoj(Button1, this, &TForm2::Button1Click);
 }
 

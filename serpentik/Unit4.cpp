@@ -21,6 +21,8 @@ TForm4::TForm4(serpentik::Zavod& zavod)
     Button1 = new platforma::Tlacitko(klient(), QStringLiteral("OK"), 88, 112, 75, 25);
     platforma::napoj(Button1, this, &TForm4::Button1Click);
     nastavPoradi({ SpinEdit1, Button1 });
+    // Enter in the field confirms, as OK does.
+    nastavPotvrzeni(Button1);
 }
 
 void TForm4::Button1Click(QObject*)

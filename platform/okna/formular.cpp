@@ -3,7 +3,9 @@
 
 #include "aplikace.h"
 #include "chyba.h"
+#include "ciselnepole.h"
 #include "obrazovka.h"
+#include "ovladace.h"
 #include "paleta.h"
 #include "pisma.h"
 #include "vestavene.h"
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPalette>
 #include <QTimer>
@@ -182,10 +185,34 @@ void Formular::nastavPoradi(std::initializer_list<QWidget*> ovladace)
     }
 }
 
+void Formular::nastavPotvrzeni(QAbstractButton* tlacitko) { m_potvrzeni = tlacitko; }
+
+void Formular::keyPressEvent(QKeyEvent* udalost)
+{
+    const bool enter = udalost->key() == Qt::Key_Return || udalost->key() == Qt::Key_Enter;
+    const bool bezZkratky
+        = !(udalost->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (enter && bezZkratky && m_potvrzeni && m_potvrzeni->isVisible() && m_potvrzeni->isEnabled()) {
+        // click() leaves the focus where it is, so the field would keep a
+        // number outside its range.
+        opustPoleSFokusem(this);
+        m_potvrzeni->click();
+        return;
+    }
+    QWidget::keyPressEvent(udalost);
+}
+
 void Formular::zaostriPrvni()
 {
-    if (m_prvniVPoradi && m_prvniVPoradi->isEnabled())
-        m_prvniVPoradi->setFocus(Qt::TabFocusReason);
+    if (!m_prvniVPoradi || !m_prvniVPoradi->isEnabled())
+        return;
+    m_prvniVPoradi->setFocus(Qt::TabFocusReason);
+    // As a dialog on Windows starts: the number in the first field is
+    // selected, so what is typed replaces it. The field's own selection on
+    // taking the focus does not cover this, as a window opened again finds
+    // the field already holding the window's focus.
+    if (auto* pole = qobject_cast<CiselnePole*>(m_prvniVPoradi))
+        pole->selectAll();
 }
 
 void Formular::umistiNaObrazovku()

@@ -18,7 +18,9 @@
 // once the handler that closed the window has returned. A window that is
 // being shown modally cannot be shown modally again.
 
+#include <QAbstractButton>
 #include <QColor>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -68,6 +70,10 @@ public:
 
     // Tab order; the first control gets the focus whenever the window shows.
     void nastavPoradi(std::initializer_list<QWidget*> ovladace);
+    // Enter that the control with the focus leaves to the window (a number
+    // field or an edit box does) clicks this button, as a dialog's default
+    // button does; a number field's entry is ended first, as leaving it would.
+    void nastavPotvrzeni(QAbstractButton* tlacitko);
 
     void Show();
     void Hide();
@@ -104,6 +110,7 @@ protected:
     virtual void FormClose() { }
 
     void closeEvent(QCloseEvent* udalost) override;
+    void keyPressEvent(QKeyEvent* udalost) override;
     void resizeEvent(QResizeEvent* udalost) override;
     void showEvent(QShowEvent* udalost) override;
 
@@ -119,6 +126,7 @@ private:
     QWidget* m_klient = nullptr;
     QMenuBar* m_menu = nullptr;
     QWidget* m_prvniVPoradi = nullptr;
+    QPointer<QAbstractButton> m_potvrzeni;
     QEventLoop* m_smycka = nullptr;
     bool m_modalni = false;
     bool m_zavritModal = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ciselnepole.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <algorithm>
 #include <climits>
@@ -100,6 +101,15 @@ QValidator::State CiselnePole::validate(QString& text, int&) const
 int CiselnePole::valueFromText(const QString& text) const { return vRozsahu(text); }
 
 void CiselnePole::fixup(QString& text) const { text = textFromValue(vRozsahu(text)); }
+
+void CiselnePole::focusInEvent(QFocusEvent* udalost)
+{
+    QSpinBox::focusInEvent(udalost);
+    // A click places the cursor where it lands; a closing popup menu hands
+    // the focus back to an entry in progress.
+    if (udalost->reason() != Qt::MouseFocusReason && udalost->reason() != Qt::PopupFocusReason)
+        selectAll();
+}
 
 void CiselnePole::focusOutEvent(QFocusEvent* udalost)
 {

@@ -7,6 +7,11 @@
 // the range stands as typed; when the field loses the focus (as when a
 // button is clicked) it is replaced by the nearer bound, and text that is
 // no number by the minimum. Letters cannot be typed at all.
+//
+// As an edit box on Windows does, the field selects its number whenever it
+// takes the focus other than by a click (the window opening, Tab, the window
+// coming back to the front), so what is typed replaces the number instead of
+// being added to it.
 
 #include <QSpinBox>
 
@@ -33,6 +38,7 @@ protected:
     QValidator::State validate(QString& text, int& pozice) const override;
     int valueFromText(const QString& text) const override;
     void fixup(QString& text) const override;
+    void focusInEvent(QFocusEvent* udalost) override;
     void focusOutEvent(QFocusEvent* udalost) override;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "casovac.h"
 #include "ciselnepole.h"
+#include "klavesovyskript.h"
 #include "modalniscenar.h"
 #include "oknaklouzadla.h"
 
@@ -21,6 +22,8 @@ private slots:
     void dialogDt();
     void okNastaviDt_data();
     void okNastaviDt();
+    void dtZKlavesnice_data();
+    void dtZKlavesnice();
     void zavreniBezOkNechaDt();
     void konec();
     void konecBehemSkluzu();
@@ -91,6 +94,29 @@ void TestOknoMenu::okNastaviDt()
         QTest::keyClicks(radek, napsano);
         Form2->Button1->click();
     });
+    Form1->Nastavendt1->trigger();
+    QVERIFY2(scenar.chyby().isEmpty(), qPrintable(scenar.chyby().join(", ")));
+    QTEST(Form1->casovyKrok(), "dt");
+    QVERIFY(!Form2->isVisible());
+}
+
+void TestOknoMenu::dtZKlavesnice_data()
+{
+    QTest::addColumn<QString>("klavesy");
+    QTest::addColumn<int>("dt"); // ms
+    // The field shows 20 when the dialog opens.
+    QTest::addRow("typed replaces the number shown") << "10<Enter>" << 100;
+    QTest::addRow("Enter alone keeps it") << "<Enter>" << 200;
+    QTest::addRow("one digit") << "5<Enter>" << 50;
+    QTest::addRow("above the range, brought to 100") << "150<Enter>" << 1000;
+    QTest::addRow("to OK and Enter") << "1<Tab><Enter>" << 10;
+}
+
+void TestOknoMenu::dtZKlavesnice()
+{
+    QFETCH(QString, klavesy);
+    ModalniScenar scenar;
+    scenar.potom(Form2, [&](platforma::Formular&) { napis(Form2, klavesy); });
     Form1->Nastavendt1->trigger();
     QVERIFY2(scenar.chyby().isEmpty(), qPrintable(scenar.chyby().join(", ")));
     QTEST(Form1->casovyKrok(), "dt");

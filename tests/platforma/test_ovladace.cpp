@@ -59,6 +59,10 @@ private slots:
     void maxZnaku();
     void tlacitkoUkonciEditaciPole();
     void enterKlikneNaTlacitko();
+    void zaostrenePoleVybereCislo_data();
+    void zaostrenePoleVybereCislo();
+    void enterVPoliPotvrdi_data();
+    void enterVPoliPotvrdi();
     void chybaVObsluzeJdeDoOkna();
     void obrazekChybiSoubor();
     void obrazekNactiBmp();
@@ -182,6 +186,61 @@ void TestOvladace::enterKlikneNaTlacitko()
     okno.ulozeno = 0;
     QTest::keyClick(okno.ok, Qt::Key_Space);
     QCOMPARE(okno.ulozeno, 42);
+}
+
+void TestOvladace::zaostrenePoleVybereCislo_data()
+{
+    QTest::addColumn<Qt::FocusReason>("duvod");
+    QTest::addColumn<QString>("vybrano");
+    QTest::addRow("the window comes to the front") << Qt::ActiveWindowFocusReason << "42";
+    QTest::addRow("Tab") << Qt::TabFocusReason << "42";
+    QTest::addRow("Shift+Tab") << Qt::BacktabFocusReason << "42";
+    QTest::addRow("a shortcut") << Qt::ShortcutFocusReason << "42";
+    QTest::addRow("set by the program") << Qt::OtherFocusReason << "42";
+    QTest::addRow("a click places the cursor") << Qt::MouseFocusReason << "";
+    QTest::addRow("back from a popup menu") << Qt::PopupFocusReason << "";
+}
+
+void TestOvladace::zaostrenePoleVybereCislo()
+{
+    QFETCH(Qt::FocusReason, duvod);
+    Okno okno;
+    okno.Show();
+    okno.pole->nastavHodnotu(42);
+    okno.pole->lineEdit()->deselect();
+    QFocusEvent zaostreni(QEvent::FocusIn, duvod);
+    QApplication::sendEvent(okno.pole, &zaostreni);
+    QTEST(okno.pole->lineEdit()->selectedText(), "vybrano");
+}
+
+void TestOvladace::enterVPoliPotvrdi_data()
+{
+    QTest::addColumn<bool>("potvrzeni"); // the window names its confirming button
+    QTest::addColumn<QString>("napsano");
+    QTest::addColumn<int>("ulozeno");
+    QTest::addRow("confirms the number") << true << "77" << 77;
+    QTest::addRow("brought into range first") << true << "999" << 360;
+    QTest::addRow("empty reads as the minimum") << true << "" << 1;
+    QTest::addRow("no confirming button: Enter only ends the entry") << false << "77" << 0;
+}
+
+void TestOvladace::enterVPoliPotvrdi()
+{
+    QFETCH(bool, potvrzeni);
+    QFETCH(QString, napsano);
+    Okno okno;
+    if (potvrzeni)
+        okno.nastavPotvrzeni(okno.ok);
+    okno.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    okno.pole->setFocus();
+    okno.pole->lineEdit()->selectAll();
+    okno.pole->lineEdit()->del();
+    QTest::keyClicks(okno.pole->lineEdit(), napsano);
+    QTest::keyClick(okno.pole->lineEdit(), Qt::Key_Return);
+    QTEST(okno.ulozeno, "ulozeno");
+    if (potvrzeni)
+        QCOMPARE(okno.odesilatel, static_cast<QObject*>(okno.ok));
 }
 
 void TestOvladace::chybaVObsluzeJdeDoOkna()

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The speed and player-count dialogs at the keyboard, through the real
-// windows: OK holds the focus, the digits a player types go into the number
-// field, and Enter stores them.
+// The settings and the speed dialog at the keyboard, through the real
+// windows. In the speed and player-count dialogs OK holds the focus, the
+// digits a player types go into the number field, and Enter stores them. The
+// number-of-curves dialog opens with its number selected in the field, so
+// what is typed replaces it, and Enter there confirms. In the player-names
+// window Enter moves from name to name and confirms after the last one.
 
 #include "klavesovyskript.h"
 #include "prostredihry.h"
@@ -17,6 +20,10 @@ private slots:
     void rychlosti();
     void pocetHracu_data();
     void pocetHracu();
+    void pocetZatacek_data();
+    void pocetZatacek();
+    void jmenaHracu_data();
+    void jmenaHracu();
 
 private:
     ProstrediHry m_hra;
@@ -103,6 +110,72 @@ void TestKlavesnice::pocetHracu()
     overScenar(scenar);
     QCOMPARE(Form2->pocetHracu(), hracu);
     QCOMPARE(Form1->zavod.pocetHracu, hracu);
+}
+
+void TestKlavesnice::pocetZatacek_data()
+{
+    QTest::addColumn<int>("zobrazeno");
+    QTest::addColumn<QString>("klavesy");
+    QTest::addColumn<int>("zatacek");
+    QTest::addRow("one digit replaces the number shown") << 3 << "4<Enter>" << 4;
+    QTest::addRow("two digits") << 3 << "12<Enter>" << 12;
+    QTest::addRow("Enter alone keeps the number shown") << 17 << "<Enter>" << 17;
+    QTest::addRow("below 3 stores 3") << 10 << "2<Enter>" << 3;
+    QTest::addRow("above 30 stores 30") << 10 << "45<Enter>" << 30;
+    QTest::addRow("to OK and Enter") << 3 << "7<Tab><Enter>" << 7;
+    QTest::addRow("back into the field selects it again") << 3 << "7<Tab><Tab>9<Enter>" << 9;
+}
+
+void TestKlavesnice::pocetZatacek()
+{
+    QFETCH(int, zobrazeno);
+    QFETCH(QString, klavesy);
+    QFETCH(int, zatacek);
+    Form4->SpinEdit1->nastavHodnotu(zobrazeno);
+    Form1->zavod.pocetZatacek = zobrazeno;
+    ModalniScenar scenar;
+    scenar.potom(Form4, [&](platforma::Formular&) {
+        QCOMPARE(Form4->focusWidget(), Form4->SpinEdit1);
+        napis(Form4, klavesy);
+    });
+    Form1->Poetzatek1->trigger();
+    overScenar(scenar);
+    QCOMPARE(Form1->zavod.pocetZatacek, zatacek);
+}
+
+void TestKlavesnice::jmenaHracu_data()
+{
+    QTest::addColumn<QString>("klavesy"); // from the names window's OK on
+    QTest::addColumn<QStringList>("jmena");
+    QTest::addRow("three names, Enter after each")
+        << "<Tab>Ada<Enter>Bob<Enter>Cyril<Enter>" << QStringList { "Ada", "Bob", "Cyril" };
+    QTest::addRow("Enter keeps a name and moves on")
+        << "<Tab>Ada<Enter><Enter>Cyril<Enter>" << QStringList { "Ada", "Player2", "Cyril" };
+    QTest::addRow("one player") << "<Tab>Eva<Enter>" << QStringList { "Eva" };
+    QTest::addRow("Enter at OK confirms too") << "<Enter>" << QStringList { "Player1", "Player2" };
+}
+
+void TestKlavesnice::jmenaHracu()
+{
+    QFETCH(QString, klavesy);
+    QFETCH(QStringList, jmena);
+    ModalniScenar scenar;
+    scenar
+        .potom(Form2,
+            [&](platforma::Formular&) {
+                Form2->SpinEdit1->nastavHodnotu(int(jmena.size()));
+                Form2->Button1->click();
+            })
+        .potom(Form3, [&](platforma::Formular&) {
+            QCOMPARE(Form3->focusWidget(), Form3->Button1);
+            napis(Form3, klavesy);
+        });
+    Form1->EditaceHr1->trigger();
+    overScenar(scenar);
+    QStringList napsana;
+    for (int k = 1; k <= jmena.size(); ++k)
+        napsana << Form2->jmeno(k);
+    QCOMPARE(napsana, jmena);
 }
 
 QTEST_MAIN(TestKlavesnice)

@@ -3,8 +3,11 @@
 // Keys typed as a short script: digits and letters as themselves, <BS>,
 // <Del>, <L>, <R>, <U>, <D>, <Enter>, <Space> and <Tab> for the named keys.
 // Each key goes to the widget that has the focus of kam's window when it is
-// typed, the way a keyboard sends it.
+// typed, the way a keyboard sends it: to the active window, which kam's
+// window is made first. (A desktop activates a dialog each time it opens; the
+// offscreen platform of the tests only on its first showing.)
 
+#include <QApplication>
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -23,6 +26,12 @@ inline void napis(QWidget* kam, const QString& skript)
         { "Space", Qt::Key_Space },
         { "Tab", Qt::Key_Tab },
     };
+    if (!kam->window()->isActiveWindow()) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(kam->window());
+        QT_WARNING_POP
+    }
     for (qsizetype i = 0; i < skript.size(); ++i) {
         QWidget* cil = kam->window()->focusWidget();
         QVERIFY2(cil, "no widget of the window has the focus");
