@@ -348,6 +348,7 @@ void TForm1::Posun()
         // Past the foot: nothing is drawn; the next tick shows the block on
         // the ground as soon as the timer allows.
         Timer1->nastavInterval(intervalZaPatou);
+        prubeh.dojelZaPatu();
     } else {
         vymazCas();
         vykresli(klouzadlo::odPaty(poloha), uhelSkluzu);

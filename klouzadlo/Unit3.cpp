@@ -5,13 +5,12 @@
 #include "obrazovka.h"
 #include "pisma.h"
 #include "prubeh.h"
+#include "rozmisteni.h"
 
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 TForm3* Form3 = nullptr;
 
@@ -19,6 +18,9 @@ namespace {
 
 constexpr int vnejsiSirka = 780;
 constexpr int vnejsiVyska = 671; // the main window's height
+// Narrower than this, the table goes above the plots.
+constexpr int sirkaTabulkyVedle = 700; // px of the client area
+constexpr int sirkaTabulky = 360; // px beside the plots
 
 QFont pismoOkna() { return platforma::pismo(QStringLiteral("MS Sans Serif"), 16); }
 
@@ -33,16 +35,21 @@ TForm3::TForm3()
     Label1 = new QLabel(k);
     Label1->setFont(pismoOkna());
     Label1->setWordWrap(true);
+    Label2 = new QLabel(k);
+    Label2->setFont(platforma::pismo(QStringLiteral("MS Sans Serif"), 14));
+    Label2->setWordWrap(true);
+    Label2->hide();
 
-    Tabulka = new QTableWidget(0, 3, k);
-    Tabulka->setHorizontalHeaderLabels(
-        { QStringLiteral("t (s)"), QStringLiteral("s (m)"), QStringLiteral("v (m/s)") });
+    Tabulka = new QTableWidget(0, 4, k);
+    Tabulka->setHorizontalHeaderLabels({ QStringLiteral("t (s)"), QStringLiteral("s (m)"),
+        QStringLiteral("½at² (m)"), QStringLiteral("v (m/s)") });
     Tabulka->setFont(pismoOkna());
     Tabulka->horizontalHeader()->setFont(pismoOkna());
     Tabulka->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabulka->setSelectionMode(QAbstractItemView::NoSelection);
-    Tabulka->setFixedWidth(300);
+    // With the focus it would mark a current cell, which reads as chosen.
+    Tabulka->setFocusPolicy(Qt::NoFocus);
 
     GrafDrahy = new Graf(
         k, QStringLiteral("s(t)"), QStringLiteral("t (s)"), QStringLiteral("s (m)"), QColor(0, 0, 192));
@@ -52,20 +59,23 @@ TForm3::TForm3()
     auto* grafy = new QVBoxLayout;
     grafy->addWidget(GrafDrahy);
     grafy->addWidget(GrafRychlosti);
-    auto* radek = new QHBoxLayout;
-    radek->addWidget(Tabulka);
-    radek->addLayout(grafy, 1);
+    m_radek = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_radek->addWidget(Tabulka);
+    m_radek->addLayout(grafy, 1);
     auto* rozvrzeni = new QVBoxLayout(k);
     rozvrzeni->setContentsMargins(8, 8, 8, 8);
     rozvrzeni->addWidget(Label1);
-    rozvrzeni->addLayout(radek, 1);
+    rozvrzeni->addWidget(Label2);
+    rozvrzeni->addLayout(m_radek, 1);
+    rozvrhni();
 }
 
-void TForm3::sleduj(const klouzadlo::PrubehPohybu& prubeh, const platforma::Formular& soused)
+void TForm3::sleduj(const klouzadlo::PrubehPohybu& prubeh, platforma::Formular& soused, const QWidget* kresba)
 {
     disconnect(m_zmeny);
     m_prubeh = &prubeh;
     m_soused = &soused;
+    m_kresba = kresba;
     m_zmeny = connect(m_prubeh, &klouzadlo::PrubehPohybu::zmenen, this, [this] {
         if (isVisible())
             obnov();
@@ -73,24 +83,48 @@ void TForm3::sleduj(const klouzadlo::PrubehPohybu& prubeh, const platforma::Form
     obnov();
 }
 
+klouzadlo::HlavniOkno TForm3::popisSouseda() const
+{
+    const QRect ram = m_soused->ramNaObrazovce();
+    const QWidget* k = m_soused->klient();
+    // As far right and down as the client area can begin, so that what
+    // stays right of or below these keeps clear of them on any frame.
+    const QPoint pocatek = ram.topLeft() + m_soused->pocatekKlienta();
+    const auto naObrazovce
+        = [&](const QWidget* w) { return QRect(pocatek + w->mapTo(k, QPoint(0, 0)), w->size()); };
+    QRect ovladani;
+    for (const QWidget* w : k->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w != m_kresba && !w->isHidden())
+            ovladani |= naObrazovce(w);
+    }
+    return { ram, m_kresba ? naObrazovce(m_kresba) : QRect(), ovladani };
+}
+
 void TForm3::zobrazVedle()
 {
     if (m_soused && !isVisible()) {
-        // The place beside the neighbour becomes the window's laid-out
-        // place, which Show fits onto the screen by the platform's rule. A
-        // mere move back to the place of the last showing would read to
-        // Show as not moved since, and it would fit the window from its
-        // first layout, in the corner. The place is fitted onto the
-        // neighbour's screen first, by the same rule, because the headless
-        // platform gives Show no screen to fit to.
-        QRect ram(m_soused->pos() + QPoint(m_soused->vnejsiVelikost().width(), 0), vnejsiVelikost());
-        if (const QScreen* obrazovka = m_soused->screen())
-            ram.moveTopLeft(platforma::umistiDoPlochy(ram, obrazovka->availableGeometry()));
-        nastavRam(ram.left(), ram.top(), ram.width(), ram.height());
+        const klouzadlo::HlavniOkno hlavni = popisSouseda();
+        const klouzadlo::RozmisteniGrafu kam = klouzadlo::rozmistiGraf(
+            platforma::dostupnaPlocha(hlavni.ram), hlavni, QSize(vnejsiSirka, vnejsiVyska));
+        if (kam.hlavni != hlavni.ram.topLeft()) {
+            m_ustoupeni = Ustoupeni { m_soused->pos(), kam.hlavni };
+            m_soused->move(kam.hlavni);
+        }
+        nastavVnejsiVelikost(kam.graf.width(), kam.graf.height());
+        // Show keeps the window to the screen from here, the same rule the
+        // place was worked out by.
+        move(kam.graf.topLeft());
     }
     Show();
-    raise();
-    activateWindow();
+}
+
+void TForm3::FormClose()
+{
+    // The neighbour goes back where it stood, unless it has been moved since
+    // it made room.
+    if (m_ustoupeni && m_soused && m_soused->pos() == m_ustoupeni->kam)
+        m_soused->move(m_ustoupeni->odkud);
+    m_ustoupeni.reset();
 }
 
 void TForm3::showEvent(QShowEvent* udalost)
@@ -99,12 +133,44 @@ void TForm3::showEvent(QShowEvent* udalost)
     obnov();
 }
 
+void TForm3::resizeEvent(QResizeEvent* udalost)
+{
+    Formular::resizeEvent(udalost);
+    rozvrhni();
+}
+
+void TForm3::rozvrhni()
+{
+    if (!m_radek)
+        return;
+    const bool nad = klient()->width() < sirkaTabulkyVedle;
+    if (m_rozvrzeno && nad == m_tabulkaNad)
+        return;
+    m_rozvrzeno = true;
+    m_tabulkaNad = nad;
+    if (nad) {
+        m_radek->setDirection(QBoxLayout::TopToBottom);
+        Tabulka->setMinimumWidth(0);
+        Tabulka->setMaximumWidth(QWIDGETSIZE_MAX);
+        m_radek->setStretch(0, 2);
+        m_radek->setStretch(1, 5);
+    } else {
+        m_radek->setDirection(QBoxLayout::LeftToRight);
+        Tabulka->setFixedWidth(sirkaTabulky);
+        m_radek->setStretch(0, 0);
+        m_radek->setStretch(1, 1);
+    }
+}
+
 void TForm3::obnov()
 {
     if (!m_prubeh)
         return;
     const klouzadlo::PrubehPohybu& prubeh = *m_prubeh;
     Label1->setText(klouzadlo::radekStavu(prubeh));
+    const QString poznamka = klouzadlo::poznamka(prubeh);
+    Label2->setText(poznamka);
+    Label2->setVisible(!poznamka.isEmpty());
     // A new Start empties the course; otherwise rows are only ever added.
     if (Tabulka->rowCount() > prubeh.radky().size())
         Tabulka->setRowCount(0);
@@ -118,16 +184,27 @@ void TForm3::obnov()
     }
     GrafDrahy->nastav(prubeh.konecCasu(), prubeh.konecDrahy(), drahy);
     GrafRychlosti->nastav(prubeh.konecCasu(), prubeh.konecRychlosti(), rychlosti);
+    const double a = prubeh.zrychleni();
+    if (prubeh.stav() == klouzadlo::PrubehPohybu::Stav::Klouze) {
+        GrafDrahy->nastavPresne(
+            [a](double t) { return klouzadlo::presnaDraha(a, t); }, QStringLiteral("s = ½at² (přesně)"));
+        GrafRychlosti->nastavPresne(
+            [a](double t) { return klouzadlo::presnaRychlost(a, t); }, QStringLiteral("v = at (přesně)"));
+    } else {
+        GrafDrahy->nastavPresne({}, {});
+        GrafRychlosti->nastavPresne({}, {});
+    }
 }
 
 void TForm3::pridejRadky()
 {
     const QList<klouzadlo::RadekPrubehu>& radky = m_prubeh->radky();
+    const double a = m_prubeh->zrychleni();
     for (int i = Tabulka->rowCount(); i < radky.size(); ++i) {
         Tabulka->insertRow(i);
         const klouzadlo::RadekPrubehu& r = radky[i];
         int sloupec = 0;
-        for (double hodnota : { r.t, r.s, r.v }) {
+        for (double hodnota : { r.t, r.s, klouzadlo::presnaDraha(a, r.t), r.v }) {
             auto* bunka = new QTableWidgetItem(klouzadlo::hodnotaTabulky(hodnota));
             bunka->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             Tabulka->setItem(i, sloupec++, bunka);

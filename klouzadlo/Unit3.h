@@ -1,22 +1,33 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The graph window: the table of the slide's steps (t, s, v) and the plots
-// s(t) and v(t), beside a neighbouring window and not modal, so that it can
-// stay open while the block slides. It is handed the course of the slide and
-// the neighbour (the main window, by vytvorOknaKlouzadla), and follows the
-// course step by step: every Start clears it, every drawn step adds a row
-// and a point. It does not know the main window's class.
+// The graph window: the table of the slide's steps (t, s, the exact ½at², v)
+// and the plots s(t) and v(t), the exact motion behind the steps, beside a
+// neighbouring window and not modal, so that it can stay open while the
+// block slides. It is handed the course of the slide and the neighbour (the
+// main window, by vytvorOknaKlouzadla) with its drawing area, and follows
+// the course step by step: every Start clears it, every drawn step adds a
+// row and a point. It does not know the main window's class.
+//
+// It never covers the neighbour's drawing or controls: where the screen is
+// too narrow for both side by side, the neighbour moves to the left edge of
+// the screen while the graph is open and goes back when it closes, and the
+// graph takes the width left (klouzadlo::rozmistiGraf), its table then
+// above its plots.
 
 #include "formular.h"
 
 #include <QMetaObject>
+#include <QPoint>
+#include <optional>
 
 class Graf;
+class QBoxLayout;
 class QLabel;
 class QTableWidget;
 
 namespace klouzadlo {
 class PrubehPohybu;
+struct HlavniOkno;
 } // namespace klouzadlo
 
 class TForm3 : public platforma::Formular {
@@ -26,29 +37,48 @@ public:
     TForm3();
 
     QLabel* Label1 = nullptr; // what the block does, one line
-    QTableWidget* Tabulka = nullptr; // columns "t (s)", "s (m)", "v (m/s)"
+    QLabel* Label2 = nullptr; // why the steps run ahead, or why there are none
+    QTableWidget* Tabulka = nullptr; // columns "t (s)", "s (m)", "½at² (m)", "v (m/s)"
     Graf* GrafDrahy = nullptr; // s(t)
     Graf* GrafRychlosti = nullptr; // v(t)
 
-    // The course to show and the window to open beside. Both must outlive
-    // this window's use of them; until they are given, the window is empty.
-    void sleduj(const klouzadlo::PrubehPohybu& prubeh, const platforma::Formular& soused);
+    // The course to show, the window to open beside and the neighbour's
+    // drawing area (a widget in its client area; everything else visible
+    // there counts as its controls). They must outlive this window's use of
+    // them; until they are given, the window is empty.
+    void sleduj(const klouzadlo::PrubehPohybu& prubeh, platforma::Formular& soused, const QWidget* kresba);
 
-    // Shows the window to the right of its neighbour (kept on the screen)
-    // and brings it to the front.
+    // Shows the window beside its neighbour (klouzadlo::rozmistiGraf), or
+    // brings it to the front when it is open.
     void zobrazVedle();
     // Rereads the course of the slide.
     void obnov();
+    // Whether the table stands above the plots rather than beside them.
+    bool tabulkaNad() const { return m_tabulkaNad; }
 
 protected:
+    void FormClose() override;
     void showEvent(QShowEvent* udalost) override;
+    void resizeEvent(QResizeEvent* udalost) override;
 
 private:
     void pridejRadky();
+    void rozvrhni();
+    klouzadlo::HlavniOkno popisSouseda() const;
 
     const klouzadlo::PrubehPohybu* m_prubeh = nullptr;
-    const platforma::Formular* m_soused = nullptr;
+    platforma::Formular* m_soused = nullptr;
+    const QWidget* m_kresba = nullptr;
     QMetaObject::Connection m_zmeny;
+    QBoxLayout* m_radek = nullptr; // the table and the plots
+    bool m_tabulkaNad = false;
+    bool m_rozvrzeno = false;
+    // Where the neighbour stood before it made room, and where it went.
+    struct Ustoupeni {
+        QPoint odkud;
+        QPoint kam;
+    };
+    std::optional<Ustoupeni> m_ustoupeni;
 };
 
 extern TForm3* Form3;

@@ -7,18 +7,28 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 constexpr int nejvicDilkuX = 8;
 constexpr int nejvicDilkuY = 5;
+constexpr int nejmensiDilekY = 26; // px between two ticks of the quantity
 constexpr int delkaZnacky = 5; // px of a tick outside the axis
 // Room around the plot area for the tick values and the axis captions.
 constexpr int okrajVlevo = 64;
 constexpr int okrajVpravo = 56;
 constexpr int okrajNahore = 34;
 constexpr int okrajDole = 44;
+constexpr int vzorkuPresne = 120; // segments of the exact line over the time axis
+const QColor barvaPresne(0, 0, 0);
+constexpr double tloustkaPresne = 1.2;
+constexpr double tloustkaKroku = 2.5;
+constexpr double polomerBodu = 3.5;
+
+QString popisekKroku() { return QStringLiteral("kroky animace"); }
 
 struct Osa {
     double konec = 1.0; // the last tick, at or beyond the data
@@ -52,7 +62,6 @@ Graf::Graf(
     , m_barva(barva)
 {
     setFont(platforma::pismo(QStringLiteral("MS Sans Serif"), 14));
-    setMinimumSize(240, 160);
 }
 
 void Graf::nastav(double konecX, double konecY, const QList<QPointF>& body)
@@ -63,9 +72,40 @@ void Graf::nastav(double konecX, double konecY, const QList<QPointF>& body)
     update();
 }
 
+void Graf::nastavPresne(std::function<double(double)> funkce, const QString& popisek)
+{
+    m_presne = std::move(funkce);
+    m_popisekPresne = popisek;
+    update();
+}
+
+QStringList Graf::legenda() const
+{
+    if (!m_presne)
+        return {};
+    return { m_popisekPresne, popisekKroku() };
+}
+
+QRect Graf::plochaGrafu() const { return rect().adjusted(okrajVlevo, okrajNahore, -okrajVpravo, -okrajDole); }
+
+QPointF Graf::bodGrafu(double x, double y) const
+{
+    const QRect plocha = plochaGrafu();
+    const Osa ox = osa(m_konecX, nejvicDilkuX);
+    const Osa oy = osa(m_konecY, dilkuY());
+    return QPointF(
+        plocha.left() + x / ox.konec * plocha.width(), plocha.bottom() - y / oy.konec * plocha.height());
+}
+
 QStringList Graf::popiskyX() const { return popisky(osa(m_konecX, nejvicDilkuX)); }
 
-QStringList Graf::popiskyY() const { return popisky(osa(m_konecY, nejvicDilkuY)); }
+QStringList Graf::popiskyY() const { return popisky(osa(m_konecY, dilkuY())); }
+
+int Graf::dilkuY() const
+{
+    // A short plot gets fewer ticks, so that their values do not crowd.
+    return std::clamp(plochaGrafu().height() / nejmensiDilekY, 2, nejvicDilkuY);
+}
 
 void Graf::paintEvent(QPaintEvent*)
 {
@@ -75,15 +115,12 @@ void Graf::paintEvent(QPaintEvent*)
     p.setPen(QColor(160, 160, 160));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 
-    const QRect plocha = rect().adjusted(okrajVlevo, okrajNahore, -okrajVpravo, -okrajDole);
+    const QRect plocha = plochaGrafu();
     if (plocha.width() < 10 || plocha.height() < 10)
         return;
     const Osa x = osa(m_konecX, nejvicDilkuX);
-    const Osa y = osa(m_konecY, nejvicDilkuY);
-    const auto bod = [&](double hx, double hy) {
-        return QPointF(
-            plocha.left() + hx / x.konec * plocha.width(), plocha.bottom() - hy / y.konec * plocha.height());
-    };
+    const Osa y = osa(m_konecY, dilkuY());
+    const auto bod = [this](double hx, double hy) { return bodGrafu(hx, hy); };
     const QFontMetrics metrika(font());
 
     // Grid and ticks with their values.
@@ -128,17 +165,88 @@ void Graf::paintEvent(QPaintEvent*)
     p.drawText(
         QPointF(plocha.right() - QFontMetrics(tucne).horizontalAdvance(m_nazev), plocha.top() - 20), m_nazev);
 
-    if (m_body.isEmpty())
+    p.setFont(font());
+    if (m_presne) {
+        // Behind the steps, over the whole time axis, cut at the plot's edges.
+        QPainterPath presna(pocatek);
+        for (int i = 1; i <= vzorkuPresne; ++i) {
+            const double hx = x.konec * i / vzorkuPresne;
+            presna.lineTo(bod(hx, m_presne(hx)));
+        }
+        p.save();
+        p.setClipRect(plocha.adjusted(0, -1, 1, 0));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(barvaPresne, tloustkaPresne));
+        p.drawPath(presna);
+        p.restore();
+    }
+    if (!m_body.isEmpty()) {
+        // From the block at rest at Start through every step.
+        QPainterPath cesta(pocatek);
+        for (const QPointF& b : m_body)
+            cesta.lineTo(bod(b.x(), b.y()));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(m_barva, tloustkaKroku));
+        p.drawPath(cesta);
+        p.setBrush(m_barva);
+        p.setPen(Qt::NoPen);
+        for (const QPointF& b : m_body)
+            p.drawEllipse(bod(b.x(), b.y()), polomerBodu, polomerBodu);
+    }
+    if (m_presne)
+        kresliLegendu(p, plocha);
+}
+
+void Graf::kresliLegendu(QPainter& p, const QRect& plocha) const
+{
+    const QFontMetrics metrika(font());
+    const QStringList texty = legenda();
+    constexpr int ukazka = 26; // px of a line sample
+    constexpr int zaUkazkou = 5;
+    constexpr int mezi = 18; // between two entries in a row
+    const auto vzorek = [&](int i, QPointF od) {
+        const QPointF k = od + QPointF(ukazka, 0);
+        if (i == 0) {
+            p.setPen(QPen(barvaPresne, tloustkaPresne));
+            p.drawLine(od, k);
+        } else {
+            p.setPen(QPen(m_barva, tloustkaKroku));
+            p.drawLine(od, k);
+            p.setPen(Qt::NoPen);
+            p.setBrush(m_barva);
+            p.drawEllipse((od + k) / 2, polomerBodu, polomerBodu);
+        }
+        p.setPen(Qt::black);
+        p.drawText(QPointF(k.x() + zaUkazkou, od.y() + metrika.ascent() / 2.0 - 2), texty[i]);
+        return k.x() + zaUkazkou + metrika.horizontalAdvance(texty[i]);
+    };
+
+    // One row below the time axis, on the line of its caption, where it
+    // fits left of that caption: so it covers nothing of the plot.
+    int vRade = mezi * int(texty.size() - 1);
+    for (const QString& text : texty)
+        vRade += ukazka + zaUkazkou + metrika.horizontalAdvance(text);
+    const int odkraje = 8;
+    const double radekOsy = bodGrafu(0, 0).y() + delkaZnacky + 2 * metrika.height() + 2;
+    const double popisekOsy = plocha.right() + okrajVpravo - 4 - metrika.horizontalAdvance(m_osaX);
+    if (odkraje + vRade + 12 <= popisekOsy) {
+        double x = odkraje;
+        const double stred = radekOsy - metrika.ascent() / 2.0 + 2;
+        for (int i = 0; i < texty.size(); ++i)
+            x = vzorek(i, QPointF(x, stred)) + mezi;
         return;
-    // From the block at rest at Start through every step.
-    QPainterPath cesta(pocatek);
-    for (const QPointF& b : m_body)
-        cesta.lineTo(bod(b.x(), b.y()));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(m_barva, 2.5));
-    p.drawPath(cesta);
-    p.setBrush(m_barva);
-    p.setPen(Qt::NoPen);
-    for (const QPointF& b : m_body)
-        p.drawEllipse(bod(b.x(), b.y()), 3.5, 3.5);
+    }
+    // Too narrow for that: in the top left corner of the plot, which the
+    // rising curves leave free longest.
+    int sirkaTextu = 0;
+    for (const QString& text : texty)
+        sirkaTextu = std::max(sirkaTextu, metrika.horizontalAdvance(text));
+    const int radek = metrika.height() + 2;
+    const QRect ramecek(plocha.left() + 8, plocha.top() + 4, ukazka + zaUkazkou + 12 + sirkaTextu,
+        6 + radek * int(texty.size()));
+    p.setPen(QColor(160, 160, 160));
+    p.setBrush(Qt::white);
+    p.drawRect(ramecek);
+    for (int i = 0; i < texty.size(); ++i)
+        vzorek(i, QPointF(ramecek.left() + 6, ramecek.top() + 3 + radek * i + radek / 2.0));
 }

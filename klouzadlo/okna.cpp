@@ -5,6 +5,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "aplikace.h"
+#include "obrazek.h"
 
 void vytvorOknaKlouzadla()
 {
@@ -13,5 +14,5 @@ void vytvorOknaKlouzadla()
     platforma::Aplikace::vytvorFormular(Form3);
     TForm1* hlavni = Form1;
     Form2->priPotvrzeni([hlavni](int ms) { hlavni->nastavDt(ms); });
-    Form3->sleduj(hlavni->prubehPohybu(), *hlavni);
+    Form3->sleduj(hlavni->prubehPohybu(), *hlavni, hlavni->Image1);
 }

@@ -7,5 +7,5 @@
 // time-step dialog and the graph window, in this order, and hands the dialog
 // and the graph window what they work with: the dialog sets the main
 // window's time step, the graph window follows the main window's course of
-// the slide and opens beside it.
+// the slide and opens beside it, clear of its drawing area and controls.
 void vytvorOknaKlouzadla();

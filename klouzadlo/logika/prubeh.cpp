@@ -24,9 +24,16 @@ void PrubehPohybu::zacniSkluz(double a, int dt)
 {
     m_stav = Stav::Klouze;
     m_radky.clear();
+    m_zaPatou = false;
     m_a = a;
     m_dt = dt;
     m_predpoved = posledniVykreslenyKrok(a, dt);
+    if (m_predpoved.t <= 0 && a > 0) {
+        // Not even the first step will be drawn: the axes hold the exact
+        // motion to the foot, which the plots still show.
+        const double t = std::sqrt(2 * delkaSkluzu / a);
+        m_predpoved = { t, delkaSkluzu, presnaRychlost(a, t) };
+    }
     emit zmenen();
 }
 
@@ -34,6 +41,7 @@ void PrubehPohybu::zustalVKlidu(double tgAlfa, double f)
 {
     m_stav = Stav::VKlidu;
     m_radky.clear();
+    m_zaPatou = false;
     m_a = 0.0;
     m_tgAlfa = tgAlfa;
     m_f = f;
@@ -44,6 +52,12 @@ void PrubehPohybu::zustalVKlidu(double tgAlfa, double f)
 void PrubehPohybu::pridej(const StavPohybu& stav)
 {
     m_radky.append(radek(stav));
+    emit zmenen();
+}
+
+void PrubehPohybu::dojelZaPatu()
+{
+    m_zaPatou = true;
     emit zmenen();
 }
 
@@ -114,6 +128,21 @@ QString radekStavu(const PrubehPohybu& prubeh, QChar oddelovac)
             + QStringLiteral("): tření udrží těleso na rovině.");
     }
     return QStringLiteral("Po stisku Start se sem zapíše každý krok pohybu.");
+}
+
+QString poznamka(const PrubehPohybu& prubeh, QChar oddelovac)
+{
+    if (prubeh.stav() != PrubehPohybu::Stav::Klouze)
+        return {};
+    if (prubeh.zaPatou() && prubeh.radky().isEmpty()) {
+        return QStringLiteral("S krokem Δt = ")
+            + platforma::obecnyFormat(prubeh.casovyKrok() / 1000.0, oddelovac)
+            + QStringLiteral(" s dojede těleso za patu roviny hned prvním krokem, a tak tabulka ani grafy "
+                             "nemají co ukázat. Zvolte menší Δt (Možnosti → Nastavení dt).");
+    }
+    return QStringLiteral("Kroky animace předbíhají přesný pohyb s = ½at² o aΔt·t, protože každý krok "
+                          "ujede dráhu s rychlostí, kterou má až na svém konci; menší Δt (Možnosti → "
+                          "Nastavení dt) tento náskok zmenší.");
 }
 
 } // namespace klouzadlo

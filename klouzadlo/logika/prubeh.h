@@ -32,15 +32,20 @@ public:
 
     // Start with a sliding block: no rows yet. The axes are set for the whole
     // slide (the last drawn step by the animation's own step rule with the
-    // time step dt in ms), so the curves grow into a fixed picture.
+    // time step dt in ms), so the curves grow into a fixed picture; where no
+    // step will be drawn, for the exact motion to the foot.
     void zacniSkluz(double a, int dt);
     // Start with a block at rest; tgAlfa and f are kept for the line.
     void zustalVKlidu(double tgAlfa, double f);
     // A drawn step: the state right after it (t in ms).
     void pridej(const StavPohybu& stav);
+    // The step that took the block past the foot, which is not drawn.
+    void dojelZaPatu();
 
     Stav stav() const { return m_stav; }
     const QList<RadekPrubehu>& radky() const { return m_radky; }
+    // Since dojelZaPatu, until the next Start.
+    bool zaPatou() const { return m_zaPatou; }
     double zrychleni() const { return m_a; } // m/s^2
     int casovyKrok() const { return m_dt; } // ms at Start
     double tgAlfa() const { return m_tgAlfa; }
@@ -67,7 +72,14 @@ private:
     int m_dt = 0;
     double m_tgAlfa = 0.0;
     double m_f = 0.0;
+    bool m_zaPatou = false;
 };
+
+// The exact motion from rest with the acceleration a (m/s^2) at the time t
+// (s): s = a·t²/2 in m, v = a·t in m/s. The steps' speeds are exact; their
+// distances lead it by a·Δt·t.
+constexpr double presnaDraha(double a, double t) { return 0.5 * a * t * t; }
+constexpr double presnaRychlost(double a, double t) { return a * t; }
 
 // The last step the animation draws (lower end still on the plane) for a
 // slide with the acceleration a > 0 and the time step dt ms; t in s.
@@ -84,5 +96,10 @@ QString hodnotaTabulky(double x, QChar oddelovac = platforma::desetinnyOddelovac
 // The one line above the table: what to do before Start, the acceleration
 // and time step of a slide, or why the block stays at rest.
 QString radekStavu(const PrubehPohybu& prubeh, QChar oddelovac = platforma::desetinnyOddelovac());
+
+// The note below that line during and after a slide: why the steps run
+// ahead of s = at²/2, or, where the first step already passed the foot, why
+// nothing is listed and what to do about it. Empty otherwise.
+QString poznamka(const PrubehPohybu& prubeh, QChar oddelovac = platforma::desetinnyOddelovac());
 
 } // namespace klouzadlo

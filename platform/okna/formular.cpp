@@ -74,12 +74,17 @@ int Formular::vyskaMenu() const { return m_menu ? RamecekOkna::menu : 0; }
 
 void Formular::nastavRam(int levo, int nahore, int vnejsiSirka, int vnejsiVyska)
 {
+    nastavVnejsiVelikost(vnejsiSirka, vnejsiVyska);
+    m_odkud = QPoint(levo, nahore);
+    m_umisteni = m_odkud;
+    move(m_odkud);
+}
+
+void Formular::nastavVnejsiVelikost(int vnejsiSirka, int vnejsiVyska)
+{
     const int sirka = vnejsiSirka - 2 * okrajPx();
     const int vyska = vnejsiVyska - 2 * okrajPx() - RamecekOkna::titulek - vyskaMenu();
     nastavKlienta(std::max(sirka, 1), std::max(vyska, 1));
-    m_rozlozeni = QPoint(levo, nahore);
-    m_umisteni = m_rozlozeni;
-    move(m_rozlozeni);
 }
 
 void Formular::nastavKlienta(int sirka, int vyska)
@@ -103,6 +108,22 @@ QSize Formular::vnejsiVelikost() const
     const QSize klient = velikostKlienta();
     return QSize(
         klient.width() + 2 * okrajPx(), klient.height() + 2 * okrajPx() + RamecekOkna::titulek + vyskaMenu());
+}
+
+QRect Formular::ramNaObrazovce() const
+{
+    // Once shown, the window system's real frame may be larger than the
+    // frame model.
+    return QRect(pos(), vnejsiVelikost().expandedTo(frameGeometry().size()));
+}
+
+QPoint Formular::pocatekKlienta() const
+{
+    const QPoint model(okrajPx(), RamecekOkna::titulek + okrajPx() + vyskaMenu());
+    // geometry() is the window system's client area, below the menu bar's
+    // row; before the first showing it has no frame and stands at pos().
+    const QPoint skutecny = geometry().topLeft() - pos() + m_klient->pos();
+    return QPoint(std::max(model.x(), skutecny.x()), std::max(model.y(), skutecny.y()));
 }
 
 void Formular::nastavBarvu(const QColor& barva)
@@ -220,14 +241,19 @@ void Formular::umistiNaObrazovku()
     // A window without a laid-out position is placed by the window system.
     if (!testAttribute(Qt::WA_Moved))
         return;
-    // Until the user moves it, the window is fitted from its laid-out
-    // position each time, so that it returns there on a larger screen.
-    const QPoint odkud = pos() == m_umisteni ? m_rozlozeni : pos();
-    // Once shown, the window system's real frame may be larger than the
-    // frame model.
-    const QRect ram(odkud, vnejsiVelikost().expandedTo(frameGeometry().size()));
+    // A window still standing where it was last placed is placed again from
+    // where that placement started, so that it returns there on a larger
+    // screen; into the same area that gives the same place. A window moved
+    // since, by the user or by the program, starts from where it stands. A
+    // program may also put a window back exactly where it was last placed,
+    // which cannot be told from no move at all: starting from the last start,
+    // not from the layout, gives it that very place too, where the layout's
+    // place would come back at every second showing.
+    if (pos() != m_umisteni)
+        m_odkud = pos();
+    const QRect ram(m_odkud, ramNaObrazovce().size());
     const std::optional<QRect> plocha = dostupnaPlocha(ram);
-    m_umisteni = plocha ? umistiDoPlochy(ram, *plocha) : odkud;
+    m_umisteni = plocha ? umistiDoPlochy(ram, *plocha) : m_odkud;
     move(m_umisteni);
 }
 

@@ -51,13 +51,23 @@ class Formular : public QWidget {
 public:
     explicit Formular(const QString& titulek, Okraj okraj = Okraj::Promenlivy);
 
-    // Frame position on the screen and outer size.
+    // Frame position on the screen and outer size: the laid-out frame.
     void nastavRam(int levo, int nahore, int vnejsiSirka, int vnejsiVyska);
+    // A new outer size; the window stays where it is.
+    void nastavVnejsiVelikost(int vnejsiSirka, int vnejsiVyska);
     // Client size given directly; the position is left to the system.
     void nastavKlienta(int sirka, int vyska);
     QSize velikostKlienta() const;
     // The outer size of the frame, by the model above.
     QSize vnejsiVelikost() const;
+    // The frame on the screen: at pos(), the model's outer size or the
+    // window system's real frame, whichever is larger.
+    QRect ramNaObrazovce() const;
+    // Where the client area begins within the frame, as far right and down
+    // as either the model or the window system's real frame puts it: what
+    // stays right of or below pos() + pocatekKlienta() + p keeps clear of
+    // the client point p, whichever of the two frames the screen shows.
+    QPoint pocatekKlienta() const;
 
     void nastavBarvu(const QColor& barva);
     QColor barva() const;
@@ -131,8 +141,8 @@ private:
     bool m_modalni = false;
     bool m_zavritModal = false;
     QSize m_klientPozadovany;
-    QPoint m_rozlozeni; // frame position the layout gives
-    QPoint m_umisteni; // where the window was last placed for showing
+    QPoint m_odkud; // where the last placement started: the layout, or where the window stood
+    QPoint m_umisteni; // where the last placement put the window
     std::vector<std::function<void()>> m_poZobrazeni;
 };
 

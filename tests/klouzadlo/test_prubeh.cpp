@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The course of a slide behind the graph window: the predicted last step
 // that fixes the axes, the tick spacing, the table's number format, the line
-// above the table, and the change notice the window follows.
+// above the table and the note below it, and the change notice the window
+// follows.
 
 #include "prubeh.h"
 #include "rovina.h"
 
 #include <QtTest>
+#include <cmath>
+#include <numbers>
 
 using klouzadlo::PrubehPohybu;
 
@@ -20,6 +23,9 @@ private slots:
     void krokOsy();
     void radky();
     void radekStavu();
+    void poznamka_data();
+    void poznamka();
+    void osyBezKroku();
     void zmenyHlasi();
 };
 
@@ -116,6 +122,74 @@ void TestPrubeh::radekStavu()
     QCOMPARE(klouzadlo::hodnotaTabulky(0.2, carka), QStringLiteral("0,200"));
 }
 
+void TestPrubeh::poznamka_data()
+{
+    QTest::addColumn<int>("dt");
+    QTest::addColumn<int>("radku"); // rows listed before the block passed the foot; -1: at rest
+    QTest::addColumn<bool>("zaPatou");
+    QTest::addColumn<QString>("poznamka");
+    const QString naskok = QStringLiteral(
+        "Kroky animace předbíhají přesný pohyb s = ½at² o aΔt·t, protože každý krok ujede dráhu s rychlostí, "
+        "kterou má až na svém konci; menší Δt (Možnosti → Nastavení dt) tento náskok zmenší.");
+    QTest::addRow("sliding, no step yet") << 200 << 0 << false << naskok;
+    QTest::addRow("sliding, steps listed") << 200 << 3 << false << naskok;
+    QTest::addRow("past the foot after steps") << 200 << 4 << true << naskok;
+    QTest::addRow("1 s: past the foot at the first step")
+        << 1000 << 0 << true
+        << QStringLiteral(
+               "S krokem Δt = 1 s dojede těleso za patu roviny hned prvním krokem, a tak tabulka ani "
+               "grafy nemají co ukázat. Zvolte menší Δt (Možnosti → Nastavení dt).");
+    QTest::addRow("0,7 s: past the foot at the first step")
+        << 700 << 0 << true
+        << QStringLiteral(
+               "S krokem Δt = 0,7 s dojede těleso za patu roviny hned prvním krokem, a tak tabulka "
+               "ani grafy nemají co ukázat. Zvolte menší Δt (Možnosti → Nastavení dt).");
+    QTest::addRow("at rest") << 200 << -1 << false << QString();
+}
+
+// The note below the line above the table: why the steps run ahead of the
+// exact motion, or why a slide lists nothing.
+void TestPrubeh::poznamka()
+{
+    QFETCH(int, dt);
+    QFETCH(int, radku);
+    QFETCH(bool, zaPatou);
+    const QChar carka = QLatin1Char(',');
+    PrubehPohybu prubeh;
+    QCOMPARE(klouzadlo::poznamka(prubeh, carka), QString());
+    if (radku < 0) {
+        prubeh.zustalVKlidu(0.176, 0.2);
+    } else {
+        const double a = 3.2058;
+        prubeh.zacniSkluz(a, dt);
+        klouzadlo::StavPohybu stav;
+        for (int n = 1; n <= radku; ++n) {
+            stav = klouzadlo::dalsiKrok(stav, a, dt);
+            prubeh.pridej(stav);
+        }
+        if (zaPatou)
+            prubeh.dojelZaPatu();
+    }
+    QTEST(klouzadlo::poznamka(prubeh, carka), "poznamka");
+    // The next Start forgets the step past the foot.
+    prubeh.zacniSkluz(3.2058, 200);
+    QVERIFY(!prubeh.zaPatou());
+}
+
+// Where not even the first step is drawn, the axes hold the exact motion
+// down the 2 m to the foot: t = sqrt(2 s / a), v = a t.
+void TestPrubeh::osyBezKroku()
+{
+    const double a = (std::sin(std::numbers::pi / 6) - 0.2 * std::cos(std::numbers::pi / 6)) * 9.81;
+    PrubehPohybu prubeh;
+    prubeh.zacniSkluz(a, 1000);
+    const double tPaty = std::sqrt(2 * 2.0 / a);
+    QCOMPARE(prubeh.konecCasu(), tPaty);
+    QCOMPARE(prubeh.konecDrahy(), 2.0);
+    QCOMPARE(prubeh.konecRychlosti(), a * tPaty);
+    QVERIFY(std::abs(tPaty - 1.117) < 0.001);
+}
+
 // The graph window rereads the course on each notice: every change must send
 // one, and only once the course holds it.
 void TestPrubeh::zmenyHlasi()
@@ -127,12 +201,14 @@ void TestPrubeh::zmenyHlasi()
     prubeh.zacniSkluz(3.2058, 200);
     prubeh.pridej({ 0.64, 0.128, 200, 13 });
     prubeh.pridej({ 1.28, 0.384, 400, 38 });
+    prubeh.dojelZaPatu();
     prubeh.zustalVKlidu(0.176, 0.2);
     const int klouze = int(PrubehPohybu::Stav::Klouze);
     const int vKlidu = int(PrubehPohybu::Stav::VKlidu);
     QCOMPARE(videno,
         QStringList({ QStringLiteral("%1:0").arg(klouze), QStringLiteral("%1:1").arg(klouze),
-            QStringLiteral("%1:2").arg(klouze), QStringLiteral("%1:0").arg(vKlidu) }));
+            QStringLiteral("%1:2").arg(klouze), QStringLiteral("%1:2").arg(klouze),
+            QStringLiteral("%1:0").arg(vKlidu) }));
 }
 
 QTEST_GUILESS_MAIN(TestPrubeh)

@@ -22,6 +22,8 @@ private slots:
     void oknoSeVejde_data();
     void oknoSeVejde();
     void presunuteUzivatelemZustava();
+    void znovuNaStejnemMiste_data();
+    void znovuNaStejnemMiste();
     void oknoBezPolohyUmistiSystem();
 };
 
@@ -103,6 +105,50 @@ void TestObrazovka::presunuteUzivatelemZustava()
     okno.Show();
     // Where the user put it, as far as it fits.
     QCOMPARE(okno.pos(), QPoint(500, 117));
+}
+
+void TestObrazovka::znovuNaStejnemMiste_data()
+{
+    QTest::addColumn<QRect>("plocha");
+    QTest::addColumn<QRect>("rozlozeni");
+    QTest::addColumn<QPoint>("presunProgramem"); // before every showing; (-1, -1): none
+    QTest::addColumn<QPoint>("poloha");
+    const QRect notebook(0, 40, 1366, 728);
+    const QPoint bezPresunu(-1, -1);
+    QTest::addRow("fits: stays") << notebook << QRect(272, 92, 434, 611) << bezPresunu << QPoint(272, 92);
+    QTest::addRow("laid out beyond the area")
+        << notebook << QRect(-12, 154, 1032, 724) << bezPresunu << QPoint(0, 44);
+    // A window opened beside another: the program puts it there before every
+    // showing, and the place is already fitted into the area. Its layout
+    // (0, 0) must not come back at the second showing.
+    QTest::addRow("put by the program where it fits")
+        << notebook << QRect(0, 0, 780, 671) << QPoint(586, 97) << QPoint(586, 97);
+    QTest::addRow("put by the program beyond the area")
+        << notebook << QRect(0, 0, 780, 671) << QPoint(1119, 118) << QPoint(586, 97);
+    QTest::addRow("put by the program, work area offset")
+        << QRect(100, 100, 1280, 984) << QRect(0, 0, 434, 611) << QPoint(946, 150) << QPoint(946, 150);
+}
+
+// Opened, closed and opened again four times, a window stands in the same
+// place every time.
+void TestObrazovka::znovuNaStejnemMiste()
+{
+    QFETCH(QRect, plocha);
+    QFETCH(QRect, rozlozeni);
+    QFETCH(QPoint, presunProgramem);
+    QFETCH(QPoint, poloha);
+    nastavDostupnouPlochu(plocha);
+    Formular okno(QStringLiteral("Okno"));
+    okno.nastavRam(rozlozeni.x(), rozlozeni.y(), rozlozeni.width(), rozlozeni.height());
+    for (int otevreni = 1; otevreni <= 4; ++otevreni) {
+        if (presunProgramem != QPoint(-1, -1))
+            okno.move(presunProgramem);
+        okno.Show();
+        QVERIFY2(okno.pos() == poloha,
+            qPrintable(QStringLiteral("showing %1 at (%2, %3)").arg(otevreni).arg(okno.x()).arg(okno.y())));
+        okno.Close();
+        QVERIFY(!okno.isVisible());
+    }
 }
 
 void TestObrazovka::oknoBezPolohyUmistiSystem()

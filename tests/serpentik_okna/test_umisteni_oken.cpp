@@ -3,11 +3,14 @@
 // frame lies within the screen less its panels, and where the laid-out frame
 // fits, the window stands exactly where it was laid out. (The main window has
 // no laid-out position: the window system places it, and there is none here.)
+// Every window, the main window too, opened a second and a third time stands
+// where it stood the first time.
 
 #include "Unit10.h"
 #include "Unit11.h"
 #include "Unit12.h"
 #include "Unit13.h"
+#include "Unit14.h"
 #include "Unit7.h"
 #include "Unit8.h"
 #include "Unit9.h"
@@ -24,6 +27,8 @@ private slots:
     void cleanup();
     void okna_data();
     void okna();
+    void znovuNaStejnemMiste_data();
+    void znovuNaStejnemMiste();
     void tlacitkoTabuleNaNotebooku();
 
 private:
@@ -49,6 +54,7 @@ void TestUmisteniOken::cleanup()
 {
     for (platforma::Formular* okno : vsechnaOkna())
         okno->Hide();
+    Form14->Hide();
     platforma::nastavDostupnouPlochu(std::nullopt);
 }
 
@@ -73,6 +79,26 @@ void TestUmisteniOken::okna()
         if (plocha.contains(rozlozeny))
             QCOMPARE(okno->pos(), rozlozeny.topLeft());
         okno->Hide();
+    }
+}
+
+void TestUmisteniOken::znovuNaStejnemMiste_data() { okna_data(); }
+
+void TestUmisteniOken::znovuNaStejnemMiste()
+{
+    QFETCH(QRect, plocha);
+    platforma::nastavDostupnouPlochu(plocha);
+    const QList<platforma::Formular*> okna = QList<platforma::Formular*> { Form1, Form14 } + vsechnaOkna();
+    for (platforma::Formular* okno : okna) {
+        QList<QPoint> mista;
+        for (int otevreni = 0; otevreni < 3; ++otevreni) {
+            okno->Show();
+            mista << okno->pos();
+            okno->Hide();
+        }
+        const QString nazev = okno->windowTitle();
+        QVERIFY2(mista[1] == mista[0], qPrintable(nazev));
+        QVERIFY2(mista[2] == mista[0], qPrintable(nazev));
     }
 }
 

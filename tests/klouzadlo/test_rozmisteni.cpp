@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+// Where the graph window goes beside the main window, worked out without
+// windows: the main window's frame (869 x 671) with its drawing area and its
+// controls where the frame model puts them (client area 4 px right and
+// 43 px down: border, title bar and menu bar).
+
+#include "rozmisteni.h"
+
+#include <QtTest>
+
+namespace {
+
+klouzadlo::HlavniOkno hlavniV(QPoint kde)
+{
+    return { QRect(kde, QSize(869, 671)), QRect(kde + QPoint(36, 155), QSize(500, 500)),
+        QRect(kde + QPoint(20, 47), QSize(764, 81)) };
+}
+
+} // namespace
+
+class TestRozmisteni : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rozmisteni_data();
+    void rozmisteni();
+};
+
+void TestRozmisteni::rozmisteni_data()
+{
+    QTest::addColumn<QRect>("plocha"); // empty: no work area
+    QTest::addColumn<QPoint>("hlavni");
+    QTest::addColumn<QPoint>("hlavniKam");
+    QTest::addColumn<QRect>("graf");
+
+    QTest::addRow("no work area: to the right")
+        << QRect() << QPoint(250, 118) << QPoint(250, 118) << QRect(1119, 118, 780, 671);
+    QTest::addRow("1920 x 1040: to the right")
+        << QRect(0, 0, 1920, 1040) << QPoint(250, 118) << QPoint(250, 118) << QRect(1119, 118, 780, 671);
+    QTest::addRow("1920 x 1040, main window moved right: to its left")
+        << QRect(0, 0, 1920, 1040) << QPoint(1000, 118) << QPoint(1000, 118) << QRect(220, 118, 780, 671);
+    QTest::addRow("1366 x 728: the width left of the edge")
+        << QRect(0, 0, 1366, 728) << QPoint(250, 57) << QPoint(0, 57) << QRect(869, 57, 497, 671);
+    QTest::addRow("1280 x 1024: the width left of the edge")
+        << QRect(0, 0, 1280, 1024) << QPoint(250, 118) << QPoint(0, 118) << QRect(869, 118, 411, 671);
+    QTest::addRow("1024 x 738: the empty corner")
+        << QRect(0, 0, 1024, 738) << QPoint(155, 67) << QPoint(0, 0) << QRect(540, 155, 484, 583);
+    QTest::addRow("1280 x 1024, panel on the left: the empty corner")
+        << QRect(48, 0, 1232, 1024) << QPoint(250, 118) << QPoint(48, 0) << QRect(588, 155, 692, 671);
+    QTest::addRow("800 x 600: no room, at the right edge over the main window")
+        << QRect(0, 0, 800, 600) << QPoint(0, 0) << QPoint(0, 0) << QRect(20, 0, 780, 671);
+}
+
+void TestRozmisteni::rozmisteni()
+{
+    QFETCH(QRect, plocha);
+    QFETCH(QPoint, hlavni);
+    const std::optional<QRect> oblast = plocha.isNull() ? std::nullopt : std::optional<QRect>(plocha);
+    const klouzadlo::RozmisteniGrafu kam = klouzadlo::rozmistiGraf(oblast, hlavniV(hlavni), QSize(780, 671));
+    QTEST(kam.hlavni, "hlavniKam");
+    QTEST(kam.graf, "graf");
+}
+
+QTEST_GUILESS_MAIN(TestRozmisteni)
+#include "test_rozmisteni.moc"
