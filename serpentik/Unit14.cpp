@@ -51,4 +51,4 @@ void TForm14::naplnAZobraz(const QString& html)
     ShowModal();
 }
 
-QString TForm14::text() const { return Memo1->toPlainText(); }
+QString TForm14::text() const { return Memo1->toPlainText().remove(QChar(0x2060)); }

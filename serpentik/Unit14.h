@@ -25,6 +25,8 @@ public:
 
     // Shows the rich text (textVypoctu) modally, scrolled to its top.
     void naplnAZobraz(const QString& html);
+    // The text as a reader sees it, without the invisible joiners that keep
+    // units on one line.
     QString text() const;
 };
 

@@ -1,15 +1,69 @@
 // SPDX-License-Identifier: MIT
 // "Výpočet" on the results board: it opens the worked solution of the curve
 // just driven over the board, the solution closes back to the board, and
-// the board's OK then goes on with the race as it always did.
+// the board's OK then goes on with the race as it always did. The window's
+// units at every width it may be given.
 
 #include "Unit14.h"
 #include "Unit7.h"
+#include "bodovani.h"
 #include "prostredihry.h"
+#include "reseni.h"
+#include "vypocet.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 
 using namespace testhry;
+
+namespace {
+
+// The worked solution of a curve with fifteen players, long enough to
+// scroll several pages.
+QString dlouhyVypocet(int r, int stupne, int k)
+{
+    serpentik::Zatacka z;
+    z.r = r;
+    z.stupne = stupne;
+    z.uhelKlopeni = serpentik::uhelVRadianech(stupne);
+    z.k = k;
+    z.f = k / 100.0;
+    const serpentik::BezpecneRychlosti meze = serpentik::bezpecneRychlosti(z);
+    QList<serpentik::JizdaHrace> jizdy;
+    for (int i = 1; i <= 15; ++i) {
+        const double v = 8.0 * i + 20;
+        jizdy.append({ i % 4 == 0 ? QString() : QStringLiteral("Hráč číslo %1").arg(i), v,
+            serpentik::vysledekZatacky(v, 1, meze), i });
+    }
+    return serpentik::textVypoctu(serpentik::vyresZatacku(z), 1, jizdy, QLatin1Char(','));
+}
+
+// Units split across two lines of the text as laid out now: "km/" at the
+// end of one line and "h" at the start of the next, and the like.
+QStringList roztrzeneJednotky(QTextDocument* dokument)
+{
+    static const QRegularExpression jednotka(QStringLiteral("(?:km|m²|m)/\\x{2060}?(?:h|s²|s)"));
+    QStringList roztrzene;
+    for (QTextBlock blok = dokument->begin(); blok.isValid(); blok = blok.next()) {
+        dokument->documentLayout()->blockBoundingRect(blok); // lays the block out
+        const QTextLayout* rozvrzeni = blok.layout();
+        QRegularExpressionMatchIterator shody = jednotka.globalMatch(blok.text());
+        while (shody.hasNext()) {
+            const QRegularExpressionMatch shoda = shody.next();
+            const int zacatek = rozvrzeni->lineForTextPosition(int(shoda.capturedStart())).lineNumber();
+            const int konec = rozvrzeni->lineForTextPosition(int(shoda.capturedEnd()) - 1).lineNumber();
+            if (zacatek != konec)
+                roztrzene << shoda.captured();
+        }
+    }
+    return roztrzene;
+}
+
+} // namespace
 
 class TestVypocetTabule : public QObject {
     Q_OBJECT
@@ -19,6 +73,9 @@ private slots:
     void tlacitko();
     void zTabuleATamZpet_data();
     void zTabuleATamZpet();
+    void hracBezJmena();
+    void jednotkyVcelku_data();
+    void jednotkyVcelku();
 
 private:
     ProstrediHry m_hra;
@@ -58,7 +115,7 @@ void TestVypocetTabule::zTabuleATamZpet()
     m_hra.chyby.clear();
     nastavZatacky(3);
     nastavHrace({ QStringLiteral("Dan"), QStringLiteral("Eva") });
-    // Three times r = 200 m, 30 deg, f = 0.10: vmin 107.1, vmax 135.2 km/h.
+    // Three times r = 200 m, 30 deg, f = 0.10: vmin 107.15, vmax 135.19 km/h.
     // Dan's 110 km/h keeps him out of the hall of fame.
     Losovani losovani;
     losovani.zatacka(200, 30, 10).hlaska(2).zatacka(200, 30, 10).zatacka(200, 30, 10);
@@ -98,11 +155,12 @@ void TestVypocetTabule::zTabuleATamZpet()
     QCOMPARE(texty.size(), otevreni);
     const QString& vypocetText = texty.first();
     QVERIFY2(vypocetText.contains(QStringLiteral("Zatáčka č. 1")), qPrintable(vypocetText));
-    QVERIFY2(vypocetText.contains(QStringLiteral("135.2 km/h")), qPrintable(vypocetText));
-    QVERIFY2(vypocetText.contains(QStringLiteral("107.1 km/h")), qPrintable(vypocetText));
+    // The limits rounded towards safety: vmax down, vmin up.
+    QVERIFY2(vypocetText.contains(QStringLiteral("135.1 km/h")), qPrintable(vypocetText));
+    QVERIFY2(vypocetText.contains(QStringLiteral("107.2 km/h")), qPrintable(vypocetText));
     // Dan's time as the board showed it; Eva's crash as too fast.
     QCOMPARE(casDanaNaTabuli, QStringLiteral("6.15"));
-    QVERIFY2(vypocetText.contains(QStringLiteral("t = 5·135.2 / 110 ≐ 6.15")), qPrintable(vypocetText));
+    QVERIFY2(vypocetText.contains(QStringLiteral("t ≐ 5·135.19 / 110 ≐ 6.15 s")), qPrintable(vypocetText));
     QVERIFY2(vypocetText.contains(QStringLiteral("Eva: v = 200 km/h > vmax")), qPrintable(vypocetText));
     for (const QString& znovu : texty)
         QCOMPARE(znovu, vypocetText);
@@ -113,6 +171,75 @@ void TestVypocetTabule::zTabuleATamZpet()
     QVERIFY(!Form14->isVisible());
     QVERIFY(text(0, 1).isEmpty() && text(3, 1).isEmpty());
     QVERIFY(m_hra.chyby.isEmpty());
+}
+
+void TestVypocetTabule::hracBezJmena()
+{
+    m_hra.chyby.clear();
+    nastavZatacky(3);
+    // The first player has no name; he crashes and drops to row 2 of the
+    // board, which is the number the worked solution gives him.
+    nastavHrace({ QString(), QStringLiteral("Eva") });
+    Losovani losovani;
+    losovani.zatacka(200, 30, 10).hlaska(2).zatacka(200, 30, 10).zatacka(200, 30, 10);
+
+    QString radekTabule;
+    QString vypocetText;
+    ModalniScenar scenar;
+    scenar.potom(Form5, rychlosti({ 200, 110 }));
+    scenar.potom(Form6, [&](platforma::Formular&) {
+        radekTabule = Form6->Label2->text() + QLatin1Char('|') + text(0, 2);
+        Form6->Button2->click();
+        Form6->Button1->click();
+    });
+    scenar.potom(Form14, [&](platforma::Formular&) {
+        vypocetText = Form14->text();
+        Form14->Button1->click();
+    });
+    scenar.potom(Form5, rychlosti({ 110 }))
+        .potom(Form6, tabule())
+        .potom(Form5, rychlosti({ 110 }))
+        .potom(Form6, tabule())
+        .potom(Form7, zavriKrizkem());
+    Form1->Nov1->trigger();
+    overScenar(scenar);
+    overLosovani(losovani);
+
+    QCOMPARE(radekTabule, QStringLiteral("2|"));
+    QVERIFY2(vypocetText.contains(QStringLiteral("Eva: v = 110 km/h")), qPrintable(vypocetText));
+    QVERIFY2(vypocetText.contains(QStringLiteral("hráč 2: v = 200 km/h > vmax")), qPrintable(vypocetText));
+    QVERIFY(m_hra.chyby.isEmpty());
+}
+
+void TestVypocetTabule::jednotkyVcelku_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addRow("both limits computed") << dlouhyVypocet(200, 30, 10);
+    QTest::addRow("road tilted outwards") << dlouhyVypocet(100, -10, 18);
+    QTest::addRow("tg β ≈ f") << dlouhyVypocet(377, 14, 25);
+    QTest::addRow("capped curve time") << dlouhyVypocet(419, 45, 64);
+}
+
+void TestVypocetTabule::jednotkyVcelku()
+{
+    QFETCH(QString, html);
+
+    QStringList roztrzene;
+    const QSize puvodni = Form14->velikostKlienta();
+    ModalniScenar scenar;
+    scenar.potom(Form14, [&](platforma::Formular&) {
+        // From a narrow window to a wide projector screen, a few pixels apart.
+        for (int sirka = 320; sirka <= 1600; sirka += 7) {
+            Form14->nastavKlienta(sirka, puvodni.height());
+            for (const QString& jednotka : roztrzeneJednotky(Form14->Memo1->document()))
+                roztrzene << QStringLiteral("%1 px: %2").arg(sirka).arg(jednotka);
+        }
+        Form14->nastavKlienta(puvodni.width(), puvodni.height());
+        Form14->Button1->click();
+    });
+    Form14->naplnAZobraz(html);
+    overScenar(scenar);
+    QVERIFY2(roztrzene.isEmpty(), qPrintable(roztrzene.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestVypocetTabule)
