@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // "Výpočet" on the results board: it opens the worked solution of the curve
 // just driven over the board, the solution closes back to the board, and
-// the board's OK then goes on with the race as it always did. The window's
-// units at every width it may be given.
+// the board's OK then goes on with the race as it always did. The window at
+// the keyboard, and its units at every width it may be given.
 
 #include "Unit14.h"
 #include "Unit7.h"
@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
+#include <algorithm>
 
 using namespace testhry;
 
@@ -74,6 +75,10 @@ private slots:
     void zTabuleATamZpet_data();
     void zTabuleATamZpet();
     void hracBezJmena();
+    void klavesnice_data();
+    void klavesnice();
+    void escZavre_data();
+    void escZavre();
     void jednotkyVcelku_data();
     void jednotkyVcelku();
 
@@ -209,6 +214,93 @@ void TestVypocetTabule::hracBezJmena()
     QVERIFY2(vypocetText.contains(QStringLiteral("Eva: v = 110 km/h")), qPrintable(vypocetText));
     QVERIFY2(vypocetText.contains(QStringLiteral("hráč 2: v = 200 km/h > vmax")), qPrintable(vypocetText));
     QVERIFY(m_hra.chyby.isEmpty());
+}
+
+void TestVypocetTabule::klavesnice_data()
+{
+    QTest::addColumn<QList<int>>("klavesy");
+    QTest::addRow("Page Down: a page on") << QList<int> { Qt::Key_PageDown };
+    QTest::addRow("Page Down to the end, Page Up a page back")
+        << QList<int> { Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp };
+    QTest::addRow("arrow down: a line on") << QList<int> { Qt::Key_Down, Qt::Key_Down };
+    QTest::addRow("arrow up: a line back") << QList<int> { Qt::Key_Down, Qt::Key_Down, Qt::Key_Up };
+    QTest::addRow("End: to the end") << QList<int> { Qt::Key_End };
+    QTest::addRow("arrow up from the end") << QList<int> { Qt::Key_End, Qt::Key_Up };
+    QTest::addRow("Home: back to the top") << QList<int> { Qt::Key_End, Qt::Key_Home };
+    QTest::addRow("Home from the middle") << QList<int> { Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Home };
+}
+
+void TestVypocetTabule::klavesnice()
+{
+    QFETCH(QList<int>, klavesy);
+
+    ModalniScenar scenar;
+    scenar.potom(Form14, [&](platforma::Formular&) {
+        // The text has the focus as the window opens, at its top.
+        QCOMPARE(Form14->focusWidget(), static_cast<QWidget*>(Form14->Memo1));
+        const QScrollBar* posuvnik = Form14->Memo1->verticalScrollBar();
+        QCOMPARE(posuvnik->value(), 0);
+        QVERIFY(posuvnik->maximum() > posuvnik->pageStep() + 3 * posuvnik->singleStep());
+        // Where each key must take the text: a page or a line at a time,
+        // or to either end, never past them.
+        int ocekavane = 0;
+        for (int klavesa : klavesy) {
+            QTest::keyClick(Form14->focusWidget(), Qt::Key(klavesa));
+            switch (klavesa) {
+            case Qt::Key_PageDown:
+                ocekavane += posuvnik->pageStep();
+                break;
+            case Qt::Key_PageUp:
+                ocekavane -= posuvnik->pageStep();
+                break;
+            case Qt::Key_Down:
+                ocekavane += posuvnik->singleStep();
+                break;
+            case Qt::Key_Up:
+                ocekavane -= posuvnik->singleStep();
+                break;
+            case Qt::Key_Home:
+                ocekavane = 0;
+                break;
+            case Qt::Key_End:
+                ocekavane = posuvnik->maximum();
+                break;
+            }
+            ocekavane = std::clamp(ocekavane, 0, posuvnik->maximum());
+            QCOMPARE(posuvnik->value(), ocekavane);
+        }
+        Form14->Button1->click();
+    });
+    Form14->naplnAZobraz(dlouhyVypocet(200, 30, 10));
+    overScenar(scenar);
+}
+
+void TestVypocetTabule::escZavre_data()
+{
+    QTest::addColumn<QList<int>>("klavesy"); // before Esc
+    QTest::addColumn<bool>("naTlacitku"); // where the focus is then
+    QTest::addRow("from the text") << QList<int> {} << false;
+    QTest::addRow("from the text, scrolled") << QList<int> { Qt::Key_PageDown } << false;
+    QTest::addRow("from the button, after Tab") << QList<int> { Qt::Key_Tab } << true;
+}
+
+void TestVypocetTabule::escZavre()
+{
+    QFETCH(QList<int>, klavesy);
+    QFETCH(bool, naTlacitku);
+
+    ModalniScenar scenar;
+    scenar.potom(Form14, [&](platforma::Formular&) {
+        for (int klavesa : klavesy)
+            QTest::keyClick(Form14->focusWidget(), Qt::Key(klavesa));
+        QWidget* ocekavane = naTlacitku ? static_cast<QWidget*>(Form14->Button1) : Form14->Memo1;
+        QCOMPARE(Form14->focusWidget(), ocekavane);
+        QTest::keyClick(Form14->focusWidget(), Qt::Key_Escape);
+        QVERIFY(Form14->konciModalni());
+    });
+    Form14->naplnAZobraz(dlouhyVypocet(200, 30, 10));
+    overScenar(scenar);
+    QVERIFY(!Form14->isVisible());
 }
 
 void TestVypocetTabule::jednotkyVcelku_data()
