@@ -83,6 +83,14 @@ void TestVypocet::meze_data()
         << QStringList { "≐ 18,60&nbsp;m/&#8288;s ≐ <b>" + kmh("66,9") + "</b> (zaokrouhleno dolů",
                "Tabule výsledků ukazuje " + kmh("66"), "<b>" + kmh("12,6") + "</b> (zaokrouhleno nahoru" }
         << QStringList { "67,0", "12,5" };
+    // tg beta - f = 0,0093: with tg beta to three places the numerator kept
+    // one digit, and the line gave 20,2 km/h where 20,5 was printed.
+    QTest::addRow("tg beta close to f")
+        << 377 << 14 << 24 << DruhMeze::Vypocitana << DruhMeze::Vypocitana
+        << QStringList { "tg&nbsp;β ≐ 0,249328", "(0,249328 − 0,24)",
+               "√(&nbsp;3698,37·0,009328 / 1,060&nbsp;)", "≐ 32,55&nbsp;m²/&#8288;s²",
+               "≐ 5,705&nbsp;m/&#8288;s ≐ <b>" + kmh("20,6") + "</b> (zaokrouhleno nahoru" }
+        << QStringList { "·0,009 /", "20,5" };
     QTest::addRow("no upper limit: f tg beta above 1")
         << 100 << 80 << 64 << DruhMeze::BezOmezeni << DruhMeze::Vypocitana
         << QStringList { "horní mez není", "0,64·5,671 = 3,62944 ≥ 1", "1 − <i>f</i>·tg&nbsp;β ≐ −2,62944",

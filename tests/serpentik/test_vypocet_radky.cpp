@@ -823,6 +823,7 @@ void TestVypocetRadky::kazdyRadekPlati_data()
     QTest::addRow("road tilted outwards") << jedna(100, -10, 18, okraje);
     QTest::addRow("tilted outwards, vmax below 1 km/h") << jedna(20, -4, 7, okraje);
     QTest::addRow("unpassable (beyond the draw)") << jedna(100, -10, 17, okraje);
+    QTest::addRow("tg β ≈ f: 14°, 0,24") << jedna(377, 14, 24, okraje);
     QTest::addRow("tg β ≈ f: 14°, 0,25") << jedna(377, 14, 25, okraje);
     QTest::addRow("tg β ≈ f: 31°, 0,60") << jedna(377, 31, 60, okraje);
     QTest::addRow("tg β just below f: 13°, 0,24") << jedna(377, 13, 24, okraje);
