@@ -4,6 +4,7 @@
 #include "ovladace.h"
 #include "pisma.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -29,7 +30,8 @@ TForm14::TForm14()
     Memo1 = new QTextBrowser(k);
     Memo1->setFont(platforma::pismo(QStringLiteral("Trebuchet MS"), vyskaPisma));
     Memo1->setOpenLinks(false);
-    Memo1->setFocusPolicy(Qt::NoFocus);
+    // Focus by Tab and by a click, so that the keys scroll it.
+    Memo1->setFocusPolicy(Qt::StrongFocus);
     Button1 = new platforma::Tlacitko(k, QStringLiteral("Zavřít"), 0, 0, 121, 41);
     Button1->setFont(platforma::pismo(QStringLiteral("MS Sans Serif"), 16));
     Button1->setFixedSize(121, 41);
@@ -39,7 +41,9 @@ TForm14::TForm14()
     rozvrzeni->addWidget(Memo1, 1);
     rozvrzeni->addWidget(Button1, 0, Qt::AlignHCenter);
     platforma::napoj(Button1, this, &TForm14::Button1Click);
-    nastavPoradi({ Button1 });
+    // The text first: it has the focus when the window opens, and the
+    // scrolling keys reach it.
+    nastavPoradi({ Memo1, Button1 });
 }
 
 void TForm14::Button1Click() { Close(); }
@@ -51,4 +55,15 @@ void TForm14::naplnAZobraz(const QString& html)
     ShowModal();
 }
 
-QString TForm14::text() const { return Memo1->toPlainText(); }
+QString TForm14::text() const { return Memo1->toPlainText().remove(QChar(0x2060)); }
+
+void TForm14::keyPressEvent(QKeyEvent* udalost)
+{
+    // Esc reaches the window from the text or the button, neither of which
+    // uses it.
+    if (udalost->key() == Qt::Key_Escape && udalost->modifiers() == Qt::NoModifier) {
+        Close();
+        return;
+    }
+    Formular::keyPressEvent(udalost);
+}

@@ -3,8 +3,10 @@
 // The worked solution of the curve just driven, opened from the results
 // board's "Výpočet": the safe speeds step by step and each player's curve
 // time, in a font that reads from the back of a classroom on a projector.
-// Modal over the board; its close button or close box returns to the board,
-// which then goes on as before.
+// Modal over the board; its close button, its close box or Esc returns to
+// the board, which then goes on as before. The text holds the focus, so
+// that the arrows, PgUp/PgDn and Home/End scroll it from the keyboard or a
+// presenter's remote.
 
 #include "formular.h"
 
@@ -25,7 +27,12 @@ public:
 
     // Shows the rich text (textVypoctu) modally, scrolled to its top.
     void naplnAZobraz(const QString& html);
+    // The text as a reader sees it, without the invisible joiners that keep
+    // units on one line.
     QString text() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* udalost) override;
 };
 
 extern TForm14* Form14;

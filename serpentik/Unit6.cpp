@@ -191,7 +191,7 @@ void TForm6::Button2Click(QObject*)
     const int hracu = m_zavod.pocetHracuVNastaveni();
     for (int i = 1; i <= hracu; ++i) {
         if (m_zavod.casyZatacky[i] != 0.0)
-            jizdy.append({ m_zavod.jmeno(i), m_zavod.rychlosti[i], m_zavod.casyZatacky[i] });
+            jizdy.append({ m_zavod.jmeno(i), m_zavod.rychlosti[i], m_zavod.casyZatacky[i], i });
     }
     Form14->naplnAZobraz(
         serpentik::textVypoctu(serpentik::vyresZatacku(m_zavod.zatacka), m_cisloZatacky, jizdy));

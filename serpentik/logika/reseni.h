@@ -52,6 +52,7 @@ struct JizdaHrace {
     QString jmeno;
     double rychlost = 0.0; // km/h entered; 0 when never asked
     double vysledek = 0.0; // curve time, or a crash code above 40000
+    int cislo = 0; // his row on the board (standings position, 1..15), which names a player without a name
 };
 
 enum class DruhJizdy {

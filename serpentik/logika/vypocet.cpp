@@ -2,17 +2,196 @@
 #include "vypocet.h"
 
 #include "bodovani.h"
+#include "desetinne.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
-// &#8288; (word joiner) after a slash keeps a unit such as m/s on one line.
+// A unit is tied to its number by a no-break space and held together across
+// its slash by a word joiner (&#8288;): no line may end in "km/" and the next
+// begin with "h".
 
 namespace serpentik {
 
 namespace {
 
+    // Significant digits of the intermediate results, tried from the fewest:
+    // the first count with which the printed steps end on the limit the board
+    // uses is printed. Four are enough for most curves; a limit that lies
+    // close to a tenth of a km/h needs more.
+    constexpr int nejmeneCislic = 4;
+    constexpr int nejviceCislic = 13;
+    // Places of the printed limits, in km/h.
+    constexpr int mistMeze = 1;
+    // Places of the curve times on the board.
+    constexpr int mistCasu = 2;
+
+    const QString kmh = QStringLiteral("&nbsp;km/&#8288;h");
+    const QString ms = QStringLiteral("&nbsp;m/&#8288;s");
+    const QString ms2 = QStringLiteral("&nbsp;m/&#8288;s²");
+    const QString m2s2 = QStringLiteral("&nbsp;m²/&#8288;s²");
+    const QString sekund = QStringLiteral("&nbsp;s");
+
+    const QString vMax = QStringLiteral("<i>v</i><sub>max</sub>");
+    const QString vMin = QStringLiteral("<i>v</i><sub>min</sub>");
+    const QString tgB = QStringLiteral("tg&nbsp;β");
+    const QString tgAbsB = QStringLiteral("tg&nbsp;|β|");
+    const QString rg = QStringLiteral("<i>r</i>·<i>g</i>");
+    const QString fI = QStringLiteral("<i>f</i>");
+    const QString tI = QStringLiteral("<i>t</i>");
+    const QString vI = QStringLiteral("<i>v</i>");
+
+    // "=" where the right side is exactly the left one, "≐" where it was rounded.
+    QString rovno(bool presne) { return presne ? QStringLiteral(" = ") : QStringLiteral(" ≐ "); }
+
+    // floor(log10 |x|), for choosing places; 0 where there is no order.
+    int rad(double x)
+    {
+        if (x == 0 || !std::isfinite(x))
+            return 0;
+        return static_cast<int>(std::floor(std::log10(std::fabs(x))));
+    }
+
+    // A limit as printed: the figure rounded towards safety (vmax down, vmin
+    // up) and, for a computed one, the printed steps that lead to it.
+    struct ZapisMeze {
+        Smer smer = Smer::Dolu;
+        Desetinne citatel; // exact from the printed tg β and f
+        Desetinne jmenovatel;
+        bool jmenovatelPresny = true;
+        Desetinne kvadrat; // from the printed r·g, numerator and denominator
+        bool kvadratPresny = false;
+        Desetinne ms; // from the printed v²
+        bool msPresna = false;
+        Desetinne kmh; // the printed limit: the game's limit rounded towards safety
+        bool kmhPresna = true; // whether ms·3,6 is exactly kmh (or the limit is exact)
+        bool sedi = true; // whether ms·3,6 rounded towards safety gives kmh
+        bool platny = true; // whether every number fitted
+    };
+
+    struct Zapis {
+        Desetinne tg;
+        bool tgPresny = false;
+        Desetinne f;
+        Desetinne rg;
+        ZapisMeze vmax;
+        ZapisMeze vmin;
+    };
+
+    ZapisMeze zapisMeze(const KrokyMeze& m, Smer smer, const Desetinne& rgZapis, const Desetinne& citatel,
+        const Desetinne& jmenovatel, int cislic)
+    {
+        ZapisMeze z;
+        z.smer = smer;
+        z.citatel = citatel.bezNul();
+        z.jmenovatel = jmenovatel.bezNul();
+        z.kmh = Desetinne::zDouble(m.kmh, mistMeze, smer);
+        if (m.druh != DruhMeze::Vypocitana)
+            return z;
+        z.jmenovatel = jmenovatel.naMista(mistProPlatna(cislic, jmenovatel.rad()), Smer::Nejblizsi);
+        z.jmenovatelPresny = z.jmenovatel == jmenovatel;
+        if (z.jmenovatelPresny)
+            z.jmenovatel = jmenovatel.bezNul();
+        const int radKvadratu = rad(rgZapis.priblizne() * citatel.priblizne() / z.jmenovatel.priblizne());
+        z.kvadrat = Desetinne::podilSoucinu(
+            rgZapis, citatel, z.jmenovatel, mistProPlatna(cislic, radKvadratu), Smer::Nejblizsi);
+        z.kvadratPresny = Desetinne::soucinyRovny(z.kvadrat, z.jmenovatel, rgZapis, citatel);
+        if (z.kvadratPresny)
+            z.kvadrat = z.kvadrat.bezNul();
+        const int radRychlosti = rad(std::sqrt(std::max(z.kvadrat.priblizne(), 0.0)));
+        z.ms = Desetinne::odmocnina(z.kvadrat, mistProPlatna(cislic, radRychlosti), Smer::Nejblizsi);
+        z.msPresna = Desetinne::soucinyRovny(z.ms, z.ms, z.kvadrat, Desetinne::cele(1));
+        if (z.msPresna)
+            z.ms = z.ms.bezNul();
+        const Desetinne prevod = z.ms * Desetinne(36, 1);
+        const Desetinne zaokrouhlena = prevod.naMista(mistMeze, smer);
+        z.kmhPresna = zaokrouhlena == prevod;
+        z.platny = citatel.platne() && z.jmenovatel.platne() && z.kvadrat.platne() && z.ms.platne()
+            && zaokrouhlena.platne() && z.kmh.platne();
+        z.sedi = z.platny && !citatel.jeZaporne() && !citatel.jeNula() && !z.jmenovatel.jeZaporne()
+            && !z.jmenovatel.jeNula() && zaokrouhlena == z.kmh;
+        return z;
+    }
+
+    // The printed numbers of a curve. The places of tg β follow from the
+    // numerators it enters: near tg β ≈ f, tg β − f keeps its digits only if
+    // tg β has many places.
+    Zapis vyberZapis(const ReseniZatacky& z)
+    {
+        Zapis zapis;
+        zapis.f = Desetinne::zDouble(z.f, 2, Smer::Nejblizsi).bezNul();
+        zapis.rg = (Desetinne::cele(z.r) * Desetinne(981, 2)).bezNul();
+        // tg 0° = 0 and tg 45° = 1 exactly, whatever the last bit of tan says.
+        zapis.tgPresny = z.stupne == 0 || std::abs(z.stupne) == 45;
+        const double citatele[] = { z.tg + z.f, z.sklonVen() ? z.f - z.tg : z.tg - z.f };
+        const Desetinne jedna = Desetinne::cele(1);
+        // Should no count of digits end on the board's limits (none does
+        // for the curves the game draws), the last one that fits is printed.
+        for (int cislic = nejmeneCislic; cislic <= nejviceCislic; ++cislic) {
+            Zapis dalsi = zapis;
+            if (zapis.tgPresny) {
+                dalsi.tg = Desetinne::cele(z.stupne == 0 ? 0 : 1);
+            } else {
+                int mist = mistProPlatna(cislic, rad(z.tg));
+                for (double c : citatele) {
+                    if (c != 0)
+                        mist = std::max(mist, mistProPlatna(cislic, rad(c)));
+                }
+                dalsi.tg = Desetinne::zDouble(z.tg, mist, Smer::Nejblizsi);
+            }
+            const Desetinne ft = dalsi.f * dalsi.tg;
+            if (z.sklonVen()) {
+                dalsi.vmax = zapisMeze(z.vmax, Smer::Dolu, dalsi.rg, dalsi.f - dalsi.tg, jedna + ft, cislic);
+                dalsi.vmin = zapisMeze(z.vmin, Smer::Nahoru, dalsi.rg, Desetinne(), jedna, cislic);
+            } else {
+                dalsi.vmax = zapisMeze(z.vmax, Smer::Dolu, dalsi.rg, dalsi.tg + dalsi.f, jedna - ft, cislic);
+                dalsi.vmin
+                    = zapisMeze(z.vmin, Smer::Nahoru, dalsi.rg, dalsi.tg - dalsi.f, jedna + ft, cislic);
+            }
+            if (cislic > nejmeneCislic && (!dalsi.tg.platne() || !dalsi.vmax.platny || !dalsi.vmin.platny))
+                break;
+            zapis = dalsi;
+            if (zapis.vmax.sedi && zapis.vmin.sedi)
+                break;
+        }
+        return zapis;
+    }
+
+    // The curve time as the board shows it: rounded to hundredths, halves to even.
+    Desetinne casNaTabuli(const JizdaHrace& jizda)
+    {
+        return Desetinne(platforma::zaokrouhli(jizda.vysledek * 100), mistCasu);
+    }
+
+    Desetinne rychlostJizdy(const JizdaHrace& jizda)
+    {
+        return Desetinne::cele(platforma::zaokrouhli(jizda.rychlost));
+    }
+
+    // vmax with as many places as the timed players need: the board works the
+    // times out from the unrounded vmax, and each player's line must give the
+    // time the board shows. Rounded down like the printed vmax, so that it
+    // begins with the same digits.
+    Desetinne vmaxProCasy(const ReseniZatacky& z, const QList<JizdaHrace>& jizdy)
+    {
+        const Desetinne pet = Desetinne::cele(5);
+        Desetinne v;
+        for (int mist = mistMeze; mist <= mistMeze + nejviceCislic; ++mist) {
+            v = Desetinne::zDouble(z.vmax.kmh, mist, Smer::Dolu);
+            const bool vse = std::all_of(jizdy.begin(), jizdy.end(), [&](const JizdaHrace& jizda) {
+                return druhJizdy(jizda) != DruhJizdy::Projel
+                    || Desetinne::podil(pet * v, rychlostJizdy(jizda), mistCasu, Smer::Nejblizsi)
+                    == casNaTabuli(jizda);
+            });
+            if (vse)
+                break;
+        }
+        return v;
+    }
+
     // Builds the text; every number goes through one of the formatters so that
-    // the separator and the places are the same everywhere.
+    // the separator, the places and the minus sign are the same everywhere.
     class Tabule {
     public:
         explicit Tabule(QChar oddelovac)
@@ -20,14 +199,10 @@ namespace {
         {
         }
 
-        QString rychlost(double kmh) const { return platforma::pevnyFormat(kmh, 1, m_oddelovac); }
-        QString cinitel(double x) const { return platforma::pevnyFormat(x, 3, m_oddelovac); }
-        QString obecne(double x) const { return platforma::obecnyFormat(x, m_oddelovac); }
-        QString cas(double t) const
-        {
-            return platforma::obecnyFormat(platforma::zaokrouhliNa(t, 2), m_oddelovac);
-        }
-        QString cele(double x) const { return platforma::celeCislo(platforma::zaokrouhli(x)); }
+        QString cislo(const Desetinne& x) const { return x.text(m_oddelovac); }
+        QString obecne(double x) const { return minus(platforma::obecnyFormat(x, m_oddelovac)); }
+        QString cas(const Desetinne& t) const { return obecne(t.priblizne()); }
+        QString cele(std::int64_t x) const { return minus(platforma::celeCislo(x)); }
 
         void nadpis(const QString& text)
         {
@@ -45,16 +220,12 @@ namespace {
         QString html() const { return m_html; }
 
     private:
+        // The true minus sign, not the hyphen.
+        static QString minus(QString text) { return text.replace(QLatin1Char('-'), QChar(0x2212)); }
+
         QChar m_oddelovac;
         QString m_html;
     };
-
-    const QString vMax = QStringLiteral("<i>v</i><sub>max</sub>");
-    const QString vMin = QStringLiteral("<i>v</i><sub>min</sub>");
-    const QString tgB = QStringLiteral("tg&nbsp;β");
-    const QString tgAbsB = QStringLiteral("tg&nbsp;|β|");
-    const QString rg = QStringLiteral("<i>r</i>·<i>g</i>");
-    const QString fI = QStringLiteral("<i>f</i>");
 
     QString tucne(const QString& text) { return QStringLiteral("<b>") + text + QStringLiteral("</b>"); }
 
@@ -63,7 +234,6 @@ namespace {
         return QStringLiteral("√(&nbsp;") + uvnitr + QStringLiteral("&nbsp;)");
     }
 
-    // "v² ≐ q m²/s², v ≐ x m/s ≐ y km/h" for a limit that has a root.
     // The formula of a limit: v = √(r·g·(tg β ± f) / (1 ∓ f·tg β)).
     QString vzorecMeze(const QString& v, const QString& nahore, const QString& dole)
     {
@@ -74,39 +244,77 @@ namespace {
     }
 
     // "v = <b>… km/h</b>." closing a special case.
-    QString meznaRychlost(const Tabule& t, const QString& v, const KrokyMeze& m)
+    QString meznaRychlost(const Tabule& t, const QString& v, const ZapisMeze& m)
     {
-        return v + QStringLiteral(" = ") + tucne(t.rychlost(m.kmh) + QStringLiteral(" km/h"))
-            + QStringLiteral(".");
-    }
-
-    void vysledek(Tabule& t, const QString& v, const KrokyMeze& m)
-    {
-        t.vzorec(v + QStringLiteral("<sup>2</sup> ≐ ") + t.rychlost(m.kvadrat)
-            + QStringLiteral(" m²/s²,&nbsp;&nbsp; ") + v + QStringLiteral(" ≐ ") + t.rychlost(m.ms)
-            + QStringLiteral(" m/s ≐ ") + tucne(t.rychlost(m.kmh) + QStringLiteral(" km/h"))
-            + QStringLiteral(" (tabule ji usekne na celé km/h: ")
-            + t.cele(static_cast<double>(platforma::orizni(m.kmh))) + QStringLiteral(")"));
+        return v + QStringLiteral(" = ") + tucne(t.cislo(m.kmh) + kmh) + QStringLiteral(".");
     }
 
     // The limit's formula with the curve's numbers put in, and then with its
-    // numerator (tg β ± f) and denominator (1 ∓ f·tg β) worked out.
-    void dosazeni(Tabule& t, const ReseniZatacky& z, const KrokyMeze& m, const QString& v,
-        const QString& znamenkoCitatele, const QString& znamenkoJmenovatele)
+    // numerator and denominator worked out: "(a ± b) / (1 ∓ f·tg β)".
+    void dosazeni(Tabule& t, const ReseniZatacky& z, const Zapis& zapis, const ZapisMeze& m, const QString& v,
+        const Desetinne& a, const QString& znamenkoCitatele, const Desetinne& b,
+        const QString& znamenkoJmenovatele)
     {
-        t.vzorec(v + QStringLiteral(" = ")
-            + odmocnina(t.obecne(z.r) + QStringLiteral("·") + t.obecne(tihoveZrychleni) + QStringLiteral("·(")
-                + t.cinitel(z.tg) + QStringLiteral(" ") + znamenkoCitatele + QStringLiteral(" ")
-                + t.obecne(z.f) + QStringLiteral(") / (1 ") + znamenkoJmenovatele + QStringLiteral(" ")
-                + t.obecne(z.f) + QStringLiteral("·") + t.cinitel(z.tg) + QStringLiteral(")"))
-            + QStringLiteral(" ≐ ")
-            + odmocnina(t.obecne(platforma::zaokrouhliNa(z.rg, 2)) + QStringLiteral("·")
-                + t.cinitel(m.citatel) + QStringLiteral(" / ") + t.cinitel(m.jmenovatel)));
+        // A negative numerator (a road that cannot be driven) in brackets
+        // after the multiplication sign.
+        const QString cinitel = m.citatel.jeZaporne()
+            ? QStringLiteral("(") + t.cislo(m.citatel) + QStringLiteral(")")
+            : t.cislo(m.citatel);
+        t.vzorec(v + rovno(zapis.tgPresny)
+            + odmocnina(t.cele(z.r) + QStringLiteral("·") + t.obecne(tihoveZrychleni) + QStringLiteral("·(")
+                + t.cislo(a) + QStringLiteral(" ") + znamenkoCitatele + QStringLiteral(" ") + t.cislo(b)
+                + QStringLiteral(") / (1 ") + znamenkoJmenovatele + QStringLiteral(" ") + t.cislo(zapis.f)
+                + QStringLiteral("·") + t.cislo(zapis.tg) + QStringLiteral(")"))
+            + rovno(m.jmenovatelPresny)
+            + odmocnina(t.cislo(zapis.rg) + QStringLiteral("·") + cinitel + QStringLiteral(" / ")
+                + t.cislo(m.jmenovatel)));
     }
 
-    void nejvyssiRychlost(Tabule& t, const ReseniZatacky& z)
+    // "v² ≐ q m²/s², v ≐ x m/s ≐ y km/h" for a limit that has a root, and
+    // why the board shows another whole number where it does.
+    void vysledek(Tabule& t, const Zapis& zapis, const QString& v, const KrokyMeze& meze, const ZapisMeze& m)
     {
-        const KrokyMeze& m = z.vmax;
+        const bool presnyKvadrat = zapis.tgPresny && m.jmenovatelPresny && m.kvadratPresny;
+        QString radek = v + QStringLiteral("<sup>2</sup>") + rovno(presnyKvadrat) + t.cislo(m.kvadrat) + m2s2
+            + QStringLiteral(",&nbsp;&nbsp; ") + v + rovno(presnyKvadrat && m.msPresna) + t.cislo(m.ms) + ms
+            + rovno(m.kmhPresna) + tucne(t.cislo(m.kmh) + kmh);
+        if (!m.kmhPresna) {
+            radek += m.smer == Smer::Dolu ? QStringLiteral(" (zaokrouhleno dolů, aby byla ještě bezpečná)")
+                                          : QStringLiteral(" (zaokrouhleno nahoru, aby byla ještě bezpečná)");
+        }
+        t.vzorec(radek);
+
+        // The board shows the limit cut to whole km/h; the players enter whole km/h.
+        const std::int64_t naTabuli = platforma::orizni(meze.kmh);
+        if (m.kmh == Desetinne::cele(naTabuli))
+            return;
+        const QString uvod = QStringLiteral("Tabule výsledků ukazuje ") + t.cele(naTabuli) + kmh
+            + QStringLiteral(", protože desetinná místa usekne; ");
+        if (m.smer == Smer::Dolu) {
+            if (naTabuli < 1) {
+                t.odstavec(uvod + QStringLiteral("rychlost se zadává v celých km/&#8288;h, nejméně 1") + kmh
+                    + QStringLiteral(", a tak tuto zatáčku neprojede nikdo."));
+            } else if (naTabuli > static_cast<std::int64_t>(rychlostBezOmezeni)) {
+                t.odstavec(uvod + QStringLiteral("zadat lze nejvýš ") + t.obecne(rychlostBezOmezeni) + kmh
+                    + QStringLiteral(", a tak ven nevyletí nikdo."));
+            } else {
+                t.odstavec(uvod + QStringLiteral("rychlost se zadává v celých km/&#8288;h a ")
+                    + t.cele(naTabuli) + kmh
+                    + QStringLiteral(" je nejvyšší, při které auto ještě nevyletí ven."));
+            }
+            return;
+        }
+        const Desetinne nejnizsi = Desetinne::zDouble(meze.kmh, 0, Smer::Nahoru);
+        t.odstavec(uvod + QStringLiteral("rychlost se zadává v celých km/&#8288;h a ") + t.cele(naTabuli)
+            + kmh + QStringLiteral(" je už pod ") + v
+            + QStringLiteral(", takže nejnižší rychlost, při které auto nesklouzne dovnitř, je ")
+            + t.cislo(nejnizsi) + kmh + QStringLiteral("."));
+    }
+
+    void nejvyssiRychlost(Tabule& t, const ReseniZatacky& z, const Zapis& zapis)
+    {
+        const KrokyMeze& meze = z.vmax;
+        const ZapisMeze& m = zapis.vmax;
         t.nadpis(QStringLiteral("Nejvyšší bezpečná rychlost ") + vMax);
         if (z.sklonVen()) {
             t.odstavec(QStringLiteral("Silnice je skloněná ven (β = ") + t.cele(z.stupne)
@@ -116,21 +324,15 @@ namespace {
             t.vzorec(vMax + QStringLiteral(" = ")
                 + odmocnina(rg + QStringLiteral("·(") + fI + QStringLiteral(" − ") + tgAbsB
                     + QStringLiteral(") / (1 + ") + fI + QStringLiteral("·") + tgAbsB + QStringLiteral(")")));
-            const QString cisla = odmocnina(t.obecne(z.r) + QStringLiteral("·") + t.obecne(tihoveZrychleni)
-                + QStringLiteral("·(") + t.obecne(z.f) + QStringLiteral(" − ") + t.cinitel(z.tg)
-                + QStringLiteral(") / (1 + ") + t.obecne(z.f) + QStringLiteral("·") + t.cinitel(z.tg)
-                + QStringLiteral(")"));
-            t.vzorec(vMax + QStringLiteral(" = ") + cisla + QStringLiteral(" ≐ ")
-                + odmocnina(t.obecne(platforma::zaokrouhliNa(z.rg, 2)) + QStringLiteral("·")
-                    + t.cinitel(m.citatel) + QStringLiteral(" / ") + t.cinitel(m.jmenovatel)));
-            if (m.druh == DruhMeze::Nesjizdna) {
+            dosazeni(t, z, zapis, m, vMax, zapis.f, QStringLiteral("−"), zapis.tg, QStringLiteral("+"));
+            if (meze.druh == DruhMeze::Nesjizdna) {
                 t.odstavec(fI + QStringLiteral(" ≤ ") + tgAbsB
                     + QStringLiteral(": tření neudrží auto ani v klidu, "
                                      "zatáčka se nedá projet žádnou rychlostí, ")
-                    + vMax + QStringLiteral(" = ") + tucne(QStringLiteral("0 km/h")) + QStringLiteral("."));
+                    + vMax + QStringLiteral(" = ") + tucne(QStringLiteral("0") + kmh) + QStringLiteral("."));
                 return;
             }
-            vysledek(t, vMax, m);
+            vysledek(t, zapis, vMax, meze, m);
             return;
         }
 
@@ -138,26 +340,28 @@ namespace {
             QStringLiteral("Při nejvyšší rychlosti se auto snaží vyletět ven; tření působí dovnitř zatáčky "
                            "a spolu se šikmou silnicí dodává dostředivou sílu:"));
         t.vzorec(vzorecMeze(vMax, QStringLiteral("+"), QStringLiteral("−")));
-        if (m.druh == DruhMeze::BezOmezeni) {
-            t.odstavec(fI + QStringLiteral("·") + tgB + QStringLiteral(" = ") + t.obecne(z.f)
-                + QStringLiteral("·") + t.cinitel(z.tg) + QStringLiteral(" ≐ ") + t.cinitel(z.f * z.tg)
+        if (meze.druh == DruhMeze::BezOmezeni) {
+            const Desetinne ft = (zapis.f * zapis.tg).bezNul();
+            t.odstavec(fI + QStringLiteral("·") + tgB + rovno(zapis.tgPresny) + t.cislo(zapis.f)
+                + QStringLiteral("·") + t.cislo(zapis.tg) + QStringLiteral(" = ") + t.cislo(ft)
                 + QStringLiteral(" ≥ 1, takže jmenovatel 1 − ") + fI + QStringLiteral("·") + tgB
-                + QStringLiteral(" ≐ ") + t.cinitel(m.jmenovatel)
+                + rovno(zapis.tgPresny) + t.cislo(m.jmenovatel)
                 + QStringLiteral(" není kladný. Tření a klopení udrží auto v zatáčce při jakkoli vysoké "
                                  "rychlosti: horní mez není. Hra počítá s nejvyšší rychlostí, kterou lze "
                                  "zadat: ")
                 + meznaRychlost(t, vMax, m));
             return;
         }
-        dosazeni(t, z, m, vMax, QStringLiteral("+"), QStringLiteral("−"));
-        vysledek(t, vMax, m);
+        dosazeni(t, z, zapis, m, vMax, zapis.tg, QStringLiteral("+"), zapis.f, QStringLiteral("−"));
+        vysledek(t, zapis, vMax, meze, m);
     }
 
-    void nejnizsiRychlost(Tabule& t, const ReseniZatacky& z)
+    void nejnizsiRychlost(Tabule& t, const ReseniZatacky& z, const Zapis& zapis)
     {
-        const KrokyMeze& m = z.vmin;
+        const KrokyMeze& meze = z.vmin;
+        const ZapisMeze& m = zapis.vmin;
         t.nadpis(QStringLiteral("Nejnižší bezpečná rychlost ") + vMin);
-        if (m.druh == DruhMeze::SklonVen) {
+        if (meze.druh == DruhMeze::SklonVen) {
             t.odstavec(
                 QStringLiteral("Na silnici skloněné ven nic netáhne auto dovnitř zatáčky, takže dovnitř "
                                "nesklouzne při žádné rychlosti: ")
@@ -168,52 +372,100 @@ namespace {
             QStringLiteral("Při nízké rychlosti auto sjíždí po šikmé silnici dovnitř; tření působí ven "
                            "zatáčky a brání mu v tom:"));
         t.vzorec(vzorecMeze(vMin, QStringLiteral("−"), QStringLiteral("+")));
-        if (m.druh == DruhMeze::Nulova) {
-            t.odstavec(tgB + QStringLiteral(" ≐ ") + t.cinitel(z.tg) + QStringLiteral(" ≤ ") + fI
-                + QStringLiteral(" = ") + t.obecne(z.f) + QStringLiteral(", takže čitatel ") + tgB
-                + QStringLiteral(" − ") + fI + QStringLiteral(" ≐ ") + t.cinitel(m.citatel)
+        if (meze.druh == DruhMeze::Nulova) {
+            t.odstavec(tgB + rovno(zapis.tgPresny) + t.cislo(zapis.tg) + QStringLiteral(" ≤ ") + fI
+                + QStringLiteral(" = ") + t.cislo(zapis.f) + QStringLiteral(", takže čitatel ") + tgB
+                + QStringLiteral(" − ") + fI + rovno(zapis.tgPresny) + t.cislo(zapis.tg)
+                + QStringLiteral(" − ") + t.cislo(zapis.f) + QStringLiteral(" = ") + t.cislo(m.citatel)
                 + QStringLiteral(" není kladný. Tření udrží auto na klopené silnici i v klidu, dovnitř "
                                  "nesklouzne při žádné rychlosti: ")
                 + meznaRychlost(t, vMin, m));
             return;
         }
-        dosazeni(t, z, m, vMin, QStringLiteral("−"), QStringLiteral("+"));
-        vysledek(t, vMin, m);
+        dosazeni(t, z, zapis, m, vMin, zapis.tg, QStringLiteral("−"), zapis.f, QStringLiteral("+"));
+        vysledek(t, zapis, vMin, meze, m);
     }
 
-    void casyHracu(Tabule& t, const ReseniZatacky& z, const QList<JizdaHrace>& jizdy)
+    QString jmenoHrace(const JizdaHrace& jizda)
+    {
+        if (!jizda.jmeno.trimmed().isEmpty())
+            return jizda.jmeno.toHtmlEscaped();
+        // The board shows an empty row; its number is what the class sees.
+        if (jizda.cislo > 0)
+            return QStringLiteral("hráč ") + QString::number(jizda.cislo);
+        return QStringLiteral("hráč bez jména");
+    }
+
+    // "t = 1800 / v = … s" of a capped numerator. 1800 / v may end exactly
+    // on a half hundredth (v = 64, 192, 320), which the board rounds to the
+    // even neighbour: then the exact time and the board's are both given.
+    QString casStropu(const Tabule& t, const JizdaHrace& jizda)
+    {
+        const Desetinne strop = Desetinne::cele(static_cast<std::int64_t>(stropCitatele));
+        const Desetinne v = rychlostJizdy(jizda);
+        const Desetinne naTabuli = casNaTabuli(jizda);
+        const QString zacatek = tI + QStringLiteral(" = ") + t.cele(static_cast<std::int64_t>(stropCitatele))
+            + QStringLiteral(" / ") + t.cislo(v);
+        if (Desetinne::podil(strop, v, mistCasu, Smer::Nejblizsi) == naTabuli)
+            return zacatek + rovno(naTabuli * v == strop) + tucne(t.cas(naTabuli) + sekund);
+        const Desetinne presne = Desetinne::podil(strop, v, mistCasu + 1, Smer::Nejblizsi);
+        return zacatek + rovno(presne * v == strop) + t.cislo(presne) + sekund
+            + QStringLiteral("; tabule ukazuje ") + tucne(t.cas(naTabuli) + sekund)
+            + QStringLiteral(", protože pětku na konci zaokrouhluje k sudé číslici");
+    }
+
+    void casyHracu(Tabule& t, const ReseniZatacky& z, const Zapis& zapis, const QList<JizdaHrace>& jizdy)
     {
         t.nadpis(QStringLiteral("Čas v zatáčce"));
         const bool strop = casSeStropem(z.vmax.kmh);
-        const QString citatel
-            = strop ? QStringLiteral("1800") : QStringLiteral("5·") + t.rychlost(z.vmax.kmh);
-        if (strop)
+        const bool nekdoProjel = std::any_of(jizdy.begin(), jizdy.end(),
+            [](const JizdaHrace& jizda) { return druhJizdy(jizda) == DruhJizdy::Projel; });
+        const Desetinne vmaxCasu = vmaxProCasy(z, jizdy);
+        if (strop) {
             t.odstavec(QStringLiteral("Kdo jede v bezpečném rozmezí, dostane čas <i>t</i> = 1800 / <i>v</i> "
-                                      "(<i>v</i> v km/h), protože 5·")
+                                      "(<i>v</i> v km/&#8288;h), protože 5·")
                 + vMax + QStringLiteral(" ≥ 1800. Čím rychleji, tím kratší čas."));
-        else
-            t.odstavec(QStringLiteral("Kdo jede v bezpečném rozmezí, dostane čas <i>t</i> = 5·") + vMax
-                + QStringLiteral(" / <i>v</i> (obě rychlosti v km/h). Čím blíž k ") + vMax
-                + QStringLiteral(", tím kratší čas; přesně při ") + vMax + QStringLiteral(" je to 5."));
+        } else {
+            QString text = QStringLiteral("Kdo jede v bezpečném rozmezí, dostane čas <i>t</i> = 5·") + vMax
+                + QStringLiteral(" / <i>v</i> (obě rychlosti v km/&#8288;h). Čím blíž k ") + vMax
+                + QStringLiteral(", tím kratší čas; přesně při ") + vMax + QStringLiteral(" je to 5.");
+            if (nekdoProjel && vmaxCasu.mist() > mistMeze) {
+                text += QStringLiteral(" Hra počítá časy z nezaokrouhlené ") + vMax
+                    + QStringLiteral(", tady stačí ") + vMax + QStringLiteral(" ≐ ") + t.cislo(vmaxCasu) + kmh
+                    + QStringLiteral(".");
+            }
+            t.odstavec(text);
+        }
         if (jizdy.isEmpty())
             return;
+        const Desetinne pet = Desetinne::cele(5);
         t.pridej(QStringLiteral("<ul>"));
         for (const JizdaHrace& jizda : jizdy) {
-            QString radek = tucne(jizda.jmeno.toHtmlEscaped()) + QStringLiteral(": ");
+            QString radek = tucne(jmenoHrace(jizda)) + QStringLiteral(": ");
             const QString v
-                = QStringLiteral("<i>v</i> = ") + t.cele(jizda.rychlost) + QStringLiteral(" km/h");
+                = vI + QStringLiteral(" = ") + t.cele(platforma::zaokrouhli(jizda.rychlost)) + kmh;
             switch (druhJizdy(jizda)) {
             case DruhJizdy::Projel:
-                radek += v + QStringLiteral(", <i>t</i> = ") + citatel + QStringLiteral(" / ")
-                    + t.cele(jizda.rychlost) + QStringLiteral(" ≐ ") + tucne(t.cas(jizda.vysledek));
+                radek += v + QStringLiteral(", ");
+                if (strop) {
+                    radek += casStropu(t, jizda);
+                } else {
+                    const Desetinne naTabuli = casNaTabuli(jizda);
+                    radek += tI + QStringLiteral(" ≐ 5·") + t.cislo(vmaxCasu) + QStringLiteral(" / ")
+                        + t.cislo(rychlostJizdy(jizda))
+                        + rovno(naTabuli * rychlostJizdy(jizda) == pet * vmaxCasu)
+                        + tucne(t.cas(naTabuli) + sekund);
+                }
                 break;
             case DruhJizdy::PrilisRychle:
-                radek += v + QStringLiteral(" &gt; ") + vMax + QStringLiteral(" ≐ ") + t.rychlost(z.vmax.kmh)
-                    + QStringLiteral(" km/h: havárie, auto vyletělo ze zatáčky ven.");
+                radek += v + QStringLiteral(" &gt; ") + vMax + rovno(z.vmax.druh != DruhMeze::Vypocitana)
+                    + t.cislo(zapis.vmax.kmh) + kmh
+                    + QStringLiteral(": havárie, auto vyletělo ze zatáčky ven.");
                 break;
             case DruhJizdy::PrilisPomale:
-                radek += v + QStringLiteral(" &lt; ") + vMin + QStringLiteral(" ≐ ") + t.rychlost(z.vmin.kmh)
-                    + QStringLiteral(" km/h: havárie, auto sklouzlo dovnitř zatáčky.");
+                radek += v + QStringLiteral(" &lt; ") + vMin + rovno(z.vmin.druh != DruhMeze::Vypocitana)
+                    + t.cislo(zapis.vmin.kmh) + kmh
+                    + QStringLiteral(": havárie, auto sklouzlo dovnitř zatáčky.");
                 break;
             case DruhJizdy::BezRychlosti:
                 radek += QStringLiteral("rychlost nezadal: havárie, jako by jel příliš pomalu.");
@@ -228,17 +480,18 @@ namespace {
 
 QString textVypoctu(const ReseniZatacky& reseni, int n, const QList<JizdaHrace>& jizdy, QChar oddelovac)
 {
+    const Zapis zapis = vyberZapis(reseni);
     Tabule t(oddelovac);
     t.pridej(QStringLiteral("<h2>Zatáčka č. ") + t.cele(n) + QStringLiteral("</h2>"));
-    t.odstavec(tucne(QStringLiteral("Zadáno: ")) + QStringLiteral("<i>r</i> = ") + t.obecne(reseni.r)
-        + QStringLiteral(" m, ") + fI + QStringLiteral(" = ") + t.obecne(reseni.f) + QStringLiteral(", β = ")
-        + t.cele(reseni.stupne) + QStringLiteral("°, ") + (reseni.sklonVen() ? tgAbsB : tgB)
-        + QStringLiteral(" ≐ ") + t.cinitel(reseni.tg) + QStringLiteral("; <i>g</i> = ")
-        + t.obecne(tihoveZrychleni) + QStringLiteral("&nbsp;m/s², 1&nbsp;m/&#8288;s&nbsp;=&nbsp;")
-        + t.obecne(msNaKmh) + QStringLiteral("&nbsp;km/&#8288;h."));
-    nejvyssiRychlost(t, reseni);
-    nejnizsiRychlost(t, reseni);
-    casyHracu(t, reseni, jizdy);
+    t.odstavec(tucne(QStringLiteral("Zadáno: ")) + QStringLiteral("<i>r</i> = ") + t.cele(reseni.r)
+        + QStringLiteral("&nbsp;m, ") + fI + QStringLiteral(" = ") + t.obecne(reseni.f)
+        + QStringLiteral(", β = ") + t.cele(reseni.stupne) + QStringLiteral("°, ")
+        + (reseni.sklonVen() ? tgAbsB : tgB) + rovno(zapis.tgPresny) + t.cislo(zapis.tg)
+        + QStringLiteral("; <i>g</i> = ") + t.obecne(tihoveZrychleni) + ms2 + QStringLiteral(", 1") + ms
+        + QStringLiteral("&nbsp;=&nbsp;") + t.obecne(msNaKmh) + kmh + QStringLiteral("."));
+    nejvyssiRychlost(t, reseni, zapis);
+    nejnizsiRychlost(t, reseni, zapis);
+    casyHracu(t, reseni, zapis, jizdy);
     return t.html();
 }
 

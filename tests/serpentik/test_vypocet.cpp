@@ -8,6 +8,7 @@
 #include "vypocet.h"
 
 #include <QtTest>
+#include <cmath>
 
 using serpentik::DruhMeze;
 
@@ -28,6 +29,16 @@ serpentik::Zatacka zatacka(int r, int stupne, int k)
 
 QString carkou(double x, int mist) { return platforma::pevnyFormat(x, mist, QLatin1Char(',')); }
 
+// A speed as the text writes it: its number tied to "km/h", which a word
+// joiner holds together across the slash.
+QString kmh(const QString& cislo) { return cislo + QStringLiteral("&nbsp;km/&#8288;h"); }
+
+// A limit rounded towards safety to the tenth printed: vmax down, vmin up.
+QString mezKmh(double mez, bool dolu)
+{
+    return kmh(carkou((dolu ? std::floor(mez * 10) : std::ceil(mez * 10)) / 10, 1));
+}
+
 } // namespace
 
 class TestVypocet : public QObject {
@@ -38,6 +49,8 @@ private slots:
     void meze();
     void jizdy_data();
     void jizdy();
+    void typografie_data();
+    void typografie();
     void oddelovacSystemu();
 };
 
@@ -48,30 +61,58 @@ void TestVypocet::meze_data()
     QTest::addColumn<int>("k");
     QTest::addColumn<DruhMeze>("druhMax");
     QTest::addColumn<DruhMeze>("druhMin");
-    // Pieces the pupil must find in the text, with the Czech comma.
+    // Pieces the pupil must find in the text, with the Czech comma, and
+    // pieces that must not be there.
     QTest::addColumn<QStringList>("useky");
+    QTest::addColumn<QStringList>("chybi");
 
+    // vmax 135,19, vmin 107,15 km/h: vmax printed down, vmin up, and the
+    // board's whole numbers explained.
     QTest::addRow("normal: both limits from the root")
         << 200 << 30 << 10 << DruhMeze::Vypocitana << DruhMeze::Vypocitana
-        << QStringList { "tg&nbsp;β ≐ 0,577", "(0,577 + 0,1)", "1962·0,677 / 0,942", "135,2 km/h",
-               "(0,577 − 0,1)", "1962·0,477 / 1,058", "107,1 km/h", "usekne na celé km/h: 135",
-               "celé km/h: 107" };
+        << QStringList { "tg&nbsp;β ≐ 0,57735", "(0,57735 + 0,1)", "1962·0,67735 / 0,94227",
+               "<b>" + kmh("135,1") + "</b> (zaokrouhleno dolů", "(0,57735 − 0,1)", "1962·0,47735 / 1,0577",
+               "<b>" + kmh("107,2") + "</b> (zaokrouhleno nahoru", "Tabule výsledků ukazuje " + kmh("135"),
+               kmh("135") + " je nejvyšší, při které auto ještě nevyletí ven",
+               "Tabule výsledků ukazuje " + kmh("107"), kmh("107") + " je už pod",
+               "nesklouzne dovnitř, je " + kmh("108") }
+        << QStringList { "135,2", "107,1" };
+    // 66,96 km/h: 67,0 would crash a pupil who enters 67.
+    QTest::addRow("vmax just under a whole km/h")
+        << 32 << 25 << 42 << DruhMeze::Vypocitana << DruhMeze::Vypocitana
+        << QStringList { "≐ 18,60&nbsp;m/&#8288;s ≐ <b>" + kmh("66,9") + "</b> (zaokrouhleno dolů",
+               "Tabule výsledků ukazuje " + kmh("66"), "<b>" + kmh("12,6") + "</b> (zaokrouhleno nahoru" }
+        << QStringList { "67,0", "12,5" };
+    // tg beta - f = 0,0093: with tg beta to three places the numerator kept
+    // one digit, and the line gave 20,2 km/h where 20,5 was printed.
+    QTest::addRow("tg beta close to f")
+        << 377 << 14 << 24 << DruhMeze::Vypocitana << DruhMeze::Vypocitana
+        << QStringList { "tg&nbsp;β ≐ 0,249328", "(0,249328 − 0,24)",
+               "√(&nbsp;3698,37·0,009328 / 1,060&nbsp;)", "≐ 32,55&nbsp;m²/&#8288;s²",
+               "≐ 5,705&nbsp;m/&#8288;s ≐ <b>" + kmh("20,6") + "</b> (zaokrouhleno nahoru" }
+        << QStringList { "·0,009 /", "20,5" };
     QTest::addRow("no upper limit: f tg beta above 1")
         << 100 << 80 << 64 << DruhMeze::BezOmezeni << DruhMeze::Vypocitana
-        << QStringList { "horní mez není", "≥ 1", "1 − <i>f</i>·tg&nbsp;β ≐ -2,630", "360,0 km/h",
-               "117,5 km/h" };
+        << QStringList { "horní mez není", "0,64·5,671 = 3,62944 ≥ 1", "1 − <i>f</i>·tg&nbsp;β ≐ −2,62944",
+               kmh("360,0"), kmh("117,6") }
+        << QStringList { "117,5", "Tabule výsledků ukazuje " + kmh("360") };
     QTest::addRow("lowest speed 0: tg beta not above f")
         << 100 << 5 << 30 << DruhMeze::Vypocitana << DruhMeze::Nulova
-        << QStringList { "0,087 ≤ <i>f</i> = 0,3", "i v klidu", "71,1 km/h", "0,0 km/h" };
-    QTest::addRow("flat road: tg beta 0") << 100 << 0 << 30 << DruhMeze::Vypocitana << DruhMeze::Nulova
-                                          << QStringList { "61,8 km/h", "0,000 ≤ <i>f</i> = 0,3" };
+        << QStringList { "0,08749 ≤ <i>f</i> = 0,3", "0,08749 − 0,3 = −0,21251", "i v klidu", kmh("71,1"),
+               kmh("0,0") }
+        << QStringList { "Tabule výsledků ukazuje " + kmh("0") };
+    QTest::addRow("flat road: tg beta 0")
+        << 100 << 0 << 30 << DruhMeze::Vypocitana << DruhMeze::Nulova
+        << QStringList { kmh("61,7"), "tg&nbsp;β = 0 ≤ <i>f</i> = 0,3", "= √(&nbsp;981·0,3 / 1&nbsp;)" }
+        << QStringList { "61,8" };
     QTest::addRow("road tilted outwards")
         << 100 << -10 << 18 << DruhMeze::Vypocitana << DruhMeze::SklonVen
-        << QStringList { "skloněná ven (β = -10°)", "|β| = 10°", "tg&nbsp;|β| ≐ 0,176", "(0,18 − 0,176)",
-               "6,7 km/h", "nic netáhne auto dovnitř" };
+        << QStringList { "skloněná ven (β = −10°)", "|β| = 10°", "tg&nbsp;|β| ≐ 0,176327",
+               "(0,18 − 0,176327)", kmh("6,7"), "nic netáhne auto dovnitř" }
+        << QStringList { "-10" };
     QTest::addRow("tilted outwards beyond friction (never drawn)")
         << 100 << -10 << 17 << DruhMeze::Nesjizdna << DruhMeze::SklonVen
-        << QStringList { "nedá projet", "<b>0 km/h</b>" };
+        << QStringList { "nedá projet", "<b>" + kmh("0") + "</b>", "981·(−0,006327)" } << QStringList {};
 }
 
 void TestVypocet::meze()
@@ -82,6 +123,7 @@ void TestVypocet::meze()
     QFETCH(DruhMeze, druhMax);
     QFETCH(DruhMeze, druhMin);
     QFETCH(QStringList, useky);
+    QFETCH(QStringList, chybi);
 
     const serpentik::Zatacka z = zatacka(r, stupne, k);
     const serpentik::BezpecneRychlosti hra = serpentik::bezpecneRychlosti(z);
@@ -102,11 +144,13 @@ void TestVypocet::meze()
     }
 
     const QString text = serpentik::textVypoctu(reseni, 2, {}, QLatin1Char(','));
-    QVERIFY2(text.contains(carkou(hra.vmax, 1) + QStringLiteral(" km/h")), qPrintable(text));
-    QVERIFY2(text.contains(carkou(hra.vmin, 1) + QStringLiteral(" km/h")), qPrintable(text));
+    QVERIFY2(text.contains(mezKmh(hra.vmax, true)), qPrintable(text));
+    QVERIFY2(text.contains(mezKmh(hra.vmin, false)), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Zatáčka č. 2")));
     for (const QString& usek : useky)
         QVERIFY2(text.contains(usek), qPrintable(usek + QStringLiteral(" missing in ") + text));
+    for (const QString& usek : chybi)
+        QVERIFY2(!text.contains(usek), qPrintable(usek + QStringLiteral(" found in ") + text));
     QVERIFY2(!text.contains(QStringLiteral("nan"), Qt::CaseInsensitive), qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("inf"), Qt::CaseInsensitive), qPrintable(text));
 }
@@ -119,20 +163,25 @@ void TestVypocet::jizdy_data()
     QTest::addColumn<double>("rychlost");
     QTest::addColumn<QStringList>("useky");
 
-    // r 200, 30 deg, f 0.10: vmax 135.2, vmin 107.1 km/h.
+    // r 200, 30 deg, f 0.10: vmax 135.19, vmin 107.15 km/h. vmax is put in
+    // with the places the board's time needs.
     QTest::addRow("timed") << 200 << 30 << 10 << 120.0
-                           << QStringList { "<i>t</i> = 5·135,2 / 120 ≐ <b>5,63</b>" };
+                           << QStringList { "<i>t</i> ≐ 5·135,1 / 120 ≐ <b>5,63&nbsp;s</b>" };
     QTest::addRow("exactly below vmax")
-        << 200 << 30 << 10 << 135.0 << QStringList { "5·135,2 / 135 ≐ <b>5,01</b>" };
+        << 200 << 30 << 10 << 135.0
+        << QStringList { "5·135,19 / 135 ≐ <b>5,01&nbsp;s</b>", "z nezaokrouhlené <i>v</i><sub>max</sub>",
+               "<i>v</i><sub>max</sub> ≐ " + kmh("135,19") };
     QTest::addRow("too fast") << 200 << 30 << 10 << 136.0
-                              << QStringList { "136 km/h &gt; <i>v</i><sub>max</sub> ≐ 135,2 km/h", "ven" };
+                              << QStringList { kmh("136") + " &gt; <i>v</i><sub>max</sub> ≐ " + kmh("135,1"),
+                                     "ven" };
     QTest::addRow("too slow") << 200 << 30 << 10 << 100.0
-                              << QStringList { "100 km/h &lt; <i>v</i><sub>min</sub> ≐ 107,1 km/h",
+                              << QStringList { kmh("100") + " &lt; <i>v</i><sub>min</sub> ≐ " + kmh("107,2"),
                                      "dovnitř" };
     QTest::addRow("never asked") << 200 << 30 << 10 << 0.0 << QStringList { "rychlost nezadal" };
     // r 419, 45 deg, f 0.64: 5 vmax above 1800, the numerator is capped.
     QTest::addRow("capped numerator")
-        << 419 << 45 << 64 << 360.0 << QStringList { "1800 / <i>v</i>", "<i>t</i> = 1800 / 360 ≐ <b>5</b>" };
+        << 419 << 45 << 64 << 360.0
+        << QStringList { "1800 / <i>v</i>", "<i>t</i> = 1800 / 360 = <b>5&nbsp;s</b>" };
 }
 
 void TestVypocet::jizdy()
@@ -153,13 +202,70 @@ void TestVypocet::jizdy()
         QVERIFY2(text.contains(usek), qPrintable(usek + QStringLiteral(" missing in ") + text));
 }
 
+void TestVypocet::typografie_data()
+{
+    QTest::addColumn<int>("r");
+    QTest::addColumn<int>("stupne");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("jmeno");
+    QTest::addColumn<double>("rychlost");
+    QTest::addColumn<QStringList>("useky");
+    QTest::addColumn<QStringList>("chybi");
+
+    QTest::addRow("a curve time in seconds")
+        << 200 << 30 << 10 << "Dan" << 120.0 << QStringList { "<b>5,63&nbsp;s</b>" } << QStringList {};
+    QTest::addRow("an exact result with =, not ≐")
+        << 419 << 45 << 64 << "Dan" << 150.0 << QStringList { "<i>t</i> = 1800 / 150 = <b>12&nbsp;s</b>" }
+        << QStringList { "≐ <b>12" };
+    // vmax 90,19 km/h, vmin 0: the board shows 450,96 for 1 km/h.
+    QTest::addRow("5·vmax / 1 as the board has it")
+        << 81 << 17 << 39 << "Dan" << 1.0 << QStringList { "<i>t</i> ≐ 5·90,192 / 1 = <b>450,96&nbsp;s</b>" }
+        << QStringList { "5·90,2 / 1" };
+    QTest::addRow("a negative angle with the true minus sign")
+        << 100 << -2 << 10 << "Dan" << 50.0 << QStringList { "β = −2°" } << QStringList { "-2" };
+    QTest::addRow("a negative number with the true minus sign")
+        << 100 << 5 << 30 << "Dan" << 50.0 << QStringList { "= −0,21251" } << QStringList { "-0," };
+    QTest::addRow("a player without a name by his row on the board")
+        << 200 << 30 << 10 << "" << 120.0 << QStringList { "<b>hráč 3</b>: <i>v</i> = " }
+        << QStringList { "<b></b>", "• :" };
+    QTest::addRow("a name of spaces is no name")
+        << 200 << 30 << 10 << "  " << 120.0 << QStringList { "<b>hráč 3</b>: " }
+        << QStringList { "<b>  </b>" };
+    // No unit may break: "km/" ending a line and "h" starting the next.
+    QTest::addRow("units held together across the slash")
+        << 200 << 30 << 10 << "Dan" << 120.0
+        << QStringList { kmh("135,1"), "&nbsp;m/&#8288;s ≐", "&nbsp;m²/&#8288;s²", "&nbsp;m/&#8288;s²" }
+        << QStringList { "km/h", "m/s" };
+}
+
+void TestVypocet::typografie()
+{
+    QFETCH(int, r);
+    QFETCH(int, stupne);
+    QFETCH(int, k);
+    QFETCH(QString, jmeno);
+    QFETCH(double, rychlost);
+    QFETCH(QStringList, useky);
+    QFETCH(QStringList, chybi);
+
+    const serpentik::Zatacka z = zatacka(r, stupne, k);
+    const double vysledek = serpentik::vysledekZatacky(rychlost, 3, serpentik::bezpecneRychlosti(z));
+    const serpentik::JizdaHrace jizda { jmeno, rychlost, vysledek, 3 };
+    const QString text = serpentik::textVypoctu(serpentik::vyresZatacku(z), 3, { jizda }, QLatin1Char(','));
+    for (const QString& usek : useky)
+        QVERIFY2(text.contains(usek), qPrintable(usek + QStringLiteral(" missing in ") + text));
+    for (const QString& usek : chybi)
+        QVERIFY2(!text.contains(usek), qPrintable(usek + QStringLiteral(" found in ") + text));
+}
+
 void TestVypocet::oddelovacSystemu()
 {
     const serpentik::ReseniZatacky reseni = serpentik::vyresZatacku(zatacka(200, 30, 10));
     const QString tecka = serpentik::textVypoctu(reseni, 1, {}, QLatin1Char('.'));
-    QVERIFY(tecka.contains(QStringLiteral("135.2 km/h")));
+    QVERIFY(tecka.contains(kmh(QStringLiteral("135.1"))));
     QVERIFY(tecka.contains(QStringLiteral("·9.81·")));
-    QVERIFY(!tecka.contains(QStringLiteral("135,2")));
+    QVERIFY(tecka.contains(QStringLiteral("0.57735")));
+    QVERIFY(!tecka.contains(QStringLiteral("135,1")));
 }
 
 QTEST_GUILESS_MAIN(TestVypocet)

@@ -1,0 +1,864 @@
+// SPDX-License-Identifier: MIT
+// Every line of the worked solution holds for the numbers it prints. The
+// text is rendered as the window renders it, each line is read back, and
+// each result is worked out again here from the numbers printed before it,
+// with this file's own exact decimal arithmetic, and compared to the last
+// digit shown: "=" only where the result is exact, "≐" only where it was
+// rounded, the limits rounded towards safety, the times equal to the board's.
+// The curves are drawn the way the game draws them, and every special case
+// has its own row.
+
+#include "bodovani.h"
+#include "reseni.h"
+#include "tabule.h"
+#include "vypocet.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QtTest>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+// An exact decimal number: digits (least significant first) / 10^mist.
+class Cislo {
+public:
+    Cislo() = default;
+
+    // "−12,50", "3", "0,0045": the digits as printed; false if it is not a number.
+    static bool precti(QString text, Cislo& cislo)
+    {
+        text.replace(QChar(0x2212), QLatin1Char('-'));
+        static const QRegularExpression tvar(QStringLiteral("^(-?)(\\d+)(?:,(\\d+))?$"));
+        const QRegularExpressionMatch m = tvar.match(text);
+        if (!m.hasMatch())
+            return false;
+        cislo = Cislo();
+        cislo.m_zaporne = !m.captured(1).isEmpty();
+        const QString cislice = m.captured(2) + m.captured(3);
+        cislo.m_mist = int(m.captured(3).size());
+        for (qsizetype i = cislice.size() - 1; i >= 0; --i)
+            cislo.m_cislice.push_back(cislice[i].digitValue());
+        cislo.uprav();
+        return true;
+    }
+
+    static Cislo z(const QString& text)
+    {
+        Cislo c;
+        if (!precti(text, c))
+            qFatal("not a number: %s", qPrintable(text));
+        return c;
+    }
+
+    static Cislo cele(long long n) { return z(QString::number(n)); }
+
+    // The exact binary value of a double (glibc prints it digit for digit).
+    static Cislo zDouble(double x)
+    {
+        return z(QString::asprintf("%.90f", x).replace(QLatin1Char('.'), QLatin1Char(',')));
+    }
+
+    int mist() const { return m_mist; }
+    bool jeNula() const { return m_cislice.empty(); }
+    bool zaporne() const { return m_zaporne && !jeNula(); }
+
+    friend Cislo operator-(Cislo a)
+    {
+        a.m_zaporne = !a.m_zaporne;
+        a.uprav();
+        return a;
+    }
+    friend Cislo operator+(const Cislo& a, const Cislo& b)
+    {
+        const int mist = std::max(a.m_mist, b.m_mist);
+        std::vector<int> x = a.naMista(mist);
+        std::vector<int> y = b.naMista(mist);
+        Cislo c;
+        c.m_mist = mist;
+        if (a.zaporne() == b.zaporne()) {
+            c.m_zaporne = a.zaporne();
+            c.m_cislice = secti(x, y);
+        } else if (porovnejVelikost(x, y) >= 0) {
+            c.m_zaporne = a.zaporne();
+            c.m_cislice = odecti(x, y);
+        } else {
+            c.m_zaporne = b.zaporne();
+            c.m_cislice = odecti(y, x);
+        }
+        c.uprav();
+        return c;
+    }
+    friend Cislo operator-(const Cislo& a, const Cislo& b) { return a + (-b); }
+    friend Cislo operator*(const Cislo& a, const Cislo& b)
+    {
+        Cislo c;
+        c.m_mist = a.m_mist + b.m_mist;
+        c.m_zaporne = a.zaporne() != b.zaporne();
+        c.m_cislice.assign(a.m_cislice.size() + b.m_cislice.size() + 1, 0);
+        for (size_t i = 0; i < a.m_cislice.size(); ++i) {
+            int prenos = 0;
+            for (size_t j = 0; j < b.m_cislice.size() || prenos; ++j) {
+                const int soucin = c.m_cislice[i + j] + prenos
+                    + (j < b.m_cislice.size() ? a.m_cislice[i] * b.m_cislice[j] : 0);
+                c.m_cislice[i + j] = soucin % 10;
+                prenos = soucin / 10;
+            }
+        }
+        c.uprav();
+        return c;
+    }
+    friend int porovnej(const Cislo& a, const Cislo& b)
+    {
+        const Cislo rozdil = a - b;
+        return rozdil.jeNula() ? 0 : (rozdil.zaporne() ? -1 : 1);
+    }
+    friend bool operator==(const Cislo& a, const Cislo& b) { return porovnej(a, b) == 0; }
+    friend bool operator<(const Cislo& a, const Cislo& b) { return porovnej(a, b) < 0; }
+    friend bool operator<=(const Cislo& a, const Cislo& b) { return porovnej(a, b) <= 0; }
+
+    // A unit of the last place, and half of it.
+    static Cislo jednotka(int mist)
+    {
+        return z(mist == 0 ? QStringLiteral("1") : "0," + QString(mist - 1, '0') + "1");
+    }
+    static Cislo pulJednotky(int mist) { return z("0," + QString(mist, '0') + "5"); }
+
+    QString text() const
+    {
+        QString s;
+        for (int i = int(std::max<size_t>(m_cislice.size(), size_t(m_mist) + 1)) - 1; i >= 0; --i) {
+            s += QChar('0' + (size_t(i) < m_cislice.size() ? m_cislice[size_t(i)] : 0));
+            if (i == m_mist && m_mist > 0)
+                s += QLatin1Char(',');
+        }
+        return (zaporne() ? QStringLiteral("-") : QString()) + s;
+    }
+
+private:
+    std::vector<int> naMista(int mist) const
+    {
+        std::vector<int> v(size_t(mist - m_mist), 0);
+        v.insert(v.end(), m_cislice.begin(), m_cislice.end());
+        return v;
+    }
+    static std::vector<int> secti(std::vector<int> x, const std::vector<int>& y)
+    {
+        x.resize(std::max(x.size(), y.size()) + 1, 0);
+        int prenos = 0;
+        for (size_t i = 0; i < x.size(); ++i) {
+            const int s = x[i] + (i < y.size() ? y[i] : 0) + prenos;
+            x[i] = s % 10;
+            prenos = s / 10;
+        }
+        return x;
+    }
+    // x - y for |x| >= |y|.
+    static std::vector<int> odecti(std::vector<int> x, const std::vector<int>& y)
+    {
+        int vypujcka = 0;
+        for (size_t i = 0; i < x.size(); ++i) {
+            int s = x[i] - (i < y.size() ? y[i] : 0) - vypujcka;
+            vypujcka = s < 0;
+            x[i] = s < 0 ? s + 10 : s;
+        }
+        return x;
+    }
+    static int porovnejVelikost(std::vector<int> x, std::vector<int> y)
+    {
+        while (!x.empty() && x.back() == 0)
+            x.pop_back();
+        while (!y.empty() && y.back() == 0)
+            y.pop_back();
+        if (x.size() != y.size())
+            return x.size() < y.size() ? -1 : 1;
+        for (size_t i = x.size(); i-- > 0;) {
+            if (x[i] != y[i])
+                return x[i] < y[i] ? -1 : 1;
+        }
+        return 0;
+    }
+    void uprav()
+    {
+        while (!m_cislice.empty() && m_cislice.back() == 0)
+            m_cislice.pop_back();
+    }
+
+    bool m_zaporne = false;
+    std::vector<int> m_cislice;
+    int m_mist = 0;
+};
+
+enum class Smer { Nejblizsi, Dolu, Nahoru };
+
+// Whether `vytisteno` is x rounded to its own places: to the nearest with a
+// half away from zero, as at school, or towards minus or plus infinity.
+bool jeZaokrouhleni(const Cislo& x, const Cislo& vytisteno, Smer smer)
+{
+    const int mist = vytisteno.mist();
+    switch (smer) {
+    case Smer::Dolu:
+        return vytisteno <= x && x < vytisteno + Cislo::jednotka(mist);
+    case Smer::Nahoru:
+        return vytisteno - Cislo::jednotka(mist) < x && x <= vytisteno;
+    case Smer::Nejblizsi:
+        break;
+    }
+    const Cislo pul = Cislo::pulJednotky(mist);
+    if (x.zaporne())
+        return vytisteno - pul < x && x <= vytisteno + pul;
+    return vytisteno - pul <= x && x < vytisteno + pul;
+}
+
+// The same for a / b (a >= 0, b > 0), without dividing: c - ½ <= a/b < c + ½.
+bool jePodil(const Cislo& a, const Cislo& b, const Cislo& c, Smer smer)
+{
+    const int mist = c.mist();
+    const Cislo u = Cislo::jednotka(mist);
+    const Cislo pul = Cislo::pulJednotky(mist);
+    switch (smer) {
+    case Smer::Dolu:
+        return c * b <= a && a < (c + u) * b;
+    case Smer::Nahoru:
+        return (c - u) * b < a && a <= c * b;
+    case Smer::Nejblizsi:
+        break;
+    }
+    return (c - pul) * b <= a && a < (c + pul) * b;
+}
+
+// And for √a rounded to the nearest: (c - ½)² <= a < (c + ½)².
+bool jeOdmocnina(const Cislo& a, const Cislo& c)
+{
+    const Cislo pul = Cislo::pulJednotky(c.mist());
+    return (c - pul) * (c - pul) <= a && a < (c + pul) * (c + pul);
+}
+
+struct Hrac {
+    QString jmeno;
+    int rychlost; // km/h; 0 when never asked
+};
+
+struct Krivka {
+    int r;
+    int stupne;
+    int k;
+    QList<Hrac> hraci;
+};
+
+serpentik::Zatacka zatacka(const Krivka& k)
+{
+    serpentik::Zatacka z;
+    z.r = k.r;
+    z.stupne = k.stupne;
+    z.uhelKlopeni = serpentik::uhelVRadianech(k.stupne);
+    z.k = k.k;
+    z.f = k.k / 100.0;
+    return z;
+}
+
+// tg |β| as this test works it out, and whether it is exact (0° and 45°).
+double tangens(int stupne) { return std::tan(std::abs(stupne) * std::numbers::pi / 180.0); }
+bool tangensPresny(int stupne) { return stupne == 0 || std::abs(stupne) == 45; }
+
+const QString N = QStringLiteral("(-?\\d+(?:,\\d+)?)");
+const QString R = QStringLiteral("([=≐])");
+
+// "#" stands for a number, "~" for "=" or "≐".
+QRegularExpression vzor(QString text)
+{
+    text.replace(QLatin1Char('#'), N).replace(QLatin1Char('~'), R);
+    return QRegularExpression(QLatin1Char('^') + text + QLatin1Char('$'));
+}
+
+// A limit as the text gives it: the printed figure, whether printed as exact.
+struct Mez {
+    Cislo kmh;
+    bool presna = false;
+    bool nalezena = false;
+};
+
+// Reads one curve's text and checks every line; the failures, one a line.
+class Kontrola {
+public:
+    Kontrola(const Krivka& krivka, const QList<serpentik::JizdaHrace>& jizdy, const QString& html)
+        : m_krivka(krivka)
+        , m_jizdy(jizdy)
+        , m_meze(serpentik::bezpecneRychlosti(zatacka(krivka)))
+    {
+        // A hyphen for a minus sign, in the markup as the reader sees it.
+        static const QRegularExpression spojovnik(QStringLiteral("(^|[\\s(=≐·/])-\\s?\\d"));
+        if (spojovnik.match(html).hasMatch())
+            chyba(QStringLiteral("a hyphen stands for a minus sign"));
+        QTextDocument dokument;
+        dokument.setHtml(html);
+        QString text = dokument.toPlainText();
+        text.remove(QChar(0x2060)); // the word joiners inside the units
+        for (const QString& radek : text.split(QLatin1Char('\n'))) {
+            m_radek = radek;
+            QString r = radek;
+            r.replace(QChar(0x2212), QLatin1Char('-'));
+            zkontrolujRadek(r.trimmed());
+        }
+        m_radek.clear();
+        if (!m_tg.nalezena)
+            chyba(QStringLiteral("no line gives tg β"));
+        if (!m_vmax.nalezena || !m_vmin.nalezena)
+            chyba(QStringLiteral("a limit is missing"));
+        for (const bool max : { true, false }) {
+            const Mez& mez = max ? m_vmax : m_vmin;
+            const double hra = max ? m_meze.vmax : m_meze.vmin;
+            const bool ruzne = !(mez.kmh == Cislo::cele(platforma::orizni(hra)));
+            over(!mez.nalezena || m_vetaTabule[max] == ruzne,
+                QStringLiteral("the board's whole km/h differs from the printed %1 with no sentence why, or "
+                               "agrees with one")
+                    .arg(max ? "vmax" : "vmin"));
+        }
+        if (m_hracu != m_jizdy.size())
+            chyba(QStringLiteral("%1 player lines for %2 players").arg(m_hracu).arg(m_jizdy.size()));
+    }
+
+    QStringList chyby() const { return m_chyby; }
+
+private:
+    struct Tg {
+        Cislo hodnota;
+        bool presny = false;
+        bool nalezena = false;
+    };
+
+    void chyba(const QString& co)
+    {
+        m_chyby << QStringLiteral("r %1, β %2, k %3: %4%5")
+                       .arg(m_krivka.r)
+                       .arg(m_krivka.stupne)
+                       .arg(m_krivka.k)
+                       .arg(co, m_radek.isEmpty() ? QString() : QStringLiteral(" in „") + m_radek + "“");
+    }
+    void over(bool podminka, const QString& co)
+    {
+        if (!podminka)
+            chyba(co);
+    }
+    // "=" exactly where exact.
+    void overRovnitko(const QString& znak, bool presne, const QString& co)
+    {
+        over((znak == QStringLiteral("=")) == presne,
+            QStringLiteral("'%1' but %2 is %3").arg(znak, co, presne ? "exact" : "rounded"));
+    }
+
+    Cislo f() const { return Cislo::cele(m_krivka.k) * Cislo::z(QStringLiteral("0,01")); }
+    bool sklonVen() const { return m_krivka.stupne < 0; }
+
+    void zkontrolujRadek(const QString& r)
+    {
+        static const QRegularExpression hrac = vzor("(.+?): (v = .*|rychlost nezadal.*)");
+        QRegularExpressionMatch m;
+        if (m_vmin.nalezena && (m = hrac.match(r)).hasMatch())
+            return overHrace(m.captured(1), m.captured(2));
+        static const QRegularExpression cislice(QStringLiteral("\\d"));
+        if (!cislice.match(r).hasMatch())
+            return;
+        static const QRegularExpression zadano = vzor(
+            "Zadáno: r = (\\d+) m, f = #, β = #°, tg (\\|β\\||β) ~ #; g = 9,81 m/s², 1 m/s = 3,6 km/h\\.");
+        static const QRegularExpression dosazeni = vzor("v(max|min) ~ √\\( (\\d+)·9,81·\\(# ([+-]) #\\) / "
+                                                        "\\(1 ([+-]) #·#\\) \\) ~ √\\( #·\\(?#\\)? / # \\)");
+        static const QRegularExpression vysledek
+            = vzor("v(max|min)2 ~ # m²/s²,\\s+v(max|min) ~ # m/s ~ # km/h"
+                   "(?: \\(zaokrouhleno (dolů|nahoru), aby byla ještě "
+                   "bezpečná\\))?");
+        static const QRegularExpression tabule
+            = vzor("Tabule výsledků ukazuje (\\d+) km/h, protože desetinná místa usekne; (.*)");
+        static const QRegularExpression bezOmezeni
+            = vzor("f·tg β ~ #·# ~ # ≥ 1, takže jmenovatel 1 - f·tg β ~ "
+                   "# není kladný\\. .* vmax = # km/h\\.");
+        static const QRegularExpression nulova = vzor("tg β ~ # ≤ f = #, takže čitatel tg β - f ~ # - # ~ # "
+                                                      "není kladný\\. .* vmin = # km/h\\.");
+        static const QRegularExpression nesjizdna = vzor("f ≤ tg \\|β\\|: .* vmax = 0 km/h\\.");
+        static const QRegularExpression sklonVenMin = vzor("Na silnici skloněné ven .*: vmin = # km/h\\.");
+        static const QRegularExpression sklonVenUvod
+            = vzor("Silnice je skloněná ven \\(β = #°\\)\\. .* Počítáme s úhlem \\|β\\| = (\\d+)°:");
+        static const QRegularExpression vzorec = vzor("v(max|min) = √\\( r·g·.* \\)");
+        static const QRegularExpression nadpis = vzor("Zatáčka č\\. \\d+");
+        static const QRegularExpression pravidloStrop
+            = vzor("Kdo jede v bezpečném rozmezí, dostane čas t = 1800 / v \\(v v km/h\\), protože 5·vmax ≥ "
+                   "1800\\. Čím rychleji, tím kratší čas\\.");
+        static const QRegularExpression pravidlo
+            = vzor("Kdo jede v bezpečném rozmezí, dostane čas t = 5·vmax / v \\(obě rychlosti v km/h\\)\\. "
+                   "Čím blíž k vmax, tím kratší čas; přesně při vmax je to 5\\.(?: Hra počítá časy z "
+                   "nezaokrouhlené vmax, tady stačí vmax ≐ # km/h\\.)?");
+
+        if ((m = zadano.match(r)).hasMatch())
+            return overZadani(m);
+        if ((m = dosazeni.match(r)).hasMatch())
+            return overDosazeni(m);
+        if ((m = vysledek.match(r)).hasMatch())
+            return overVysledek(m);
+        if ((m = tabule.match(r)).hasMatch())
+            return overTabuli(m);
+        if ((m = bezOmezeni.match(r)).hasMatch())
+            return overBezOmezeni(m);
+        if ((m = nulova.match(r)).hasMatch())
+            return overNulovou(m);
+        if ((m = nesjizdna.match(r)).hasMatch()) {
+            over(m_meze.vmax == 0.0, QStringLiteral("unpassable, but the board's vmax is not 0"));
+            over(m_dosazeno && f() <= m_tg.hodnota, QStringLiteral("f ≤ tg |β| does not hold"));
+            m_vmax = { Cislo(), true, true };
+            m_dosazeno = false;
+            return;
+        }
+        if ((m = sklonVenMin.match(r)).hasMatch()) {
+            over(sklonVen() && Cislo::z(m.captured(1)) == Cislo() && m_meze.vmin == 0.0,
+                QStringLiteral("vmin of a road tilted outwards"));
+            m_vmin = { Cislo::z(m.captured(1)), true, true };
+            return;
+        }
+        if ((m = sklonVenUvod.match(r)).hasMatch()) {
+            over(Cislo::z(m.captured(1)) == Cislo::cele(m_krivka.stupne)
+                    && m.captured(2).toInt() == -m_krivka.stupne && m_radek.contains(QStringLiteral("β = −")),
+                QStringLiteral("the outward angle"));
+            return;
+        }
+        if (vzorec.match(r).hasMatch() || nadpis.match(r).hasMatch() || pravidloStrop.match(r).hasMatch())
+            return;
+        if ((m = pravidlo.match(r)).hasMatch()) {
+            if (m.lastCapturedIndex() >= 1 && !m.captured(1).isEmpty()) {
+                m_vmaxCasu = Cislo::z(m.captured(1));
+                m_maVmaxCasu = true;
+                over(jeZaokrouhleni(Cislo::zDouble(m_meze.vmax), m_vmaxCasu, Smer::Dolu),
+                    QStringLiteral("vmax for the times is not the board's vmax rounded down"));
+            }
+            return;
+        }
+        chyba(QStringLiteral("a line with numbers that this test does not know"));
+    }
+
+    void overZadani(const QRegularExpressionMatch& m)
+    {
+        over(m.captured(1).toInt() == m_krivka.r, QStringLiteral("r"));
+        over(Cislo::z(m.captured(2)) == f(), QStringLiteral("f"));
+        over(Cislo::z(m.captured(3)) == Cislo::cele(m_krivka.stupne), QStringLiteral("β"));
+        over(
+            m_krivka.stupne >= 0 || m_radek.contains(QStringLiteral("β = −")), QStringLiteral("β without −"));
+        over((m.captured(4) == QStringLiteral("|β|")) == sklonVen(), QStringLiteral("tg β or tg |β|"));
+        m_tg.hodnota = Cislo::z(m.captured(6));
+        m_tg.presny = tangensPresny(m_krivka.stupne);
+        m_tg.nalezena = true;
+        overRovnitko(m.captured(5), m_tg.presny, QStringLiteral("tg β"));
+        if (m_tg.presny)
+            over(m_tg.hodnota == Cislo::cele(m_krivka.stupne == 0 ? 0 : 1), QStringLiteral("tg 0° or 45°"));
+        else
+            over(jeZaokrouhleni(Cislo::zDouble(tangens(m_krivka.stupne)), m_tg.hodnota, Smer::Nejblizsi),
+                QStringLiteral("tg β is not tan β rounded"));
+    }
+
+    // v = √(r·9,81·(a ± b) / (1 ∓ f·tg)) ≐ √(rg·c / j)
+    void overDosazeni(const QRegularExpressionMatch& m)
+    {
+        const bool max = m.captured(1) == QStringLiteral("max");
+        const Cislo a = Cislo::z(m.captured(4));
+        const Cislo b = Cislo::z(m.captured(6));
+        const Cislo fJ = Cislo::z(m.captured(8));
+        const Cislo tgJ = Cislo::z(m.captured(9));
+        over(m.captured(3).toInt() == m_krivka.r, QStringLiteral("r"));
+        overRovnitko(m.captured(2), m_tg.presny, QStringLiteral("tg β put in"));
+        // Which formula: (tg β + f)/(1 − f tg β), (tg β − f)/(1 + f tg β), or
+        // (f − tg |β|)/(1 + f tg |β|) on a road tilted outwards.
+        const QString citatel
+            = sklonVen() ? QStringLiteral("-") : (max ? QStringLiteral("+") : QStringLiteral("-"));
+        const QString jmenovatel = sklonVen() || !max ? QStringLiteral("+") : QStringLiteral("-");
+        const Cislo prvni = sklonVen() ? f() : m_tg.hodnota;
+        const Cislo druhy = sklonVen() ? m_tg.hodnota : f();
+        over(m.captured(5) == citatel && m.captured(7) == jmenovatel,
+            QStringLiteral("the signs of the formula"));
+        over(a == prvni && b == druhy && fJ == f() && tgJ == m_tg.hodnota,
+            QStringLiteral("not the f and tg β of the given values"));
+
+        const Cislo rg = Cislo::z(m.captured(11));
+        const Cislo c = Cislo::z(m.captured(12));
+        const Cislo j = Cislo::z(m.captured(13));
+        const Cislo presnyCitatel = citatel == QStringLiteral("+") ? a + b : a - b;
+        const Cislo presnyJmenovatel
+            = jmenovatel == QStringLiteral("+") ? Cislo::cele(1) + fJ * tgJ : Cislo::cele(1) - fJ * tgJ;
+        over(rg == Cislo::cele(m_krivka.r) * Cislo::z(QStringLiteral("9,81")), QStringLiteral("r·g"));
+        over(jeZaokrouhleni(presnyCitatel, c, Smer::Nejblizsi), QStringLiteral("the numerator"));
+        over(jeZaokrouhleni(presnyJmenovatel, j, Smer::Nejblizsi), QStringLiteral("the denominator"));
+        overRovnitko(
+            m.captured(10), c == presnyCitatel && j == presnyJmenovatel, QStringLiteral("the fraction"));
+        m_rg = rg;
+        m_c = c;
+        m_j = j;
+        m_presnyRetez = m_tg.presny && m.captured(10) == QStringLiteral("=");
+        m_dosazeno = true;
+        m_dosazenoMax = max;
+    }
+
+    // v² ≐ q m²/s², v ≐ x m/s ≐ y km/h (rounded down / up)
+    void overVysledek(const QRegularExpressionMatch& m)
+    {
+        const bool max = m.captured(1) == QStringLiteral("max");
+        over(m_dosazeno && m_dosazenoMax == max && m.captured(4) == m.captured(1),
+            QStringLiteral("a result with no numbers put in before it"));
+        const Cislo q = Cislo::z(m.captured(3));
+        const Cislo v = Cislo::z(m.captured(6));
+        const Cislo kmh = Cislo::z(m.captured(8));
+        over(
+            !m_c.zaporne() && !m_j.zaporne() && !m_j.jeNula(), QStringLiteral("a root of a negative number"));
+        over(jePodil(m_rg * m_c, m_j, q, Smer::Nejblizsi), QStringLiteral("v² is not r·g·c / j rounded"));
+        const bool presnyKvadrat = m_presnyRetez && q * m_j == m_rg * m_c;
+        overRovnitko(m.captured(2), presnyKvadrat, QStringLiteral("v²"));
+        over(jeOdmocnina(q, v), QStringLiteral("v is not √v² rounded"));
+        overRovnitko(m.captured(5), presnyKvadrat && v * v == q, QStringLiteral("v in m/s"));
+
+        const Cislo prevod = v * Cislo::z(QStringLiteral("3,6"));
+        const bool presnyPrevod = prevod == kmh;
+        overRovnitko(m.captured(7), presnyPrevod, QStringLiteral("v in km/h"));
+        over(m.captured(9).isEmpty() == presnyPrevod,
+            QStringLiteral("rounding named where none is, or not named"));
+        if (!presnyPrevod) {
+            over(m.captured(9) == (max ? QStringLiteral("dolů") : QStringLiteral("nahoru")),
+                QStringLiteral("the limit is not rounded towards safety"));
+            over(jeZaokrouhleni(prevod, kmh, max ? Smer::Dolu : Smer::Nahoru),
+                QStringLiteral("km/h is not v·3,6 rounded as the text says"));
+        }
+        overMez(max, kmh, false);
+        m_dosazeno = false;
+    }
+
+    // The printed limit against the board's: rounded down (vmax) or up
+    // (vmin) to its places, so that a pupil who enters it does not crash.
+    void overMez(bool max, const Cislo& kmh, bool presna)
+    {
+        const double hra = max ? m_meze.vmax : m_meze.vmin;
+        over(jeZaokrouhleni(Cislo::zDouble(hra), kmh, max ? Smer::Dolu : Smer::Nahoru),
+            QStringLiteral("the printed limit is not the board's rounded towards safety"));
+        // The whole km/h a pupil types when he reads the printed limit.
+        const int zadana = max ? int(std::floor(kmh.text().replace(',', '.').toDouble()))
+                               : int(std::ceil(kmh.text().replace(',', '.').toDouble()));
+        if (zadana >= 1 && zadana <= 360 && m_meze.vmin <= m_meze.vmax) {
+            const double vysledek = serpentik::vysledekZatacky(zadana, 1, m_meze);
+            const bool havarie = serpentik::jeHavarie(vysledek);
+            const bool odpovidajiciHavarie = havarie && serpentik::jePrilisRychle(vysledek) == max;
+            over(!odpovidajiciHavarie,
+                QStringLiteral("%1 km/h typed from the printed limit crashes").arg(zadana));
+        }
+        (max ? m_vmax : m_vmin) = { kmh, presna, true };
+        m_posledniMax = max;
+    }
+
+    bool prilisRychle(int v) const
+    {
+        const double vysledek = serpentik::vysledekZatacky(v, 1, m_meze);
+        return serpentik::jeHavarie(vysledek) && serpentik::jePrilisRychle(vysledek);
+    }
+    bool prilisPomale(int v) const
+    {
+        const double vysledek = serpentik::vysledekZatacky(v, 1, m_meze);
+        return serpentik::jeHavarie(vysledek) && !serpentik::jePrilisRychle(vysledek);
+    }
+
+    // Why the board shows another whole number: what it says must be true.
+    void overTabuli(const QRegularExpressionMatch& m)
+    {
+        const bool max = m_posledniMax;
+        const Mez& mez = max ? m_vmax : m_vmin;
+        const double hra = max ? m_meze.vmax : m_meze.vmin;
+        const int naTabuli = m.captured(1).toInt();
+        over(QString::number(naTabuli) == serpentik::popisekMeze(hra),
+            QStringLiteral("not the board's figure"));
+        over(!(mez.kmh == Cislo::cele(naTabuli)), QStringLiteral("a sentence where the figures agree"));
+        m_vetaTabule[max] = true;
+        const QString proc = m.captured(2);
+        static const QRegularExpression nejvyssi = vzor("rychlost se zadává v celých km/h a (\\d+) km/h je "
+                                                        "nejvyšší, při které auto ještě nevyletí ven\\.");
+        static const QRegularExpression nikdo
+            = vzor("rychlost se zadává v celých km/h, nejméně 1 km/h, a tak tuto "
+                   "zatáčku neprojede nikdo\\.");
+        static const QRegularExpression nikdoVen
+            = vzor("zadat lze nejvýš 360 km/h, a tak ven nevyletí nikdo\\.");
+        static const QRegularExpression nejnizsi
+            = vzor("rychlost se zadává v celých km/h a (\\d+) km/h je už pod "
+                   "vmin, takže nejnižší rychlost, při které auto nesklouzne "
+                   "dovnitř, je (\\d+) km/h\\.");
+        QRegularExpressionMatch d;
+        if (max && (d = nejvyssi.match(proc)).hasMatch()) {
+            const int v = d.captured(1).toInt();
+            over(v == naTabuli && !prilisRychle(v) && (v == 360 || prilisRychle(v + 1)),
+                QStringLiteral("not the highest safe whole speed"));
+        } else if (max && nikdo.match(proc).hasMatch()) {
+            over(naTabuli == 0 && prilisRychle(1), QStringLiteral("somebody can pass"));
+        } else if (max && nikdoVen.match(proc).hasMatch()) {
+            over(naTabuli > 360 && !prilisRychle(360), QStringLiteral("360 km/h flies out"));
+        } else if (!max && (d = nejnizsi.match(proc)).hasMatch()) {
+            const int pod = d.captured(1).toInt();
+            const int nejnizsiBezpecna = d.captured(2).toInt();
+            over(pod == naTabuli && (pod <= 0 || prilisPomale(pod)),
+                QStringLiteral("the board's figure is safe"));
+            over(!prilisPomale(nejnizsiBezpecna) && prilisPomale(nejnizsiBezpecna - 1),
+                QStringLiteral("not the lowest safe whole speed"));
+        } else {
+            chyba(QStringLiteral("an unknown reason for the board's figure"));
+        }
+    }
+
+    // f·tg β ≐ f·t = x ≥ 1, takže jmenovatel 1 − f·tg β ≐ j není kladný … vmax = 360,0 km/h.
+    void overBezOmezeni(const QRegularExpressionMatch& m)
+    {
+        const Cislo fJ = Cislo::z(m.captured(2));
+        const Cislo tgJ = Cislo::z(m.captured(3));
+        const Cislo x = Cislo::z(m.captured(5));
+        const Cislo j = Cislo::z(m.captured(7));
+        overRovnitko(m.captured(1), m_tg.presny, QStringLiteral("f·tg β"));
+        over(fJ == f() && tgJ == m_tg.hodnota, QStringLiteral("not the given f and tg β"));
+        over(jeZaokrouhleni(fJ * tgJ, x, Smer::Nejblizsi), QStringLiteral("f·tg β"));
+        overRovnitko(m.captured(4), x == fJ * tgJ, QStringLiteral("f·tg β worked out"));
+        over(Cislo::cele(1) <= x, QStringLiteral("f·tg β below 1"));
+        overRovnitko(m.captured(6), m_tg.presny && x == fJ * tgJ, QStringLiteral("the denominator"));
+        over(jeZaokrouhleni(Cislo::cele(1) - x, j, Smer::Nejblizsi) && (j.zaporne() || j.jeNula()),
+            QStringLiteral("the denominator"));
+        over(m_meze.vmax == serpentik::rychlostBezOmezeni, QStringLiteral("the board has a highest speed"));
+        overMez(true, Cislo::z(m.captured(8)), true);
+    }
+
+    // tg β ≐ t ≤ f = f, takže čitatel tg β − f ≐ t − f = c není kladný … vmin = 0,0 km/h.
+    void overNulovou(const QRegularExpressionMatch& m)
+    {
+        const Cislo tgJ = Cislo::z(m.captured(2));
+        const Cislo fJ = Cislo::z(m.captured(3));
+        const Cislo tg2 = Cislo::z(m.captured(5));
+        const Cislo f2 = Cislo::z(m.captured(6));
+        const Cislo c = Cislo::z(m.captured(8));
+        overRovnitko(m.captured(1), m_tg.presny, QStringLiteral("tg β"));
+        overRovnitko(m.captured(4), m_tg.presny, QStringLiteral("tg β − f"));
+        over(tgJ == m_tg.hodnota && tg2 == m_tg.hodnota && fJ == f() && f2 == f(),
+            QStringLiteral("not the given f and tg β"));
+        over(tgJ <= fJ, QStringLiteral("tg β ≤ f does not hold"));
+        over(jeZaokrouhleni(tg2 - f2, c, Smer::Nejblizsi), QStringLiteral("tg β − f"));
+        overRovnitko(m.captured(7), c == tg2 - f2, QStringLiteral("tg β − f worked out"));
+        over(c.zaporne() || c.jeNula(), QStringLiteral("the numerator is positive"));
+        over(m_meze.vmin == 0.0, QStringLiteral("the board's vmin is not 0"));
+        overMez(false, Cislo::z(m.captured(9)), true);
+    }
+
+    void overHrace(const QString& jmeno, const QString& zbytek)
+    {
+        if (m_hracu >= m_jizdy.size()) {
+            chyba(QStringLiteral("more player lines than players"));
+            return;
+        }
+        const serpentik::JizdaHrace& jizda = m_jizdy[m_hracu++];
+        const QString ocekavane
+            = jizda.jmeno.trimmed().isEmpty() ? QStringLiteral("hráč %1").arg(jizda.cislo) : jizda.jmeno;
+        over(jmeno == ocekavane, QStringLiteral("the player is named „%1“").arg(jmeno));
+        const int v = int(jizda.rychlost);
+        // The time as the board's label shows it.
+        Cislo naTabuli;
+        if (!serpentik::jeHavarie(jizda.vysledek))
+            naTabuli = Cislo::z(platforma::obecnyFormat(platforma::zaokrouhliNa(jizda.vysledek, 2), ','));
+
+        static const QRegularExpression cas = vzor("v = (\\d+) km/h, t ~ 5·# / (\\d+) ~ # s");
+        static const QRegularExpression strop = vzor("v = (\\d+) km/h, t = 1800 / (\\d+) ~ # s");
+        static const QRegularExpression remiza
+            = vzor("v = (\\d+) km/h, t = 1800 / (\\d+) = # s; tabule ukazuje # "
+                   "s, protože pětku na konci zaokrouhluje k sudé číslici");
+        static const QRegularExpression rychle
+            = vzor("v = (\\d+) km/h > vmax ~ # km/h: havárie, auto vyletělo ze zatáčky ven\\.");
+        static const QRegularExpression pomale
+            = vzor("v = (\\d+) km/h < vmin ~ # km/h: havárie, auto sklouzlo dovnitř zatáčky\\.");
+        static const QRegularExpression nezadal
+            = vzor("rychlost nezadal: havárie, jako by jel příliš pomalu\\.");
+        QRegularExpressionMatch m;
+        const bool sCasem = !serpentik::jeHavarie(jizda.vysledek);
+        if ((m = cas.match(zbytek)).hasMatch()) {
+            const Cislo w = Cislo::z(m.captured(3));
+            const Cislo t = Cislo::z(m.captured(6));
+            const Cislo rychlost = Cislo::cele(m.captured(4).toInt());
+            over(sCasem && m.captured(1).toInt() == v && m.captured(4).toInt() == v,
+                QStringLiteral("a timed line"));
+            over(
+                w == (m_maVmaxCasu ? m_vmaxCasu : m_vmax.kmh), QStringLiteral("not the vmax printed before"));
+            overRovnitko(m.captured(2), false, QStringLiteral("vmax put in"));
+            over(jePodil(Cislo::cele(5) * w, rychlost, t, Smer::Nejblizsi), QStringLiteral("5·vmax / v"));
+            overRovnitko(m.captured(5), t * rychlost == Cislo::cele(5) * w, QStringLiteral("the time"));
+            over(t == naTabuli, QStringLiteral("not the board's time"));
+        } else if ((m = strop.match(zbytek)).hasMatch()) {
+            const Cislo t = Cislo::z(m.captured(4));
+            const Cislo rychlost = Cislo::cele(m.captured(2).toInt());
+            over(sCasem && m.captured(1).toInt() == v && m.captured(2).toInt() == v,
+                QStringLiteral("a timed line"));
+            over(5 * m_meze.vmax >= 1800, QStringLiteral("a capped time under the cap"));
+            over(jePodil(Cislo::cele(1800), rychlost, t, Smer::Nejblizsi), QStringLiteral("1800 / v"));
+            overRovnitko(m.captured(3), t * rychlost == Cislo::cele(1800), QStringLiteral("the time"));
+            over(t == naTabuli, QStringLiteral("not the board's time"));
+        } else if ((m = remiza.match(zbytek)).hasMatch()) {
+            const Cislo t = Cislo::z(m.captured(3));
+            const Cislo tabule = Cislo::z(m.captured(4));
+            over(sCasem && m.captured(1).toInt() == v && m.captured(2).toInt() == v,
+                QStringLiteral("a timed line"));
+            over(t * Cislo::cele(v) == Cislo::cele(1800), QStringLiteral("1800 / v is not exact"));
+            // The board rounds an exact half to the even neighbour.
+            over(tabule == naTabuli && (tabule - t == Cislo::z("0,005") || t - tabule == Cislo::z("0,005")),
+                QStringLiteral("not the board's time"));
+        } else if ((m = rychle.match(zbytek)).hasMatch()) {
+            const Cislo mez = Cislo::z(m.captured(3));
+            over(!sCasem && serpentik::jePrilisRychle(jizda.vysledek) && m.captured(1).toInt() == v,
+                QStringLiteral("a crash as too fast"));
+            over(mez == m_vmax.kmh && mez < Cislo::cele(v), QStringLiteral("v > vmax does not hold"));
+            overRovnitko(m.captured(2), m_vmax.presna, QStringLiteral("vmax"));
+        } else if ((m = pomale.match(zbytek)).hasMatch()) {
+            const Cislo mez = Cislo::z(m.captured(3));
+            over(!sCasem && !serpentik::jePrilisRychle(jizda.vysledek) && m.captured(1).toInt() == v && v > 0,
+                QStringLiteral("a crash as too slow"));
+            over(mez == m_vmin.kmh && Cislo::cele(v) < mez, QStringLiteral("v < vmin does not hold"));
+            overRovnitko(m.captured(2), m_vmin.presna, QStringLiteral("vmin"));
+        } else if (nezadal.match(zbytek).hasMatch()) {
+            over(v == 0 && !sCasem, QStringLiteral("never asked"));
+        } else {
+            chyba(QStringLiteral("an unknown player line"));
+        }
+    }
+
+    Krivka m_krivka;
+    QList<serpentik::JizdaHrace> m_jizdy;
+    serpentik::BezpecneRychlosti m_meze;
+    QStringList m_chyby;
+    QString m_radek;
+    Tg m_tg;
+    Cislo m_rg;
+    Cislo m_c;
+    Cislo m_j;
+    bool m_presnyRetez = false;
+    bool m_dosazeno = false;
+    bool m_dosazenoMax = false;
+    bool m_posledniMax = true;
+    Mez m_vmax;
+    Mez m_vmin;
+    bool m_vetaTabule[2] = { false, false };
+    Cislo m_vmaxCasu;
+    bool m_maVmaxCasu = false;
+    qsizetype m_hracu = 0;
+};
+
+// A curve drawn as the game draws it: r 20..419 m, β −10..45°, and f
+// 0,05..0,64 drawn again while it does not exceed tg |β| of an outward tilt.
+Krivka nahodnaKrivka(QRandomGenerator& nahoda)
+{
+    Krivka k;
+    k.r = int(nahoda.bounded(400)) + 20;
+    k.stupne = int(nahoda.bounded(56)) - 10;
+    do
+        k.k = int(nahoda.bounded(60)) + 5;
+    while (k.k / 100.0 <= std::tan(-serpentik::uhelVRadianech(k.stupne)));
+    return k;
+}
+
+// Players at the edges of the safe range, at the capped times' halves, at
+// random, one never asked, and some without a name.
+QList<Hrac> nahodniHraci(QRandomGenerator& nahoda, const serpentik::BezpecneRychlosti& meze)
+{
+    const int vmax = int(std::floor(meze.vmax));
+    const int vmin = int(std::ceil(meze.vmin));
+    const int zajimave[] = { vmax, vmax + 1, vmin, vmin - 1, 1, 360, 64, 192, 320, 0,
+        int(nahoda.bounded(360)) + 1, int(nahoda.bounded(360)) + 1 };
+    const QString jmena[] = { QStringLiteral("Dan"), QString(), QStringLiteral("Eva"), QStringLiteral(" ") };
+    QList<Hrac> hraci;
+    const int pocet = int(nahoda.bounded(6)) + 1;
+    for (int i = 0; i < pocet; ++i) {
+        const int v = std::clamp(zajimave[nahoda.bounded(int(std::size(zajimave)))], 0, 360);
+        hraci.append({ jmena[nahoda.bounded(int(std::size(jmena)))], v });
+    }
+    return hraci;
+}
+
+// The players' drives as the board scores them; row numbers from 1.
+QList<serpentik::JizdaHrace> jizdy(const Krivka& krivka)
+{
+    const serpentik::BezpecneRychlosti meze = serpentik::bezpecneRychlosti(zatacka(krivka));
+    QList<serpentik::JizdaHrace> vysledek;
+    int cislo = 0;
+    for (const Hrac& h : krivka.hraci) {
+        vysledek.append(
+            { h.jmeno, double(h.rychlost), serpentik::vysledekZatacky(h.rychlost, 2, meze), ++cislo });
+    }
+    return vysledek;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Krivka>)
+
+class TestVypocetRadky : public QObject {
+    Q_OBJECT
+
+private slots:
+    void kazdyRadekPlati_data();
+    void kazdyRadekPlati();
+};
+
+void TestVypocetRadky::kazdyRadekPlati_data()
+{
+    QTest::addColumn<QList<Krivka>>("krivky");
+    const QList<Hrac> okraje
+        = { { "Dan", 1 }, { "", 60 }, { "Eva", 120 }, { "Ema", 200 }, { "Jan", 360 }, { "", 0 } };
+    const auto jedna = [&](int r, int stupne, int k, QList<Hrac> hraci) {
+        Krivka krivka { r, stupne, k, hraci };
+        const serpentik::BezpecneRychlosti meze = serpentik::bezpecneRychlosti(zatacka(krivka));
+        // The edges of its safe range, too.
+        krivka.hraci.append({ "Ida", std::clamp(int(std::floor(meze.vmax)), 0, 360) });
+        krivka.hraci.append({ "", std::clamp(int(std::floor(meze.vmax)) + 1, 0, 360) });
+        krivka.hraci.append({ "Olga", std::clamp(int(std::ceil(meze.vmin)), 0, 360) });
+        krivka.hraci.append({ "Petr", std::clamp(int(std::ceil(meze.vmin)) - 1, 0, 360) });
+        return QList<Krivka> { krivka };
+    };
+    QTest::addRow("both limits computed") << jedna(200, 30, 10, okraje);
+    QTest::addRow("printed vmax once above the board's: 66,96 km/h") << jedna(32, 25, 42, okraje);
+    QTest::addRow("vmin 0 and 5 vmax / 1 km/h") << jedna(260, 5, 30, okraje);
+    QTest::addRow("flat road: tg β = 0") << jedna(100, 0, 30, okraje);
+    QTest::addRow("45°: tg β = 1") << jedna(150, 45, 20, okraje);
+    QTest::addRow("no upper limit (beyond the draw)") << jedna(100, 80, 64, okraje);
+    QTest::addRow("road tilted outwards") << jedna(100, -10, 18, okraje);
+    QTest::addRow("tilted outwards, vmax below 1 km/h") << jedna(20, -4, 7, okraje);
+    QTest::addRow("unpassable (beyond the draw)") << jedna(100, -10, 17, okraje);
+    QTest::addRow("tg β ≈ f: 14°, 0,24") << jedna(377, 14, 24, okraje);
+    QTest::addRow("tg β ≈ f: 14°, 0,25") << jedna(377, 14, 25, okraje);
+    QTest::addRow("tg β ≈ f: 31°, 0,60") << jedna(377, 31, 60, okraje);
+    QTest::addRow("tg β just below f: 13°, 0,24") << jedna(377, 13, 24, okraje);
+    // Limits within 2·10⁻⁷ km/h of a tenth: the steps need a dozen digits.
+    QTest::addRow("vmax a hair below 60,3 km/h") << jedna(68, -6, 55, okraje);
+    QTest::addRow("vmax a hair below 120,6 km/h") << jedna(272, -6, 55, okraje);
+    QTest::addRow("vmax a hair above 105,7 km/h") << jedna(203, 11, 22, okraje);
+    QTest::addRow("vmax a hair below 113 km/h") << jedna(170, 16, 26, okraje);
+    QTest::addRow("capped curve time, halves at 64, 192 and 320 km/h")
+        << jedna(419, 45, 64, { { "Dan", 64 }, { "", 192 }, { "Eva", 320 }, { "Ema", 150 }, { "Jan", 7 } });
+
+    QRandomGenerator nahoda(20240522);
+    QList<Krivka> nahodne;
+    for (int i = 0; i < 4000; ++i) {
+        Krivka krivka = nahodnaKrivka(nahoda);
+        krivka.hraci = nahodniHraci(nahoda, serpentik::bezpecneRychlosti(zatacka(krivka)));
+        nahodne.append(krivka);
+    }
+    QTest::addRow("4000 curves drawn as the game draws them") << nahodne;
+}
+
+void TestVypocetRadky::kazdyRadekPlati()
+{
+    QFETCH(QList<Krivka>, krivky);
+    QStringList chyby;
+    for (const Krivka& krivka : krivky) {
+        const QList<serpentik::JizdaHrace> jedouci = jizdy(krivka);
+        const QString html
+            = serpentik::textVypoctu(serpentik::vyresZatacku(zatacka(krivka)), 2, jedouci, QLatin1Char(','));
+        chyby += Kontrola(krivka, jedouci, html).chyby();
+        if (chyby.size() > 20)
+            break;
+    }
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestVypocetRadky)
+#include "test_vypocet_radky.moc"
