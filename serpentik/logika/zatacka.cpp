@@ -18,19 +18,28 @@ namespace {
 
 double uhelVRadianech(int stupne) { return stupne / 180.0 * std::numbers::pi; }
 
+Zatacka zatackaZHodnot(int r, int stupne, int k)
+{
+    Zatacka z;
+    z.r = r;
+    z.stupne = stupne;
+    z.uhelKlopeni = uhelVRadianech(stupne);
+    z.k = k;
+    z.f = k / 100.0;
+    return z;
+}
+
 Zatacka vylosujZatacku()
 {
     platforma::znovuZasej();
-    Zatacka z;
-    z.r = platforma::nahodne(400) + 20;
-    z.stupne = platforma::nahodne(56) - 10;
-    z.uhelKlopeni = uhelVRadianech(z.stupne);
-    const double vnejsiSklon = std::tan(-z.uhelKlopeni);
+    const int r = platforma::nahodne(400) + 20;
+    const int stupne = platforma::nahodne(56) - 10;
+    const double vnejsiSklon = std::tan(-uhelVRadianech(stupne));
+    int k = 0;
     do {
-        z.k = platforma::nahodne(60) + 5;
-        z.f = z.k / 100.0;
-    } while (z.f <= vnejsiSklon);
-    return z;
+        k = platforma::nahodne(60) + 5;
+    } while (k / 100.0 <= vnejsiSklon);
+    return zatackaZHodnot(r, stupne, k);
 }
 
 ObrazkyTreni obrazkyTreni(int k)

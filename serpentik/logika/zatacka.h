@@ -19,6 +19,10 @@ struct Zatacka {
 // stupne / 180 * pi, in that order, so that every caller gets the same bits.
 double uhelVRadianech(int stupne);
 
+// The curve of these three draws, its angle in radians and f = k / 100
+// worked out as a drawn curve has them.
+Zatacka zatackaZHodnot(int r, int stupne, int k);
+
 // Reseeds the generator from the clock (platforma::znovuZasej) and draws, in
 // this order: r := nahodne(400) + 20, stupne := nahodne(56) - 10, then
 // k := nahodne(60) + 5 again and again while k / 100 <= tan(-uhelKlopeni).

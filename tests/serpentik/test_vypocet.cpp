@@ -16,17 +16,6 @@ Q_DECLARE_METATYPE(serpentik::DruhMeze)
 
 namespace {
 
-serpentik::Zatacka zatacka(int r, int stupne, int k)
-{
-    serpentik::Zatacka z;
-    z.r = r;
-    z.stupne = stupne;
-    z.uhelKlopeni = serpentik::uhelVRadianech(stupne);
-    z.k = k;
-    z.f = k / 100.0;
-    return z;
-}
-
 QString carkou(double x, int mist) { return platforma::pevnyFormat(x, mist, QLatin1Char(',')); }
 
 // A speed as the text writes it: its number tied to "km/h", which a word
@@ -125,7 +114,7 @@ void TestVypocet::meze()
     QFETCH(QStringList, useky);
     QFETCH(QStringList, chybi);
 
-    const serpentik::Zatacka z = zatacka(r, stupne, k);
+    const serpentik::Zatacka z = serpentik::zatackaZHodnot(r, stupne, k);
     const serpentik::BezpecneRychlosti hra = serpentik::bezpecneRychlosti(z);
     const serpentik::ReseniZatacky reseni = serpentik::vyresZatacku(z);
 
@@ -192,7 +181,7 @@ void TestVypocet::jizdy()
     QFETCH(double, rychlost);
     QFETCH(QStringList, useky);
 
-    const serpentik::Zatacka z = zatacka(r, stupne, k);
+    const serpentik::Zatacka z = serpentik::zatackaZHodnot(r, stupne, k);
     const double vysledek = serpentik::vysledekZatacky(rychlost, 3, serpentik::bezpecneRychlosti(z));
     // A name as typed by a pupil: it must not be read as markup.
     const serpentik::JizdaHrace jizda { QStringLiteral("<Eva & Ema>"), rychlost, vysledek };
@@ -248,7 +237,7 @@ void TestVypocet::typografie()
     QFETCH(QStringList, useky);
     QFETCH(QStringList, chybi);
 
-    const serpentik::Zatacka z = zatacka(r, stupne, k);
+    const serpentik::Zatacka z = serpentik::zatackaZHodnot(r, stupne, k);
     const double vysledek = serpentik::vysledekZatacky(rychlost, 3, serpentik::bezpecneRychlosti(z));
     const serpentik::JizdaHrace jizda { jmeno, rychlost, vysledek, 3 };
     const QString text = serpentik::textVypoctu(serpentik::vyresZatacku(z), 3, { jizda }, QLatin1Char(','));
@@ -260,7 +249,7 @@ void TestVypocet::typografie()
 
 void TestVypocet::oddelovacSystemu()
 {
-    const serpentik::ReseniZatacky reseni = serpentik::vyresZatacku(zatacka(200, 30, 10));
+    const serpentik::ReseniZatacky reseni = serpentik::vyresZatacku(serpentik::zatackaZHodnot(200, 30, 10));
     const QString tecka = serpentik::textVypoctu(reseni, 1, {}, QLatin1Char('.'));
     QVERIFY(tecka.contains(kmh(QStringLiteral("135.1"))));
     QVERIFY(tecka.contains(QStringLiteral("·9.81·")));

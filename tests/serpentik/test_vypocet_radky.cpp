@@ -250,16 +250,7 @@ struct Krivka {
     QList<Hrac> hraci;
 };
 
-serpentik::Zatacka zatacka(const Krivka& k)
-{
-    serpentik::Zatacka z;
-    z.r = k.r;
-    z.stupne = k.stupne;
-    z.uhelKlopeni = serpentik::uhelVRadianech(k.stupne);
-    z.k = k.k;
-    z.f = k.k / 100.0;
-    return z;
-}
+serpentik::Zatacka zatacka(const Krivka& k) { return serpentik::zatackaZHodnot(k.r, k.stupne, k.k); }
 
 // tg |β| as this test works it out, and whether it is exact (0° and 45°).
 double tangens(int stupne) { return std::tan(std::abs(stupne) * std::numbers::pi / 180.0); }

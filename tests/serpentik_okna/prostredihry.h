@@ -222,22 +222,25 @@ inline ModalniScenar::Krok zavriKrizkem()
     return [](platforma::Formular& okno) { okno.close(); };
 }
 
+// A player-count dialog step: n players, OK, which opens the names window.
+inline ModalniScenar::Krok krokPoctuHracu(int n)
+{
+    return [n](platforma::Formular&) {
+        Form2->SpinEdit1->nastavHodnotu(n);
+        Form2->Button1->click();
+    };
+}
+
 // Sets the players through the player-count dialog and the names window, as
 // a user would, typing the names given.
 inline void nastavHrace(const QStringList& jmena)
 {
     ModalniScenar scenar;
-    scenar
-        .potom(Form2,
-            [&](platforma::Formular&) {
-                Form2->SpinEdit1->nastavHodnotu(int(jmena.size()));
-                Form2->Button1->click();
-            })
-        .potom(Form3, [&](platforma::Formular&) {
-            for (int k = 1; k <= jmena.size(); ++k)
-                Form2->jmena[k]->setText(jmena[k - 1]);
-            Form3->Button1->click();
-        });
+    scenar.potom(Form2, krokPoctuHracu(int(jmena.size()))).potom(Form3, [&](platforma::Formular&) {
+        for (int k = 1; k <= jmena.size(); ++k)
+            Form2->jmena[k]->setText(jmena[k - 1]);
+        Form3->Button1->click();
+    });
     Form1->EditaceHr1->trigger();
     QVERIFY2(scenar.chyby().isEmpty(), qPrintable(scenar.chyby().join(QStringLiteral(", "))));
     QVERIFY(scenar.hotovo());

@@ -160,16 +160,10 @@ void TestKlavesnice::jmenaHracu()
     QFETCH(QString, klavesy);
     QFETCH(QStringList, jmena);
     ModalniScenar scenar;
-    scenar
-        .potom(Form2,
-            [&](platforma::Formular&) {
-                Form2->SpinEdit1->nastavHodnotu(int(jmena.size()));
-                Form2->Button1->click();
-            })
-        .potom(Form3, [&](platforma::Formular&) {
-            QCOMPARE(Form3->focusWidget(), Form3->Button1);
-            napis(Form3, klavesy);
-        });
+    scenar.potom(Form2, krokPoctuHracu(int(jmena.size()))).potom(Form3, [&](platforma::Formular&) {
+        QCOMPARE(Form3->focusWidget(), Form3->Button1);
+        napis(Form3, klavesy);
+    });
     Form1->EditaceHr1->trigger();
     overScenar(scenar);
     QStringList napsana;

@@ -27,12 +27,7 @@ namespace {
 // scroll several pages.
 QString dlouhyVypocet(int r, int stupne, int k)
 {
-    serpentik::Zatacka z;
-    z.r = r;
-    z.stupne = stupne;
-    z.uhelKlopeni = serpentik::uhelVRadianech(stupne);
-    z.k = k;
-    z.f = k / 100.0;
+    const serpentik::Zatacka z = serpentik::zatackaZHodnot(r, stupne, k);
     const serpentik::BezpecneRychlosti meze = serpentik::bezpecneRychlosti(z);
     QList<serpentik::JizdaHrace> jizdy;
     for (int i = 1; i <= 15; ++i) {
