@@ -16,10 +16,12 @@ namespace {
 void ukoncitStrankou()
 {
     platforma::Aplikace::nastavUkonceni([] {
+        // clang-format off: JavaScript, whose operators the C++ formatter splits (=== into "== =").
         EM_ASM({
-            if (typeof window.poKonciProgramu == = 'function')
+            if (typeof window.poKonciProgramu == 'function')
                 window.poKonciProgramu();
         });
+        // clang-format on
     });
 }
 

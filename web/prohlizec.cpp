@@ -36,11 +36,13 @@ namespace {
         {
             if (udalost->type() == QEvent::Paint && objekt->isWidgetType()
                 && static_cast<QWidget*>(objekt)->isWindow()) {
+                // clang-format off: JavaScript, whose operators the C++ formatter splits (=== into "== =").
                 EM_ASM({
                     performance.mark('prvni-okno');
-                    if (typeof window.poPrvnimOkne == = 'function')
+                    if (typeof window.poPrvnimOkne == 'function')
                         window.poPrvnimOkne();
                 });
+                // clang-format on
                 qApp->removeEventFilter(this);
                 deleteLater();
             }
@@ -143,9 +145,11 @@ void pripravProhlizec()
     QFont::insertSubstitution(QStringLiteral("Bitstream Vera Sans"), QStringLiteral("Liberation Sans"));
 
     qApp->installEventFilter(new PrvniOkno(qApp));
+    // clang-format off: JavaScript, whose operators the C++ formatter splits (=== into "== =").
     EM_ASM({
         window.popisOken = function() { return JSON.parse(UTF8ToString(Module['_web_popis_oken']())); };
     });
+    // clang-format on
 }
 
 // Runs when the program's QApplication is made, so main() stays the
