@@ -321,7 +321,8 @@ def test_klouzadlo(adresa):
         polozka_menu(ridic, "Klouzadlo", "Možnosti", "Graf pohybu")
         cekej_okno(ridic, "Graf pohybu")
 
-        # The steps as the desktop program computes them (klouzadlo/logika).
+        # The steps as the desktop program computes them (klouzadlo/logika),
+        # with the exact motion ½at² beside each.
         alfa = 30 / 180.0 * math.pi
         a = (math.sin(alfa) - math.cos(alfa) * 0.2) * G
         dt = 200
@@ -334,12 +335,14 @@ def test_klouzadlo(adresa):
             if 200 - zaokrouhli(100 * s2) < 0:
                 break
             t, v, s = t2, v2, s2
-            ocekavane.append(["%.3f" % (zaokrouhli(x * 1000) / 1000) for x in (t / 1000.0, s, v)])
+            # t, s, the exact motion's ½at² beside the step, v
+            presne = 0.5 * a * (t / 1000.0) ** 2
+            ocekavane.append(["%.3f" % (zaokrouhli(x * 1000) / 1000) for x in (t / 1000.0, s, presne, v)])
         ocekavane = [[b.replace(".", ",") for b in r] for r in ocekavane]
         graf = okno(ridic, "Graf pohybu")
         tabulka = [p for p in graf["ovladace"] if "bunky" in p][0]["bunky"]
         over(tabulka[-len(ocekavane):] == ocekavane,
-             "kroky v grafu (t, s, v) jsou ty desktopové: %s" % tabulka)
+             "kroky v grafu (t, s, ½at², v) jsou ty desktopové: %s" % tabulka)
         zprava("  skluz trval %.2f s (%d kroků po %d ms, pád po 500 ms)" % (trvani, len(ocekavane), dt))
     except Exception as chyba:
         over(False, "klouzadlo: %r" % chyba)
