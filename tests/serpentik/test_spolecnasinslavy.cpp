@@ -476,6 +476,13 @@ void TestSpolecnaSinSlavy::zapisNaMiste()
 
     switch (misto) {
     case BezDocasneho::DlouheJmeno: {
+#ifdef Q_OS_WASM
+        // Under Node, Emscripten's file system creates a file whose name is
+        // too long under the name cut to 255 bytes instead of refusing it,
+        // so the temporary file is made and then cannot be renamed or
+        // removed by its real name. A browser's file system has no limit.
+        QSKIP("Emscripten's Node file system cuts long names short");
+#endif
         const QString vypln(nejdelsiJmeno - int(qstrlen("hs.txt.lock")), QLatin1Char('_'));
         jmeno = QStringLiteral("hs%1.txt").arg(vypln);
         zapis(QDir(slozka).filePath(jmeno), souborZ(bezna));
