@@ -10,19 +10,14 @@
 # qt6-base-dev-tools through QT_HOST_PATH.
 #
 # Usage: qt.sh ; prints nothing on stdout but the install prefix.
-# WEB_QT_LTO=1 builds Qt as LLVM bitcode (link-time optimisation), in a
-# prefix and build folder of its own, so that each program's link can drop
-# what of Qt it never reaches.
 set -euo pipefail
 
 verze=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10
 qt_verze=${verze%%+*}
 cache=${SERPENTIK_WEB_CACHE:-$HOME/.cache/serpentik-web}
-lto=${WEB_QT_LTO:-0}
-varianta=$([ "$lto" = 1 ] && echo -lto || true)
-prefix=$cache/qt-$qt_verze$varianta
+prefix=$cache/qt-$qt_verze
 zdroj=$cache/src/qtbase-$verze
-sestaveni=$cache/qtbase-build-$qt_verze$varianta
+sestaveni=$cache/qtbase-build-$qt_verze
 emsdk=$cache/emsdk
 
 export NODE_PATH=/usr/share/nodejs EMSCRIPTEN=/usr/share/emscripten EMSDK=$emsdk
@@ -414,7 +409,6 @@ if [ ! -f "$sestaveni/build.ninja" ]; then
         -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DBUILD_SHARED_LIBS=OFF \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-        -DCMAKE_INTERPROCEDURAL_OPTIMIZATION="$([ "$lto" = 1 ] && echo ON || echo OFF)" \
         "${volby[@]}" >&2
 fi
 
