@@ -10,16 +10,24 @@
 
 #include "formular.h"
 
+class KresbaSil;
 class QTextBrowser;
 
 namespace platforma {
 class Tlacitko;
 }
 
+namespace serpentik {
+struct ReseniZatacky;
+}
+
 class TForm14 : public platforma::Formular {
 public:
     TForm14();
 
+    // The forces on the car at vmax and at vmin, above the text; shown only
+    // with the curve it draws.
+    KresbaSil* PaintBox1 = nullptr;
     QTextBrowser* Memo1 = nullptr; // read-only rich text, scrolls when long
     platforma::Tlacitko* Button1 = nullptr; // "Zavřít"
 
@@ -27,6 +35,8 @@ public:
 
     // Shows the rich text (textVypoctu) modally, scrolled to its top.
     void naplnAZobraz(const QString& html);
+    // The same, with the forces of the curve drawn above the text.
+    void naplnAZobraz(const serpentik::ReseniZatacky& reseni, const QString& html);
     // The text as a reader sees it, without the invisible joiners that keep
     // units on one line.
     QString text() const;
