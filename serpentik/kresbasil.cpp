@@ -81,22 +81,23 @@ const serpentik::Sila& silaSipky(const serpentik::SilyPriRychlosti& s, KresbaSil
     return s.vysledna;
 }
 
-constexpr KresbaSil::Sipka vsechnySipky[]
-    = { KresbaSil::Sipka::Tiha, KresbaSil::Sipka::Normalova, KresbaSil::Sipka::Treni, KresbaSil::Sipka::Vysledna };
+constexpr KresbaSil::Sipka vsechnySipky[] = { KresbaSil::Sipka::Tiha, KresbaSil::Sipka::Normalova,
+    KresbaSil::Sipka::Treni, KresbaSil::Sipka::Vysledna };
 
 // A letter with a subscript ("F" and "t"), centred on `stred`.
 void kresliZnacku(QPainter& p, const QPointF& stred, const QString& znak, const QString& index)
 {
     const QFont pismo = p.font();
     QFont mensi = pismo;
-    mensi.setPixelSize(std::max(1, int(std::lround(pismo.pixelSize() > 0 ? pismo.pixelSize() * 0.7
-                                                                            : pismo.pointSizeF() * 0.93))));
+    mensi.setPixelSize(std::max(
+        1, int(std::lround(pismo.pixelSize() > 0 ? pismo.pixelSize() * 0.7 : pismo.pointSizeF() * 0.93))));
     mensi.setItalic(false);
     QFont kurziva = pismo;
     kurziva.setItalic(true);
     const QFontMetricsF mz(kurziva);
     const QFontMetricsF mi(mensi);
-    const double sirka = mz.horizontalAdvance(znak) + (index.isEmpty() ? 0.0 : mi.horizontalAdvance(index) + 1);
+    const double sirka
+        = mz.horizontalAdvance(znak) + (index.isEmpty() ? 0.0 : mi.horizontalAdvance(index) + 1);
     const double zaklad = stred.y() + (mz.ascent() - mz.descent()) / 2;
     double x = stred.x() - sirka / 2;
     p.setFont(kurziva);
@@ -178,8 +179,7 @@ KresbaSil::Rozvrzeni KresbaSil::rozvrzeni(int kresba) const
     const Text nadpis(m_nadpisy[kresba], font(), r.plocha.width(), Qt::AlignHCenter);
     const Text duvod(m_duvody[kresba], font(), r.plocha.width(), Qt::AlignLeft);
     r.nadpis = QRectF(r.plocha.topLeft(), QSizeF(r.plocha.width(), nadpis.vyska()));
-    r.duvod = QRectF(
-        r.plocha.left(), r.plocha.bottom() - duvod.vyska(), r.plocha.width(), duvod.vyska());
+    r.duvod = QRectF(r.plocha.left(), r.plocha.bottom() - duvod.vyska(), r.plocha.width(), duvod.vyska());
     r.obrazek = QRectF(QPointF(r.plocha.left(), r.nadpis.bottom() + okraj),
         QPointF(r.plocha.right(), r.duvod.top() - (duvod.vyska() > 0 ? okraj : 0)));
     r.stredAuta = r.obrazek.center();
@@ -297,18 +297,20 @@ void KresbaSil::kresli(QPainter& p, int kresba) const
     p.drawLine(povrch);
 
     // The car, tilted with the road.
-    const QPointF stred = sipka(kresba, Sipka::Tiha).p1();
+    const QPointF stredAuta = sipka(kresba, Sipka::Tiha).p1();
     p.save();
-    p.translate(stred);
+    p.translate(stredAuta);
     p.rotate(-m_sily.beta * 180 / M_PI);
     p.setPen(QPen(barvaObrysu, std::max(1.5, sirka / 45)));
     p.setBrush(barvaAuta);
     p.drawRoundedRect(QRectF(-sirka / 2, -vyska / 2, sirka, vyska), vyska * 0.2, vyska * 0.2);
     p.restore();
 
+    const QString stred = QStringLiteral("← střed zatáčky");
+    const QRectF mistoStredu(r.obrazek.topLeft() + QPointF(2, 0),
+        QSizeF(QFontMetricsF(font()).horizontalAdvance(stred), vyskaPisma));
     p.setPen(barvaPoznamky);
-    p.drawText(QPointF(r.obrazek.left() + 2, r.obrazek.top() + QFontMetricsF(font()).ascent()),
-        QStringLiteral("← střed zatáčky"));
+    p.drawText(QPointF(mistoStredu.left(), mistoStredu.top() + QFontMetricsF(font()).ascent()), stred);
 
     if (s.kresliSily()) {
         const double tloustka = std::max(2.0, sirka / 30);
@@ -327,20 +329,23 @@ void KresbaSil::kresli(QPainter& p, int kresba) const
         // The car's axes on the screen, for keeping labels off it.
         const QPointF osaDelky(std::cos(m_sily.beta), -std::sin(m_sily.beta));
         const QPointF osaVysky(std::sin(m_sily.beta), std::cos(m_sily.beta));
-        QList<QRectF> obsazeno;
+        QList<QRectF> obsazeno { mistoStredu };
+        for (const Popis& popis : popisy)
+            kresliSipku(p, sipka(kresba, popis.ktera), popis.barva, tloustka, popis.ktera == Sipka::Vysledna);
+        // The labels' subscripts may reach a little below the picture.
+        p.setClipping(false);
         for (const Popis& popis : popisy) {
-            const QLineF cara = sipka(kresba, popis.ktera);
-            if (cara.length() < 0.5)
+            // A force too small to show as an arrow at this scale keeps its
+            // label, which says that it is there.
+            const serpentik::Sila& sila = silaSipky(s, popis.ktera);
+            if (sila.velikost() <= 0)
                 continue;
-            kresliSipku(p, cara, popis.barva, tloustka, popis.ktera == Sipka::Vysledna);
-        }
-        for (const Popis& popis : popisy) {
             const QLineF cara = sipka(kresba, popis.ktera);
-            if (cara.length() < 0.5)
-                continue;
             // Beyond the tip, or beyond the car's edge for an arrow that ends
-            // on the car; further out where it would cover another label.
-            const QPointF smer = (cara.p2() - cara.p1()) / cara.length();
+            // on the car; further out where it would cover another label;
+            // never outside the picture.
+            const QPointF vRezu = naObrazovce(sila, m_sily.beta);
+            const QPointF smer = vRezu / std::hypot(vRezu.x(), vRezu.y());
             const double kraj = std::abs(QPointF::dotProduct(smer, osaDelky)) * sirka / 2
                 + std::abs(QPointF::dotProduct(smer, osaVysky)) * vyska / 2;
             double vzdalenost = std::max(cara.length(), kraj) + vyskaPisma * 0.6;
@@ -349,7 +354,10 @@ void KresbaSil::kresli(QPainter& p, int kresba) const
             for (int pokus = 0; pokus < 8; ++pokus) {
                 misto = QRectF(QPointF(), velikost);
                 misto.moveCenter(cara.p1() + smer * vzdalenost);
-                if (std::none_of(obsazeno.begin(), obsazeno.end(), [&](const QRectF& o) { return o.intersects(misto); }))
+                misto.moveLeft(std::clamp(misto.left(), r.obrazek.left(), r.obrazek.right() - misto.width()));
+                misto.moveTop(std::clamp(misto.top(), r.obrazek.top(), r.obrazek.bottom() - misto.height()));
+                if (std::none_of(obsazeno.begin(), obsazeno.end(),
+                        [&](const QRectF& o) { return o.intersects(misto); }))
                     break;
                 vzdalenost += vyskaPisma * 0.35;
             }

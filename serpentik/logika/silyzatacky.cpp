@@ -128,8 +128,9 @@ QString nadpisKresby(const ReseniZatacky& reseni, bool nejvyssi, QChar oddelovac
 
 QString duvodKresby(const ReseniZatacky& reseni, bool nejvyssi)
 {
-    const QString neudrzi = QStringLiteral("<i>f</i> ≤ tg&nbsp;|β|: tření neudrží auto ani v klidu, zatáčka se "
-                                           "nedá projet.");
+    const QString neudrzi
+        = QStringLiteral("<i>f</i> ≤ tg&nbsp;|β|: tření neudrží auto ani v klidu, zatáčka se "
+                         "nedá projet.");
     if (nejvyssi) {
         switch (reseni.vmax.druh) {
         case DruhMeze::BezOmezeni:
@@ -147,7 +148,7 @@ QString duvodKresby(const ReseniZatacky& reseni, bool nejvyssi)
         return neudrzi;
     if (reseni.vmin.druh == DruhMeze::SklonVen) {
         return QStringLiteral("Silnice je skloněná ven: dovnitř auto nic netáhne, proto ") + v(false)
-            + QStringLiteral(" = 0. Tření drží stojící auto, aby nesjelo ven.");
+            + QStringLiteral(" = 0. Stojící auto drží tření.");
     }
     if (reseni.stupne == 0) {
         return QStringLiteral("Silnice není klopená: stojící auto nikam nesjede, proto ") + v(false)

@@ -42,9 +42,15 @@ QString rychlostNaMisto(double kmh, bool nejvyssi)
     return QString::number(desetiny / 10, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-bool blizko(double a, double b, double relativne = 1e-9) { return std::abs(a - b) <= relativne * (1 + std::abs(b)); }
+bool blizko(double a, double b, double relativne = 1e-9)
+{
+    return std::abs(a - b) <= relativne * (1 + std::abs(b));
+}
 
-QString bod(const QPointF& v) { return QStringLiteral("(%1, %2)").arg(v.x(), 0, 'g', 10).arg(v.y(), 0, 'g', 10); }
+QString bod(const QPointF& v)
+{
+    return QStringLiteral("(%1, %2)").arg(v.x(), 0, 'g', 10).arg(v.y(), 0, 'g', 10);
+}
 
 } // namespace
 
@@ -92,7 +98,8 @@ void TestSilyZatacky::sily()
 
     const double beta = stupne * M_PI / 180;
     const double f = k / 100.0;
-    const serpentik::SilyZatacky sily = serpentik::silyZatacky(serpentik::vyresZatacku(serpentik::zatackaZHodnot(r, stupne, k)));
+    const serpentik::SilyZatacky sily
+        = serpentik::silyZatacky(serpentik::vyresZatacku(serpentik::zatackaZHodnot(r, stupne, k)));
     QVERIFY(blizko(sily.beta, beta));
 
     for (bool nejvyssi : { true, false }) {
@@ -132,7 +139,8 @@ void TestSilyZatacky::sily()
         const QPointF soucet = G + N + Ft;
         QVERIFY2(std::abs(soucet.x() + dostrediva) <= 1e-6 && std::abs(soucet.y()) <= 1e-6,
             qPrintable(kde + bod(soucet)));
-        QVERIFY2(std::abs(Fd.x() + dostrediva) <= 1e-6 && std::abs(Fd.y()) <= 1e-6, qPrintable(kde + bod(Fd)));
+        QVERIFY2(
+            std::abs(Fd.x() + dostrediva) <= 1e-6 && std::abs(Fd.y()) <= 1e-6, qPrintable(kde + bod(Fd)));
 
         // N stands on the road: perpendicular to it, away from it, and as
         // large as the balance across the road asks.
@@ -153,7 +161,10 @@ void TestSilyZatacky::sily()
             // slope, away from the centre.
             if (nejvyssi) {
                 QVERIFY2(Ft.x() < 0, qPrintable(kde + bod(Ft)));
-                QVERIFY2(stupne > 0 ? Ft.y() < 0 : stupne < 0 ? Ft.y() > 0 : Ft.y() == 0, qPrintable(kde + bod(Ft)));
+                QVERIFY2(stupne > 0  ? Ft.y() < 0
+                        : stupne < 0 ? Ft.y() > 0
+                                     : Ft.y() == 0,
+                    qPrintable(kde + bod(Ft)));
             } else {
                 QVERIFY2(Ft.x() > 0 && Ft.y() > 0, qPrintable(kde + bod(Ft)));
             }
@@ -183,19 +194,22 @@ void TestSilyZatacky::texty_data()
     QTest::addColumn<QString>("podVmax"); // words the reason must hold; empty: no reason
     QTest::addColumn<QString>("podVmin");
 
-    QTest::addRow("20 deg, f 0.32: both limits") << 260 << 20 << 32 << QString() << QString() << QString() << QString();
+    QTest::addRow("20 deg, f 0.32: both limits")
+        << 260 << 20 << 32 << QString() << QString() << QString() << QString();
     QTest::addRow("30 deg, f 0.10") << 200 << 30 << 10 << QString() << QString() << QString() << QString();
     QTest::addRow("flat, f 0.30") << 100 << 0 << 30 << QString() << QStringLiteral("0,0 km/h (auto stojí)")
                                   << QString() << QStringLiteral("Silnice není klopená");
     QTest::addRow("14 deg, f 0.25: tg just below f")
         << 377 << 14 << 25 << QString() << QStringLiteral("0,0 km/h (auto stojí)") << QString()
         << QStringLiteral("tg β ≤ f: tření udrží auto na klopené silnici i v klidu, proto vmin = 0.");
-    QTest::addRow("14 deg, f 0.24: tg just above f") << 377 << 14 << 24 << QString() << QString() << QString() << QString();
-    QTest::addRow("-10 deg, f 0.18: tilted outwards") << 100 << -10 << 18 << QString()
-                                                     << QStringLiteral("0,0 km/h (auto stojí)") << QString()
-                                                     << QStringLiteral("skloněná ven: dovnitř auto nic netáhne");
-    QTest::addRow("60 deg, f 0.64: no upper limit") << 100 << 60 << 64 << QStringLiteral("vmax: horní mez není")
-                                                   << QString() << QStringLiteral("f·tg β ≥ 1") << QString();
+    QTest::addRow("14 deg, f 0.24: tg just above f")
+        << 377 << 14 << 24 << QString() << QString() << QString() << QString();
+    QTest::addRow("-10 deg, f 0.18: tilted outwards")
+        << 100 << -10 << 18 << QString() << QStringLiteral("0,0 km/h (auto stojí)") << QString()
+        << QStringLiteral("skloněná ven: dovnitř auto nic netáhne");
+    QTest::addRow("60 deg, f 0.64: no upper limit")
+        << 100 << 60 << 64 << QStringLiteral("vmax: horní mez není") << QString()
+        << QStringLiteral("f·tg β ≥ 1") << QString();
     QTest::addRow("-10 deg, f 0.17: cannot be driven")
         << 100 << -10 << 17 << QStringLiteral("při vmax = 0,0 km/h") << QStringLiteral("při vmin = 0,0 km/h")
         << QStringLiteral("nedá projet") << QStringLiteral("nedá projet");
@@ -224,7 +238,8 @@ void TestSilyZatacky::texty()
         const QString v = nejvyssi ? QStringLiteral("vmax") : QStringLiteral("vmin");
         if (ocekavanyNadpis.isEmpty() || ocekavanyNadpis.startsWith(QLatin1Char('0'))) {
             const QString rychlost = ocekavanyNadpis.isEmpty()
-                ? rychlostNaMisto(std::sqrt(kvadratMeze(r, beta, f, nejvyssi)) * 3.6, nejvyssi) + QStringLiteral(" km/h")
+                ? rychlostNaMisto(std::sqrt(kvadratMeze(r, beta, f, nejvyssi)) * 3.6, nejvyssi)
+                    + QStringLiteral(" km/h")
                 : ocekavanyNadpis;
             QCOMPARE(nadpis, QStringLiteral("při ") + v + QStringLiteral(" = ") + rychlost);
         } else {
@@ -245,7 +260,8 @@ void TestSilyZatacky::spolecneMeritko()
     const double t = std::tan(M_PI / 6);
     const double a = g * (t + 0.1) / (1 - 0.1 * t);
     const double n = m * (g * std::cos(M_PI / 6) + a * std::sin(M_PI / 6));
-    const serpentik::SilyZatacky sily = serpentik::silyZatacky(serpentik::vyresZatacku(serpentik::zatackaZHodnot(200, 30, 10)));
+    const serpentik::SilyZatacky sily
+        = serpentik::silyZatacky(serpentik::vyresZatacku(serpentik::zatackaZHodnot(200, 30, 10)));
     QVERIFY(n > m * a && n > m * g);
     QVERIFY2(blizko(sily.nejvetsiSila(), n), qPrintable(QString::number(sily.nejvetsiSila(), 'g', 17)));
 }

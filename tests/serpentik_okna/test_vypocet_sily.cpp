@@ -155,7 +155,8 @@ void TestVypocetSily::sipky()
             QVERIFY2(uhelMezi(Ft, silnice) < 1e-6, qPrintable(kde));
         // The road tilted at the bank angle, rising to the right for a road
         // banked inwards (the centre of the curve is to the left).
-        QVERIFY2(std::abs(-silnice.dy() / silnice.dx() - std::tan(stupne * M_PI / 180)) < 1e-9, qPrintable(kde));
+        QVERIFY2(
+            std::abs(-silnice.dy() / silnice.dx() - std::tan(stupne * M_PI / 180)) < 1e-9, qPrintable(kde));
 
         if (i == 1 && vKliduPriVmin) {
             QVERIFY2(Fd.length() == 0, qPrintable(kde));
@@ -308,13 +309,15 @@ void TestVypocetSily::nadTextemOknaZTabule()
 
     // Above the text, as wide, taking a good share of the height and
     // leaving the text the larger part.
-    QVERIFY2(kresba.bottom() < text.top(), qPrintable(QStringLiteral("%1 %2").arg(kresba.bottom()).arg(text.top())));
+    QVERIFY2(kresba.bottom() < text.top(),
+        qPrintable(QStringLiteral("%1 %2").arg(kresba.bottom()).arg(text.top())));
     QVERIFY(std::abs(kresba.width() - text.width()) <= 2);
     QVERIFY2(kresba.height() >= 200 && text.height() > kresba.height(),
         qPrintable(QStringLiteral("%1 %2").arg(kresba.height()).arg(text.height())));
     QVERIFY(nakresleno);
     // 200 m, 30°, f = 0.10: vmax = 135.19 km/h printed down, vmin = 107.15 up.
-    QCOMPARE(nadpisy, (QStringList { QStringLiteral("při vmax = 135.1 km/h"), QStringLiteral("při vmin = 107.2 km/h") }));
+    QCOMPARE(nadpisy,
+        (QStringList { QStringLiteral("při vmax = 135.1 km/h"), QStringLiteral("při vmin = 107.2 km/h") }));
     QVERIFY(m_hra.chyby.isEmpty());
 }
 
