@@ -160,6 +160,9 @@ void TestVypocetSily::sipky()
 
         if (i == 1 && vKliduPriVmin) {
             QVERIFY2(Fd.length() == 0, qPrintable(kde));
+            // The car at rest is held up the slope (y grows downwards).
+            if (stupne != 0)
+                QVERIFY2(Ft.dy() < 0, qPrintable(kde));
         } else {
             // The resultant points horizontally to the centre, on the left.
             QVERIFY2(std::abs(Fd.dy()) < 1e-9 && Fd.dx() < 0, qPrintable(kde));
