@@ -2,7 +2,8 @@
 #pragma once
 // The worked solution of the curve just driven, opened from the results
 // board's "Výpočet": the safe speeds step by step and each player's curve
-// time, in a font that reads from the back of a classroom on a projector.
+// time, in a font that reads from the back of a classroom on a projector,
+// under a drawing of the forces on the car at both limits.
 // Modal over the board; its close button, its close box or Esc returns to
 // the board, which then goes on as before. The text holds the focus, so
 // that the arrows, PgUp/PgDn and Home/End scroll it from the keyboard or a

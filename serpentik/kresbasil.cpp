@@ -156,105 +156,87 @@ QString KresbaSil::nadpis(int kresba) const { return prosty(m_nadpisy[kresba]); 
 
 QString KresbaSil::duvod(int kresba) const { return prosty(m_duvody[kresba]); }
 
-QRectF KresbaSil::plocha(int kresba) const { return rozvrzeni(kresba).plocha; }
+QRectF KresbaSil::plocha(int kresba) const { return geometrie().kresby[kresba].plocha; }
 
-QRectF KresbaSil::mistoDuvodu(int kresba) const { return rozvrzeni(kresba).duvod; }
+QRectF KresbaSil::mistoDuvodu(int kresba) const { return geometrie().kresby[kresba].duvod; }
 
-double KresbaSil::sirkaAuta(const Rozvrzeni& r) const
+QLineF KresbaSil::sipka(int kresba, Sipka ktera) const
 {
-    return 0.15 * std::min(r.obrazek.width(), 1.6 * r.obrazek.height());
+    return geometrie().kresby[kresba].sipky[static_cast<int>(ktera)];
 }
 
-// Where each part of a drawing lies, before the scale: the texts from the
-// font, the rest from the widget's size. The car's centre is placed where
-// the box around its arrows, at the common scale, sits in the middle of the
-// picture.
-KresbaSil::Rozvrzeni KresbaSil::rozvrzeni(int kresba) const
+QLineF KresbaSil::silnice(int kresba) const { return geometrie().kresby[kresba].silnice; }
+
+double KresbaSil::meritko() const { return geometrie().meritko; }
+
+// The texts take the height their font needs; the picture takes the rest.
+// The arrows of each drawing, at the scale common to both, are centred in
+// its picture with room around them for their labels and the car; the
+// scale is the largest at which the arrows of both fit.
+KresbaSil::Geometrie KresbaSil::geometrie() const
 {
     const double vyskaPisma = QFontMetricsF(font()).height();
     const double okraj = std::round(vyskaPisma * 0.3);
     const double pulka = width() / 2.0;
-    Rozvrzeni r;
-    r.plocha = QRectF(kresba * pulka + okraj, okraj, pulka - 2 * okraj, height() - 2 * okraj);
-    const Text nadpis(m_nadpisy[kresba], font(), r.plocha.width(), Qt::AlignHCenter);
-    const Text duvod(m_duvody[kresba], font(), r.plocha.width(), Qt::AlignLeft);
-    r.nadpis = QRectF(r.plocha.topLeft(), QSizeF(r.plocha.width(), nadpis.vyska()));
-    r.duvod = QRectF(r.plocha.left(), r.plocha.bottom() - duvod.vyska(), r.plocha.width(), duvod.vyska());
-    r.obrazek = QRectF(QPointF(r.plocha.left(), r.nadpis.bottom() + okraj),
-        QPointF(r.plocha.right(), r.duvod.top() - (duvod.vyska() > 0 ? okraj : 0)));
-    r.stredAuta = r.obrazek.center();
-    return r;
-}
-
-double KresbaSil::meritko() const
-{
-    // Each drawing leaves room for the labels and the car around its arrows;
-    // the scale is the largest at which the arrows of both fit.
-    const double vyskaPisma = QFontMetricsF(font()).height();
-    double meritko = -1.0;
+    Geometrie g;
+    // The box around the arrows of each drawing, in newtons, screen directions.
+    QRectF ramecky[2];
+    QRectF volno[2];
+    double meritko = std::numeric_limits<double>::infinity();
     for (int i = 0; i < 2; ++i) {
+        Kresba& k = g.kresby[i];
+        k.plocha = QRectF(i * pulka + okraj, okraj, pulka - 2 * okraj, height() - 2 * okraj);
+        const Text nadpis(m_nadpisy[i], font(), k.plocha.width(), Qt::AlignHCenter);
+        const Text duvod(m_duvody[i], font(), k.plocha.width(), Qt::AlignLeft);
+        k.nadpis = QRectF(k.plocha.topLeft(), QSizeF(k.plocha.width(), nadpis.vyska()));
+        k.duvod = QRectF(k.plocha.left(), k.plocha.bottom() - duvod.vyska(), k.plocha.width(), duvod.vyska());
+        k.obrazek = QRectF(QPointF(k.plocha.left(), k.nadpis.bottom() + okraj),
+            QPointF(k.plocha.right(), k.duvod.top() - (duvod.vyska() > 0 ? okraj : 0)));
+        k.stredAuta = k.obrazek.center();
+        k.sirkaAuta = 0.15 * std::min(k.obrazek.width(), 1.6 * k.obrazek.height());
+
         const serpentik::SilyPriRychlosti& s = silyKresby(i);
         if (!s.kresliSily())
             continue;
-        const Rozvrzeni r = rozvrzeni(i);
-        const double auto_ = sirkaAuta(r);
-        const double zboku = std::max(1.6 * vyskaPisma, 0.5 * auto_ + 0.8 * vyskaPisma);
-        const double shora = std::max(1.1 * vyskaPisma, 0.5 * pomerAuta * auto_ + 0.6 * vyskaPisma);
-        const QRectF volno = r.obrazek.adjusted(zboku, shora, -zboku, -shora);
-        double vlevo = 0, vpravo = 0, nahore = 0, dole = 0;
+        QRectF& r = ramecky[i];
         for (Sipka ktera : vsechnySipky) {
             const QPointF v = naObrazovce(silaSipky(s, ktera), m_sily.beta);
-            vlevo = std::min(vlevo, v.x());
-            vpravo = std::max(vpravo, v.x());
-            nahore = std::min(nahore, v.y());
-            dole = std::max(dole, v.y());
+            r.setLeft(std::min(r.left(), v.x()));
+            r.setRight(std::max(r.right(), v.x()));
+            r.setTop(std::min(r.top(), v.y()));
+            r.setBottom(std::max(r.bottom(), v.y()));
         }
-        const double sirka = vpravo - vlevo;
-        const double vyska = dole - nahore;
-        double m = std::numeric_limits<double>::infinity();
-        if (sirka > 0)
-            m = std::min(m, std::max(volno.width(), 1.0) / sirka);
-        if (vyska > 0)
-            m = std::min(m, std::max(volno.height(), 1.0) / vyska);
-        if (std::isfinite(m) && (meritko < 0 || m < meritko))
-            meritko = m;
+        const double zboku = std::max(1.6 * vyskaPisma, 0.5 * k.sirkaAuta + 0.8 * vyskaPisma);
+        const double shora = std::max(1.1 * vyskaPisma, 0.5 * pomerAuta * k.sirkaAuta + 0.6 * vyskaPisma);
+        volno[i] = k.obrazek.adjusted(zboku, shora, -zboku, -shora);
+        if (r.width() > 0)
+            meritko = std::min(meritko, std::max(volno[i].width(), 1.0) / r.width());
+        if (r.height() > 0)
+            meritko = std::min(meritko, std::max(volno[i].height(), 1.0) / r.height());
     }
-    return std::max(meritko, 0.0);
-}
+    g.meritko = std::isfinite(meritko) ? meritko : 0.0;
 
-QLineF KresbaSil::sipka(int kresba, Sipka ktera) const
-{
-    const serpentik::SilyPriRychlosti& s = silyKresby(kresba);
-    const Rozvrzeni r = rozvrzeni(kresba);
-    if (!s.kresliSily())
-        return { r.stredAuta, r.stredAuta };
-    const double m = meritko();
-    // The arrows' box centred in the picture.
-    double vlevo = 0, vpravo = 0, nahore = 0, dole = 0;
-    for (Sipka k : vsechnySipky) {
-        const QPointF v = naObrazovce(silaSipky(s, k), m_sily.beta);
-        vlevo = std::min(vlevo, v.x());
-        vpravo = std::max(vpravo, v.x());
-        nahore = std::min(nahore, v.y());
-        dole = std::max(dole, v.y());
+    for (int i = 0; i < 2; ++i) {
+        Kresba& k = g.kresby[i];
+        const serpentik::SilyPriRychlosti& s = silyKresby(i);
+        if (s.kresliSily())
+            k.stredAuta = k.obrazek.center() - ramecky[i].center() * g.meritko;
+        for (Sipka ktera : vsechnySipky) {
+            const QPointF v = s.kresliSily() ? naObrazovce(silaSipky(s, ktera), m_sily.beta) : QPointF();
+            k.sipky[static_cast<int>(ktera)] = QLineF(k.stredAuta, k.stredAuta + v * g.meritko);
+        }
+        // The car stands on the road: its contact point lies half its height
+        // below its centre, across the road.
+        const double beta = m_sily.beta;
+        const QPointF dotyk
+            = k.stredAuta + QPointF(std::sin(beta), std::cos(beta)) * (pomerAuta * k.sirkaAuta / 2);
+        const double t = std::tan(beta);
+        const double xl = k.obrazek.left();
+        const double xp = k.obrazek.right();
+        k.silnice = QLineF(
+            QPointF(xl, dotyk.y() + (dotyk.x() - xl) * t), QPointF(xp, dotyk.y() - (xp - dotyk.x()) * t));
     }
-    const QPointF stred = r.obrazek.center() - QPointF(vlevo + vpravo, nahore + dole) * (m / 2);
-    return { stred, stred + naObrazovce(silaSipky(s, ktera), m_sily.beta) * m };
-}
-
-QLineF KresbaSil::silnice(int kresba) const
-{
-    const Rozvrzeni r = rozvrzeni(kresba);
-    const QPointF stred = sipka(kresba, Sipka::Tiha).p1();
-    const double vyskaAuta = pomerAuta * sirkaAuta(r);
-    const double beta = m_sily.beta;
-    // The car stands on the road: its contact point half its height below
-    // its centre, across the road.
-    const QPointF dotyk = stred + QPointF(std::sin(beta), std::cos(beta)) * (vyskaAuta / 2);
-    const double t = std::tan(beta);
-    const double xl = r.obrazek.left();
-    const double xp = r.obrazek.right();
-    return { QPointF(xl, dotyk.y() + (dotyk.x() - xl) * t), QPointF(xp, dotyk.y() - (xp - dotyk.x()) * t) };
+    return g;
 }
 
 void KresbaSil::paintEvent(QPaintEvent*)
@@ -263,16 +245,16 @@ void KresbaSil::paintEvent(QPaintEvent*)
     p.fillRect(rect(), Qt::white);
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(font());
+    const Geometrie g = geometrie();
     for (int i = 0; i < 2; ++i)
-        kresli(p, i);
+        kresli(p, i, g.kresby[i]);
     // Between the two drawings.
     p.setPen(QPen(barvaVozovky, 1));
     p.drawLine(QPointF(width() / 2.0, 0), QPointF(width() / 2.0, height()));
 }
 
-void KresbaSil::kresli(QPainter& p, int kresba) const
+void KresbaSil::kresli(QPainter& p, int kresba, const Kresba& r) const
 {
-    const Rozvrzeni r = rozvrzeni(kresba);
     const serpentik::SilyPriRychlosti& s = silyKresby(kresba);
     const double vyskaPisma = QFontMetricsF(font()).height();
     Text nadpis(m_nadpisy[kresba], font(), r.plocha.width(), Qt::AlignHCenter);
@@ -282,9 +264,9 @@ void KresbaSil::kresli(QPainter& p, int kresba) const
 
     p.save();
     p.setClipRect(r.obrazek);
-    const double sirka = sirkaAuta(r);
+    const double sirka = r.sirkaAuta;
     const double vyska = pomerAuta * sirka;
-    const QLineF povrch = silnice(kresba);
+    const QLineF povrch = r.silnice;
     const QPointF hloubka(0, vyska * 0.8);
     QPainterPath vozovka;
     vozovka.moveTo(povrch.p1());
@@ -297,9 +279,8 @@ void KresbaSil::kresli(QPainter& p, int kresba) const
     p.drawLine(povrch);
 
     // The car, tilted with the road.
-    const QPointF stredAuta = sipka(kresba, Sipka::Tiha).p1();
     p.save();
-    p.translate(stredAuta);
+    p.translate(r.stredAuta);
     p.rotate(-m_sily.beta * 180 / M_PI);
     p.setPen(QPen(barvaObrysu, std::max(1.5, sirka / 45)));
     p.setBrush(barvaAuta);
@@ -331,7 +312,8 @@ void KresbaSil::kresli(QPainter& p, int kresba) const
         const QPointF osaVysky(std::sin(m_sily.beta), std::cos(m_sily.beta));
         QList<QRectF> obsazeno { mistoStredu };
         for (const Popis& popis : popisy)
-            kresliSipku(p, sipka(kresba, popis.ktera), popis.barva, tloustka, popis.ktera == Sipka::Vysledna);
+            kresliSipku(p, r.sipky[static_cast<int>(popis.ktera)], popis.barva, tloustka,
+                popis.ktera == Sipka::Vysledna);
         // The labels' subscripts may reach a little below the picture.
         p.setClipping(false);
         for (const Popis& popis : popisy) {
@@ -340,7 +322,7 @@ void KresbaSil::kresli(QPainter& p, int kresba) const
             const serpentik::Sila& sila = silaSipky(s, popis.ktera);
             if (sila.velikost() <= 0)
                 continue;
-            const QLineF cara = sipka(kresba, popis.ktera);
+            const QLineF& cara = r.sipky[static_cast<int>(popis.ktera)];
             // Beyond the tip, or beyond the car's edge for an arrow that ends
             // on the car; further out where it would cover another label;
             // never outside the picture.

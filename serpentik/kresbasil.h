@@ -51,18 +51,25 @@ protected:
     void paintEvent(QPaintEvent* udalost) override;
 
 private:
-    struct Rozvrzeni {
+    // Where everything of one drawing lies, in the widget's pixels.
+    struct Kresba {
         QRectF plocha; // the drawing and its texts
         QRectF nadpis;
         QRectF obrazek; // where the road and the car are drawn
         QRectF duvod;
         QPointF stredAuta;
-        double polomer = 0.0; // px the longest arrow may take from the car's centre
+        double sirkaAuta = 0.0;
+        QLineF sipky[4]; // in the order of Sipka
+        QLineF silnice;
     };
-    Rozvrzeni rozvrzeni(int kresba) const;
+    struct Geometrie {
+        Kresba kresby[2];
+        double meritko = 0.0;
+    };
+    // From the widget's size, its font and the forces.
+    Geometrie geometrie() const;
     const serpentik::SilyPriRychlosti& silyKresby(int kresba) const;
-    double sirkaAuta(const Rozvrzeni& r) const;
-    void kresli(QPainter& p, int kresba) const;
+    void kresli(QPainter& p, int kresba, const Kresba& k) const;
 
     serpentik::SilyZatacky m_sily;
     QString m_nadpisy[2];

@@ -246,7 +246,11 @@ void TestVypocetSily::duvod()
     QVERIFY2(w->duvod(1).contains(duvodVmin), qPrintable(w->duvod(1)));
     const QRect misto = w->mistoDuvodu(1).toAlignedRect();
     QVERIFY(QRect(QPoint(), w->size()).contains(misto));
-    QVERIFY(misto.top() >= int(w->silnice(1).p1().y()) || misto.top() >= w->height() / 2);
+    // Under the picture: below the car and every arrow.
+    for (Sipka ktera : { Sipka::Tiha, Sipka::Normalova, Sipka::Treni, Sipka::Vysledna }) {
+        const QLineF sipka = w->sipka(1, ktera);
+        QVERIFY(std::max(sipka.p1().y(), sipka.p2().y()) < misto.top());
+    }
     QVERIFY2(maTmavePixely(obraz, misto), "the reason is not drawn");
     QVERIFY(w->nadpis(1).contains(QStringLiteral("auto stojí")));
 }
