@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -281,7 +282,7 @@ void KresbaSil::kresli(QPainter& p, int kresba, const Kresba& r) const
     // The car, tilted with the road.
     p.save();
     p.translate(r.stredAuta);
-    p.rotate(-m_sily.beta * 180 / M_PI);
+    p.rotate(-m_sily.beta * 180 / std::numbers::pi);
     p.setPen(QPen(barvaObrysu, std::max(1.5, sirka / 45)));
     p.setBrush(barvaAuta);
     p.drawRoundedRect(QRectF(-sirka / 2, -vyska / 2, sirka, vyska), vyska * 0.2, vyska * 0.2);

@@ -3,8 +3,8 @@
 // The forces on a car in the cross-section of a banked curve, at each of its
 // safe speeds: the weight G, the normal force N, the friction F_t and their
 // resultant, which at the limit speed v is the centripetal force m·v²/r
-// pointing horizontally to the centre of the curve. The worked solution draws
-// them beside its formulas.
+// pointing horizontally to the centre of the curve. The worked solution's
+// window draws them above its text.
 //
 // The cross-section is seen as the game's bank sketch shows it: the centre of
 // the curve lies to the left, so a road banked inwards (β > 0) rises to the

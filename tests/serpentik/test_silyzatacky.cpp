@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -96,7 +97,7 @@ void TestSilyZatacky::sily()
     QFETCH(Mez, priVmax);
     QFETCH(Mez, priVmin);
 
-    const double beta = stupne * M_PI / 180;
+    const double beta = stupne * std::numbers::pi / 180;
     const double f = k / 100.0;
     const serpentik::SilyZatacky sily
         = serpentik::silyZatacky(serpentik::vyresZatacku(serpentik::zatackaZHodnot(r, stupne, k)));
@@ -228,7 +229,7 @@ void TestSilyZatacky::texty()
     QFETCH(QString, podVmin);
 
     const serpentik::ReseniZatacky reseni = serpentik::vyresZatacku(serpentik::zatackaZHodnot(r, stupne, k));
-    const double beta = stupne * M_PI / 180;
+    const double beta = stupne * std::numbers::pi / 180;
     const double f = k / 100.0;
     for (bool nejvyssi : { true, false }) {
         const QString nadpis = prosty(serpentik::nadpisKresby(reseni, nejvyssi, QLatin1Char(',')));
@@ -257,9 +258,9 @@ void TestSilyZatacky::spolecneMeritko()
 {
     // 30 deg, f 0.10, r 200: at vmax a = g·(tg 30° + 0,1) / (1 − 0,1·tg 30°),
     // N = m·(g·cos 30° + a·sin 30°), larger than G and m·a.
-    const double t = std::tan(M_PI / 6);
+    const double t = std::tan(std::numbers::pi / 6);
     const double a = g * (t + 0.1) / (1 - 0.1 * t);
-    const double n = m * (g * std::cos(M_PI / 6) + a * std::sin(M_PI / 6));
+    const double n = m * (g * std::cos(std::numbers::pi / 6) + a * std::sin(std::numbers::pi / 6));
     const serpentik::SilyZatacky sily
         = serpentik::silyZatacky(serpentik::vyresZatacku(serpentik::zatackaZHodnot(200, 30, 10)));
     QVERIFY(n > m * a && n > m * g);

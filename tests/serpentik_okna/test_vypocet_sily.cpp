@@ -18,6 +18,7 @@
 #include <QTextBrowser>
 
 #include <cmath>
+#include <numbers>
 
 using namespace testhry;
 using Sipka = KresbaSil::Sipka;
@@ -38,7 +39,7 @@ struct Ocekavane {
 // F_t = f·N; at rest N = m·g·cos β and F_t = m·g·|sin β|.
 Ocekavane ocekavane(int stupne, double f, bool nejvyssi)
 {
-    const double beta = stupne * M_PI / 180;
+    const double beta = stupne * std::numbers::pi / 180;
     const double t = std::tan(beta);
     const double a = nejvyssi ? g * (t + f) / (1 - f * t) : g * (t - f) / (1 + f * t);
     if (a <= 0)
@@ -155,8 +156,8 @@ void TestVypocetSily::sipky()
             QVERIFY2(uhelMezi(Ft, silnice) < 1e-6, qPrintable(kde));
         // The road tilted at the bank angle, rising to the right for a road
         // banked inwards (the centre of the curve is to the left).
-        QVERIFY2(
-            std::abs(-silnice.dy() / silnice.dx() - std::tan(stupne * M_PI / 180)) < 1e-9, qPrintable(kde));
+        QVERIFY2(std::abs(-silnice.dy() / silnice.dx() - std::tan(stupne * std::numbers::pi / 180)) < 1e-9,
+            qPrintable(kde));
 
         if (i == 1 && vKliduPriVmin) {
             QVERIFY2(Fd.length() == 0, qPrintable(kde));
@@ -203,7 +204,7 @@ void TestVypocetSily::sklonSilnice()
         const int vpravo = horniSilnice(obraz, int(stred) + odstup);
         QVERIFY2(vlevo >= 0 && vpravo >= 0, qPrintable(QStringLiteral("drawing %1").arg(i)));
         // Screen y grows downwards: the higher end has the smaller y.
-        const double ocekavany = 2 * odstup * std::tan(stupne * M_PI / 180);
+        const double ocekavany = 2 * odstup * std::tan(stupne * std::numbers::pi / 180);
         QVERIFY2(std::abs((vlevo - vpravo) - ocekavany) <= 2.0,
             qPrintable(QStringLiteral("drawing %1: left %2, right %3").arg(i).arg(vlevo).arg(vpravo)));
         if (stupne > 0)
