@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Unit14.h"
 
+#include "kresbasil.h"
 #include "ovladace.h"
 #include "pisma.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 // 24 px is about 18 pt: readable on a projected picture from the back row.
 constexpr int vyskaPisma = 24;
+constexpr int vyskaPismaKresby = 20;
 
 } // namespace
 
@@ -32,13 +34,19 @@ TForm14::TForm14()
     Memo1->setOpenLinks(false);
     // Focus by Tab and by a click, so that the keys scroll it.
     Memo1->setFocusPolicy(Qt::StrongFocus);
+    PaintBox1 = new KresbaSil(k);
+    // Somewhat smaller than the text: the labels sit between the arrows.
+    PaintBox1->setFont(platforma::pismo(QStringLiteral("Trebuchet MS"), vyskaPismaKresby));
+    PaintBox1->hide();
     Button1 = new platforma::Tlacitko(k, QStringLiteral("Zavřít"), 0, 0, 121, 41);
     Button1->setFont(platforma::pismo(QStringLiteral("MS Sans Serif"), 16));
     Button1->setFixedSize(121, 41);
 
     auto* rozvrzeni = new QVBoxLayout(k);
     rozvrzeni->setContentsMargins(8, 8, 8, 8);
-    rozvrzeni->addWidget(Memo1, 1);
+    // The drawing takes two fifths of the height the text and it share.
+    rozvrzeni->addWidget(PaintBox1, 2);
+    rozvrzeni->addWidget(Memo1, 3);
     rozvrzeni->addWidget(Button1, 0, Qt::AlignHCenter);
     platforma::napoj(Button1, this, &TForm14::Button1Click);
     // The text first: it has the focus when the window opens, and the
@@ -50,6 +58,16 @@ void TForm14::Button1Click() { Close(); }
 
 void TForm14::naplnAZobraz(const QString& html)
 {
+    PaintBox1->hide();
+    Memo1->setHtml(html);
+    Memo1->verticalScrollBar()->setValue(0);
+    ShowModal();
+}
+
+void TForm14::naplnAZobraz(const serpentik::ReseniZatacky& reseni, const QString& html)
+{
+    PaintBox1->nastav(reseni);
+    PaintBox1->show();
     Memo1->setHtml(html);
     Memo1->verticalScrollBar()->setValue(0);
     ShowModal();

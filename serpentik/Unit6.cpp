@@ -193,8 +193,8 @@ void TForm6::Button2Click(QObject*)
         if (m_zavod.casyZatacky[i] != 0.0)
             jizdy.append({ m_zavod.jmeno(i), m_zavod.rychlosti[i], m_zavod.casyZatacky[i], i });
     }
-    Form14->naplnAZobraz(
-        serpentik::textVypoctu(serpentik::vyresZatacku(m_zavod.zatacka), m_cisloZatacky, jizdy));
+    const serpentik::ReseniZatacky reseni = serpentik::vyresZatacku(m_zavod.zatacka);
+    Form14->naplnAZobraz(reseni, serpentik::textVypoctu(reseni, m_cisloZatacky, jizdy));
 }
 
 void TForm6::Button1Click(QObject*)
