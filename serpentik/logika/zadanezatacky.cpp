@@ -182,7 +182,8 @@ namespace {
 RozborZatacek rozeberZatacky(const QString& text)
 {
     QString jednotne = text;
-    jednotne.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    jednotne.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList radky = jednotne.split(QLatin1Char('\n'));
 
     RozborZatacek rozbor;
