@@ -57,8 +57,8 @@ const QString radkyPravidla = QStringLiteral("Řádek %1: ");
 const QString pravidloPolomeru = QStringLiteral("poloměr musí být celé číslo od 20 do 419 m.");
 const QString pravidloUhlu = QStringLiteral("úhel klopení musí být celé číslo od -10 do 45°.");
 const QString pravidloTreni = QStringLiteral("součinitel tření musí být číslo od 0,05 do 0,64.");
-const QString pravidloSetin
-    = QStringLiteral("součinitel tření se zadává v setinách, nejvýše na dvě desetinná místa (například 0,35).");
+const QString pravidloSetin = QStringLiteral(
+    "součinitel tření se zadává v setinách, nejvýše na dvě desetinná místa (například 0,35).");
 const QString pravidloTriCisel = QStringLiteral("zatáčka se zadává třemi čísly oddělenými mezerou: "
                                                 "poloměr v metrech, úhel klopení ve stupních a součinitel "
                                                 "tření (například 120 15 0,3).");
@@ -130,9 +130,10 @@ void TestZadaneZatacky::spravneRadky_data()
     QTest::addRow("comments and blank lines")
         << "# Serpentina pod Sněžkou\n\n120 15 0,3\n   # odsazená poznámka\n\n60 -10 0,18\n"
         << QList<int> { 120, 15, 30, 60, -10, 18 };
-    QTest::addRow("spaces and tabs around and between") << "  419\t45 \t 0,64  \n\t20   -1\t0.05\t"
-                                                        << QList<int> { 419, 45, 64, 20, -1, 5 };
-    QTest::addRow("CR LF line ends") << "100 0 0,2\r\n200 10 0,35\r\n" << QList<int> { 100, 0, 20, 200, 10, 35 };
+    QTest::addRow("spaces and tabs around and between")
+        << "  419\t45 \t 0,64  \n\t20   -1\t0.05\t" << QList<int> { 419, 45, 64, 20, -1, 5 };
+    QTest::addRow("CR LF line ends") << "100 0 0,2\r\n200 10 0,35\r\n"
+                                     << QList<int> { 100, 0, 20, 200, 10, 35 };
     QTest::addRow("CR line ends") << "100 0 0,2\r200 10 0,35" << QList<int> { 100, 0, 20, 200, 10, 35 };
     QTest::addRow("zeros past the hundredths") << "100 0 0,500" << QList<int> { 100, 0, 50 };
     QTest::addRow("no leading zero") << "100 5 .35" << QList<int> { 100, 5, 35 };
@@ -172,8 +173,8 @@ void TestZadaneZatacky::spatnyRadek_data()
     QTest::addRow("r not whole") << "120,5 10 0,3" << 1 << radek(1, pravidloPolomeru);
     QTest::addRow("r negative") << "-120 10 0,3" << 1 << radek(1, pravidloPolomeru);
     QTest::addRow("r with its unit") << "120m 10 0,3" << 1 << radek(1, pravidloPolomeru);
-    QTest::addRow("r too long for any number") << "99999999999999999999 10 0,3" << 1
-                                               << radek(1, pravidloPolomeru);
+    QTest::addRow("r too long for any number")
+        << "99999999999999999999 10 0,3" << 1 << radek(1, pravidloPolomeru);
     QTest::addRow("angle -11") << "100 -11 0,5" << 1 << radek(1, pravidloUhlu);
     QTest::addRow("angle 46") << "100 46 0,5" << 1 << radek(1, pravidloUhlu);
     QTest::addRow("angle not whole") << "100 10,5 0,3" << 1 << radek(1, pravidloUhlu);
@@ -194,13 +195,15 @@ void TestZadaneZatacky::spatnyRadek_data()
                               "tedy aspoň 0,18."));
     QTest::addRow("two numbers") << "100 10" << 1 << radek(1, pravidloTriCisel);
     QTest::addRow("four numbers") << "100 10 0,3 5" << 1 << radek(1, pravidloTriCisel);
-    QTest::addRow("a comment after the numbers") << "100 10 0,3 # vlásenka" << 1 << radek(1, pravidloTriCisel);
+    QTest::addRow("a comment after the numbers")
+        << "100 10 0,3 # vlásenka" << 1 << radek(1, pravidloTriCisel);
     QTest::addRow("numbers run together by commas") << "100,10,0,3" << 1 << radek(1, pravidloTriCisel);
     QTest::addRow("third line, after a comment and a right line")
         << "# Zatáčky\n100 10 0,3\n19 10 0,3" << 3 << radek(3, pravidloPolomeru);
-    QTest::addRow("blank lines count as lines") << "\n\n100 10 0,3\n\n100 50 0,3\n" << 5
-                                                << radek(5, pravidloUhlu);
-    QTest::addRow("the first wrong line is named") << "19 0 0,3\n100 99 0,3" << 1 << radek(1, pravidloPolomeru);
+    QTest::addRow("blank lines count as lines") << "\n\n100 10 0,3\n\n100 50 0,3\n"
+                                                << 5 << radek(5, pravidloUhlu);
+    QTest::addRow("the first wrong line is named")
+        << "19 0 0,3\n100 99 0,3" << 1 << radek(1, pravidloPolomeru);
     QTest::addRow("31 curves") << radkyZatacek(31) << 31
                                << radek(31,
                                       QStringLiteral(
@@ -319,7 +322,8 @@ void TestZadaneZatacky::spatnyTextNicNezmeni()
     ZadaneZatacky zadane(zavod, cesta());
     QVERIFY(zadane.potvrd(QStringLiteral("100 0 0,2")).prijato);
     const QByteArray predtim = obsah(cesta());
-    const ZadaneZatacky::Potvrzeni potvrzeni = zadane.potvrd(QStringLiteral("100 0 0,2\n300 0 0,2\n500 0 0,2"));
+    const ZadaneZatacky::Potvrzeni potvrzeni
+        = zadane.potvrd(QStringLiteral("100 0 0,2\n300 0 0,2\n500 0 0,2"));
     QVERIFY(!potvrzeni.prijato);
     QCOMPARE(potvrzeni.radek, 3);
     QCOMPARE(potvrzeni.zprava, radkyPravidla.arg(3) + pravidloPolomeru);
@@ -377,8 +381,9 @@ void TestZadaneZatacky::startZeSouboru()
         QVERIFY(zapis(cesta(), bajty));
     serpentik::Zavod zavod(m_adresar->filePath(QStringLiteral("hs.txt")));
     ZadaneZatacky zadane(zavod, cesta());
-    const QString ocekavana
-        = zprava.isEmpty() ? QString() : zprava.arg(QDir::toNativeSeparators(QFileInfo(cesta()).absoluteFilePath()));
+    const QString ocekavana = zprava.isEmpty()
+        ? QString()
+        : zprava.arg(QDir::toNativeSeparators(QFileInfo(cesta()).absoluteFilePath()));
     QCOMPARE(zadane.nactiNaStartu(), ocekavana);
     QCOMPARE(hodnoty(zavod.zadaneZatacky()), zatacky);
     // A wrong file's text waits in the window, to be put right.
@@ -399,7 +404,8 @@ void TestZadaneZatacky::slozkaJenProCteni()
     const bool zapisovatelna = zapis(slozka + QStringLiteral("/zkouska"), "x");
     if (zapisovatelna) {
         QFile::remove(slozka + QStringLiteral("/zkouska"));
-        QFile::setPermissions(slozka, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            slozka, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QSKIP("the folder takes files whatever its permissions (run as root)");
     }
     serpentik::Zavod zavod(m_adresar->filePath(QStringLiteral("hs.txt")));
