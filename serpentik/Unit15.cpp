@@ -35,10 +35,10 @@ TForm15::TForm15(serpentik::ZadaneZatacky& zadane)
     QWidget* k = klient();
     Label1 = radekNapovedy(k, QStringLiteral("Na každý řádek jednu zatáčku: r ß f, oddělené mezerou."), 12);
     Label2 = radekNapovedy(k, QStringLiteral("r: poloměr v celých metrech od 20 do 419"), 32);
-    Label3 = radekNapovedy(
-        k, QStringLiteral("ß: úhel klopení v celých stupních od -10 do 45 (záporný: silnice skloněná ven)"), 48);
-    Label4 = radekNapovedy(
-        k, QStringLiteral("f: součinitel tření od 0,05 do 0,64 v setinách; u záporného ß větší než tg |ß|"), 64);
+    Label3 = radekNapovedy(k,
+        QStringLiteral("ß: úhel klopení v celých stupních od -10 do 45 (záporný: silnice skloněná ven)"), 48);
+    Label4 = radekNapovedy(k,
+        QStringLiteral("f: součinitel tření od 0,05 do 0,64 v setinách; u záporného ß větší než tg |ß|"), 64);
     Label5 = radekNapovedy(
         k, QStringLiteral("Nejvýše 30 zatáček. Prázdné řádky a řádky začínající # se přeskočí."), 84);
 

@@ -98,18 +98,22 @@ void TestZadaneStart::start_data()
     QTest::addColumn<QString>("zprava"); // %1: the file's full path
     QTest::addRow("no file") << QByteArray() << 0 << 0 << QString();
     QTest::addRow("right lines, Windows line ends and a byte-order mark")
-        << QByteArray("\xEF\xBB\xBF# Zat\xC3\xA1\xC4\x8Dky\r\n150 20 0,4\r\n90 -8 0.2\r\n") << 1 << 2 << QString();
+        << QByteArray("\xEF\xBB\xBF# Zat\xC3\xA1\xC4\x8Dky\r\n150 20 0,4\r\n90 -8 0.2\r\n") << 1 << 2
+        << QString();
     QTest::addRow("a wrong line") << QByteArray("150 20 0,4\n# pozor\n150 -11 0,4\n") << 1 << 0
-                                  << QStringLiteral("Zadané zatáčky ze souboru „%1“ nelze použít.\n\n"
-                                                    "Řádek 3: úhel klopení musí být celé číslo od -10 do 45°.\n\n"
-                                                    "Hra proto zadává náhodné zatáčky.");
+                                  << QStringLiteral(
+                                         "Zadané zatáčky ze souboru „%1“ nelze použít.\n\n"
+                                         "Řádek 3: úhel klopení musí být celé číslo od -10 do 45°.\n\n"
+                                         "Hra proto zadává náhodné zatáčky.");
     QTest::addRow("31 curves") << QByteArray("100 0 0,3\n").repeated(31) << 1 << 0
-                               << QStringLiteral("Zadané zatáčky ze souboru „%1“ nelze použít.\n\n"
-                                                 "Řádek 31: zatáček může být nejvýše 30, tento řádek by byl 31. "
-                                                 "zatáčkou.\n\nHra proto zadává náhodné zatáčky.");
-    QTest::addRow("a folder of that name") << QByteArray() << 2 << 0
-                                           << QStringLiteral("Soubor „%1“ se zadanými zatáčkami nelze přečíst.\n\n"
-                                                             "Hra proto zadává náhodné zatáčky.");
+                               << QStringLiteral(
+                                      "Zadané zatáčky ze souboru „%1“ nelze použít.\n\n"
+                                      "Řádek 31: zatáček může být nejvýše 30, tento řádek by byl 31. "
+                                      "zatáčkou.\n\nHra proto zadává náhodné zatáčky.");
+    QTest::addRow("a folder of that name")
+        << QByteArray() << 2 << 0
+        << QStringLiteral("Soubor „%1“ se zadanými zatáčkami nelze přečíst.\n\n"
+                          "Hra proto zadává náhodné zatáčky.");
 }
 
 void TestZadaneStart::start()

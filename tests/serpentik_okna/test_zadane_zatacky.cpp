@@ -148,19 +148,29 @@ void TestZadaneZatacky::spatnyRadekNicNeprovede_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("radek"); // the line selected for correcting
     QTest::addColumn<QString>("zprava");
-    QTest::addRow("radius 19 on line 3")
-        << "" << "# Okruh\n120 15 0,3\n19 15 0,3\n200 5 0,2" << "19 15 0,3"
-        << "Řádek 3: poloměr musí být celé číslo od 20 do 419 m.";
+    QTest::addRow("radius 19 on line 3") << ""
+                                         << "# Okruh\n120 15 0,3\n19 15 0,3\n200 5 0,2"
+                                         << "19 15 0,3"
+                                         << "Řádek 3: poloměr musí být celé číslo od 20 do 419 m.";
     QTest::addRow("angle 46, curves given before")
-        << "100 0 0,4" << "100 46 0,3" << "100 46 0,3" << "Řádek 1: úhel klopení musí být celé číslo od -10 do 45°.";
-    QTest::addRow("three decimals") << "" << "100 10 0,305" << "100 10 0,305"
+        << "100 0 0,4"
+        << "100 46 0,3"
+        << "100 46 0,3"
+        << "Řádek 1: úhel klopení musí být celé číslo od -10 do 45°.";
+    QTest::addRow("three decimals") << ""
+                                    << "100 10 0,305"
+                                    << "100 10 0,305"
                                     << "Řádek 1: součinitel tření se zadává v setinách, nejvýše na dvě "
                                        "desetinná místa (například 0,35).";
     QTest::addRow("outward tilt, f not above tan 10 deg")
-        << "300 20 0,5" << "\n300 -10 0,17" << "300 -10 0,17"
+        << "300 20 0,5"
+        << "\n300 -10 0,17"
+        << "300 -10 0,17"
         << "Řádek 2: u silnice skloněné ven musí být součinitel tření větší než tg 10° ≐ 0,1763, tedy "
            "aspoň 0,18.";
-    QTest::addRow("empty text") << "150 0 0,3" << "" << ""
+    QTest::addRow("empty text") << "150 0 0,3"
+                                << ""
+                                << ""
                                 << "Zadejte aspoň jednu zatáčku: na každý řádek poloměr, úhel klopení a "
                                    "součinitel tření (například 120 15 0,3).";
 }
@@ -216,10 +226,12 @@ void TestZadaneZatacky::zavodJedeZadaneZatacky()
     // One curve per band kind: rain, outward tilt at its edge, snow with a
     // lower limit, sun on good tyres; pictures from the game's table of bands.
     const QList<Krivka> krivky = {
-        { 120, 15, QStringLiteral("0.3"), QStringLiteral("slunce.bmp"), QStringLiteral("sjetenaasfaltu.bmp") },
+        { 120, 15, QStringLiteral("0.3"), QStringLiteral("slunce.bmp"),
+            QStringLiteral("sjetenaasfaltu.bmp") },
         { 60, -10, QStringLiteral("0.18"), QStringLiteral("dest.bmp"), QStringLiteral("sjetenaasfaltu.bmp") },
         { 250, 30, QStringLiteral("0.12"), QStringLiteral("snih.bmp"), QStringLiteral("sjetenaasfaltu.bmp") },
-        { 400, 0, QStringLiteral("0.55"), QStringLiteral("slunce.bmp"), QStringLiteral("kvalitninagume.bmp") },
+        { 400, 0, QStringLiteral("0.55"), QStringLiteral("slunce.bmp"),
+            QStringLiteral("kvalitninagume.bmp") },
     };
     nastavHrace({ QStringLiteral("Anna"), QStringLiteral("Bára") });
     // The number-of-curves setting says 5; the four lines decide.
@@ -240,7 +252,8 @@ void TestZadaneZatacky::zavodJedeZadaneZatacky()
         const int v = int(std::floor((m.vmin + m.vmax) / 2.0));
         QVERIFY(v > m.vmin && v < m.vmax);
         scenar.potom(Form5, [=](platforma::Formular& okno) {
-            QCOMPARE(Form1->cisloZ->text(), posledni ? QStringLiteral("%1-POSLEDNÍ").arg(n) : QString::number(n));
+            QCOMPARE(
+                Form1->cisloZ->text(), posledni ? QStringLiteral("%1-POSLEDNÍ").arg(n) : QString::number(n));
             QCOMPARE(Form1->polomer->text(), QString::number(krivka.r));
             QCOMPARE(Form1->uhelS->text(), QString::number(krivka.stupne));
             QCOMPARE(Form1->soucinitel->text(), sOddelovacem(krivka.f));
@@ -269,8 +282,10 @@ void TestZadaneZatacky::zavodJedeZadaneZatacky()
     // "Výpočet" worked with the teacher's curves.
     QCOMPARE(vypocty.size(), krivky.size());
     for (int i = 0; i < krivky.size(); ++i) {
-        const QString zadano = QStringLiteral("r = %1 m, f = %2").arg(krivky[i].r).arg(sOddelovacem(krivky[i].f));
-        QVERIFY2(vypocty[i].contains(zadano), qPrintable(zadano + QStringLiteral(" in ") + vypocty[i].left(200)));
+        const QString zadano
+            = QStringLiteral("r = %1 m, f = %2").arg(krivky[i].r).arg(sOddelovacem(krivky[i].f));
+        QVERIFY2(
+            vypocty[i].contains(zadano), qPrintable(zadano + QStringLiteral(" in ") + vypocty[i].left(200)));
     }
 }
 
@@ -280,7 +295,8 @@ void TestZadaneZatacky::soubor()
     zadejPresOkno(text);
     QCOMPARE(m_hra.chyby, QStringList());
     // UTF-8, the lines as typed, ended by a line end.
-    QCOMPARE(obsahSouboru(souborZatacek()), QByteArray("# Zat\xC3\xA1\xC4\x8Dky pro 3.B\n150 20 0,4\n90 -8 0.2\n"));
+    QCOMPARE(obsahSouboru(souborZatacek()),
+        QByteArray("# Zat\xC3\xA1\xC4\x8Dky pro 3.B\n150 20 0,4\n90 -8 0.2\n"));
     QCOMPARE(Form1->windowTitle(), titulekSeZadanymi);
 
     // Opened again, the window shows the curves in force; "Vymazat" removes them.
