@@ -5,10 +5,12 @@
 #include "Unit11.h"
 #include "Unit12.h"
 #include "Unit13.h"
+#include "Unit15.h"
 #include "Unit2.h"
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
+#include "chyba.h"
 #include "cisla.h"
 #include "ikonahry.h"
 #include "obrazek.h"
@@ -29,6 +31,10 @@ TForm1* Form1 = nullptr;
 namespace {
 
 const QString souborSineSlavy = QStringLiteral("hs.txt");
+// Beside the hall of fame, in the working folder.
+const QString souborZadanychZatacek = QStringLiteral("zatacky.txt");
+const QString titulek = QStringLiteral("Serpentik");
+const QString titulekSeZadanymi = QStringLiteral("Serpentik – zadané zatáčky");
 const QColor nebeskaModr(166, 202, 240);
 const QColor zluta(255, 255, 0);
 const QColor cervena(255, 0, 0);
@@ -64,8 +70,9 @@ private:
 } // namespace
 
 TForm1::TForm1()
-    : Formular(QStringLiteral("Serpentik"), platforma::Okraj::PevnyJednoduchy)
+    : Formular(titulek, platforma::Okraj::PevnyJednoduchy)
     , zavod(souborSineSlavy)
+    , zadaneZatacky(zavod, souborZadanychZatacek)
 {
     nastavBarvu(nebeskaModr);
     nastavIkonuHry(*this);
@@ -118,6 +125,8 @@ void TForm1::vytvorMenu()
     EditaceHr1 = platforma::pridejPolozku(Nastaven1, QStringLiteral("Hráči"), this, &TForm1::EditaceHr1Click);
     Poetzatek1 = platforma::pridejPolozku(
         Nastaven1, QStringLiteral("Počet zatáček"), this, &TForm1::Poetzatek1Click);
+    Zadanzatky1 = platforma::pridejPolozku(
+        Nastaven1, QStringLiteral("Zadané zatáčky"), this, &TForm1::Zadanzatky1Click);
 
     Nejlepvsledky1 = platforma::pridejPrikaz(
         lista, QStringLiteral("Nejlepší výsledky"), this, &TForm1::Nejlepvsledky1Click);
@@ -131,6 +140,14 @@ void TForm1::vytvorMenu()
 void TForm1::EditaceHr1Click(QObject*) { Form2->ShowModal(); }
 
 void TForm1::Poetzatek1Click(QObject*) { Form4->ShowModal(); }
+
+void TForm1::Zadanzatky1Click(QObject*)
+{
+    Form15->ShowModal();
+    ukazZadaniVTitulku();
+}
+
+void TForm1::ukazZadaniVTitulku() { setWindowTitle(zavod.maZadaneZatacky() ? titulekSeZadanymi : titulek); }
 
 void TForm1::Uhel(double beta)
 {
@@ -168,7 +185,8 @@ void TForm1::jedenZavod()
     zavod.zacniZavod();
     Form6->vyprazdniPredZavodem();
 
-    const int zatacek = zavod.pocetZatacek;
+    // Given curves decide the count while they are set.
+    const int zatacek = zavod.zatacekVZavodu();
     for (int n = 1; n <= zatacek; ++n) {
         if (!zavod.pokracuje())
             return;
@@ -182,9 +200,11 @@ void TForm1::jedenZavod()
 
 serpentik::Zatacka TForm1::zobrazZatacku(int n)
 {
-    cisloZ->nastavText(serpentik::popisekCislaZatacky(n, Form4->pocetZatacekVPoli()));
-    // Reseeds from the clock, then draws r, the angle and f in that order.
-    const serpentik::Zatacka& zatacka = zavod.vylosujZatacku();
+    const int posledni = zavod.maZadaneZatacky() ? zavod.zatacekVZavodu() : Form4->pocetZatacekVPoli();
+    cisloZ->nastavText(serpentik::popisekCislaZatacky(n, posledni));
+    // A given curve, or: reseeds from the clock, then draws r, the angle and
+    // f in that order.
+    const serpentik::Zatacka& zatacka = zavod.zatackaZavodu(n);
     Uhel(zavod.uhelKlopeni);
     uhelS->nastavText(platforma::celeCislo(zatacka.stupne));
     polomer->nastavText(platforma::celeCislo(zatacka.r));
@@ -221,7 +241,15 @@ void TForm1::nactiObrazky(int k)
 
 void TForm1::zadejRychlosti() { Form5->zeptejSeHracu(); }
 
-void TForm1::FormCreate(QObject*) { zavod.nactiNaStartu(); }
+void TForm1::FormCreate(QObject*)
+{
+    zavod.nactiNaStartu();
+    const QString zprava = zadaneZatacky.nactiNaStartu();
+    ukazZadaniVTitulku();
+    // Said once, over the main window when it is up.
+    if (!zprava.isEmpty())
+        poPrvnimZobrazeni([zprava] { platforma::zobrazChybu(zprava); });
+}
 
 void TForm1::FormClose() { zavod.ulozSinSlavy(); }
 

@@ -5,6 +5,7 @@
 // showing each curve and handing the rest to the speed dialog and the board.
 
 #include "formular.h"
+#include "zadanezatacky.h"
 #include "zavod.h"
 
 class QAction;
@@ -44,6 +45,7 @@ public:
     QMenu* Nastaven1 = nullptr;
     QAction* EditaceHr1 = nullptr;
     QAction* Poetzatek1 = nullptr;
+    QAction* Zadanzatky1 = nullptr;
     QAction* Nejlepvsledky1 = nullptr;
     QMenu* Ohe1 = nullptr;
     QAction* Npovda1 = nullptr;
@@ -53,9 +55,14 @@ public:
     // The race: counts, speeds, results, averages, the current curve and the
     // hall of fame. The dialogs and the board are given it when created.
     serpentik::Zavod zavod;
+    // The curves of the teacher's choosing and their file "zatacky.txt",
+    // read at the start; handed to their window.
+    serpentik::ZadaneZatacky zadaneZatacky;
 
     void EditaceHr1Click(QObject* Sender);
     void Poetzatek1Click(QObject* Sender);
+    // Opens "Zadané zatáčky"; the caption then says whether curves are given.
+    void Zadanzatky1Click(QObject* Sender);
     // Draws the bank sketch for an angle in radians on `sklon`.
     void Uhel(double beta);
     // One race; a new race asked for at its end (pozadejNovyZavod) follows
@@ -87,6 +94,7 @@ private:
     void nakresliKruh(int r);
     void nactiObrazky(int k);
     void zadejRychlosti();
+    void ukazZadaniVTitulku();
 
     bool m_zavodBezi = false;
 };

@@ -47,6 +47,17 @@ const Zatacka& Zavod::vylosujZatacku()
     return zatacka;
 }
 
+const Zatacka& Zavod::zatackaZavodu(int n)
+{
+    if (n < 1 || n > m_zadaneZatacky.size())
+        return vylosujZatacku();
+    zatacka = m_zadaneZatacky.at(n - 1);
+    uhelKlopeni = zatacka.uhelKlopeni;
+    return zatacka;
+}
+
+int Zavod::zatacekVZavodu() const { return maZadaneZatacky() ? int(m_zadaneZatacky.size()) : pocetZatacek; }
+
 bool Zavod::zadejRychlost(double rychlost)
 {
     rychlosti[aktualniHrac] = rychlost;
@@ -81,7 +92,7 @@ Thlasky Zavod::vysledkyTabule()
 
 bool Zavod::jeKonecnyStav(int n)
 {
-    if (!serpentik::jeKonecnyStav(n, pocetZatacek, pocetHracu))
+    if (!serpentik::jeKonecnyStav(n, zatacekVZavodu(), pocetHracu))
         return false;
     konecHry = true;
     return true;

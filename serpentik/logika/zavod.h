@@ -7,8 +7,8 @@
 //
 // A race, as the windows drive it:
 //   zacniZavod()                          at Start
-//   per curve n = 1..pocetZatacek, while pokracuje():
-//     vylosujZatacku()                    the curve shown
+//   per curve n = 1..zatacekVZavodu(), while pokracuje():
+//     zatackaZavodu(n)                    the curve shown
 //     zacniPtaniNaRychlosti(), then zadejRychlost(v) until it returns false
 //     obodujZatacku(n, meze)              results, averages, standings
 //     vysledkyTabule()                    the crash messages drawn
@@ -25,7 +25,10 @@
 #include "typy.h"
 #include "zatacka.h"
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace serpentik {
 
@@ -70,6 +73,20 @@ public:
     bool pokracuje() const { return pocetHracu > 0 && !konecHry; }
     // Draws the next curve (reseeding from the clock) and makes it current.
     const Zatacka& vylosujZatacku();
+    // Curve n (from 1) of a race made current: the given curve n while
+    // curves are given, else a drawn one (vylosujZatacku), so that nothing
+    // is drawn for a given curve.
+    const Zatacka& zatackaZavodu(int n);
+
+    // Curves of the teacher's choosing: while the list is not empty, every
+    // race drives exactly these, in order, and has as many curves, whatever
+    // pocetZatacek says (it keeps its value and counts again once the list
+    // is emptied). At most 30, each a curve the game could have drawn.
+    void nastavZadaneZatacky(QList<Zatacka> zatacky) { m_zadaneZatacky = std::move(zatacky); }
+    const QList<Zatacka>& zadaneZatacky() const { return m_zadaneZatacky; }
+    bool maZadaneZatacky() const { return !m_zadaneZatacky.isEmpty(); }
+    // The number of curves of a race now.
+    int zatacekVZavodu() const;
 
     // The speed dialog asks the players from position 1 on.
     void zacniPtaniNaRychlosti() { aktualniHrac = 1; }
@@ -145,6 +162,7 @@ private:
     HraciVNastaveni* m_hraci = nullptr;
     SpolecnaSinSlavy m_sinSlavy;
     bool m_novyZavod = false;
+    QList<Zatacka> m_zadaneZatacky;
 };
 
 } // namespace serpentik

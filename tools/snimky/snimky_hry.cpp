@@ -4,7 +4,9 @@
 // writes serpentik-zatacka.png (the main window in a curve, with the speed
 // dialog), serpentik-tabule.png (a results board with a crash) and
 // serpentik-top10.png (the hall of fame after the race) and
-// serpentik-vypocet.png (the worked solution of the board's curve).
+// serpentik-vypocet.png (the worked solution of the board's curve) and
+// serpentik-zadane.png (the given curves' window with a few lines typed,
+// cancelled, after the race).
 //
 // Four players drive a three-curve race in a temporary working directory
 // holding the shipped pictures and hall of fame. The curves are fixed through
@@ -14,6 +16,7 @@
 #include "Unit1.h"
 #include "Unit10.h"
 #include "Unit14.h"
+#include "Unit15.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit5.h"
@@ -34,6 +37,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -244,10 +248,35 @@ int main(int argc, char* argv[])
         chyby = natacec.chyby;
         ulozene = natacec.ulozene;
     }
+    // The given curves' window as a teacher fills it; cancelled, so that
+    // nothing is applied or written.
+    platforma::Formular::nastavModalniZasah([&](platforma::Formular& okno) {
+        if (&okno == Form15) {
+            Form15->Memo1->setPlainText(QStringLiteral("# Hodina 3.B: od vlásenky k dálnici\n"
+                                                       "30 45 0,64\n"
+                                                       "120 15 0,3\n"
+                                                       "60 -10 0,18\n"
+                                                       "250 30 0,12\n"
+                                                       "400 0 0,55\n"));
+            Form15->Memo1->moveCursor(QTextCursor::End);
+            const QString nazev = QStringLiteral("serpentik-zadane.png");
+            if (snimky::uloz(snimky::sRamem(*Form15), vystup, nazev))
+                ulozene << nazev;
+            else
+                chyby << QStringLiteral("cannot save %1").arg(nazev);
+            Form15->Zrusit->click();
+        } else {
+            chyby << QStringLiteral("unexpected window \"%1\"").arg(okno.windowTitle());
+            okno.Close();
+        }
+    });
+    Form1->Zadanzatky1->trigger();
+    platforma::Formular::nastavModalniZasah({});
+
     for (const QString& zprava : std::as_const(hlaseni))
         chyby << QStringLiteral("error box: ") + zprava;
-    if (ulozene.size() != 4)
-        chyby << QStringLiteral("saved %1 of 4 pictures").arg(ulozene.size());
+    if (ulozene.size() != 5)
+        chyby << QStringLiteral("saved %1 of 5 pictures").arg(ulozene.size());
     for (const QString& chyba : std::as_const(chyby))
         std::fprintf(stderr, "snimky_hry: %s\n", qPrintable(chyba));
     return chyby.isEmpty() ? 0 : 1;

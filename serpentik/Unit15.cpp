@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+#include "Unit15.h"
+
+#include "chyba.h"
+#include "ikonahry.h"
+#include "ovladace.h"
+#include "pisma.h"
+#include "zadanezatacky.h"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QShowEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+
+TForm15* Form15 = nullptr;
+
+namespace {
+
+platforma::Popisek* radekNapovedy(QWidget* rodic, const QString& text, int nahore)
+{
+    auto* popisek = new platforma::Popisek(rodic, text, 16, nahore);
+    popisek->nastavPismo(platforma::pismo(QStringLiteral("MS Sans Serif"), 11));
+    return popisek;
+}
+
+} // namespace
+
+TForm15::TForm15(serpentik::ZadaneZatacky& zadane)
+    : Formular(QStringLiteral("Zadané zatáčky"), platforma::Okraj::JenZaviraci)
+    , m_zadane(zadane)
+{
+    nastavIkonuHry(*this);
+    nastavRam(192, 60, 440, 470);
+    QWidget* k = klient();
+    Label1 = radekNapovedy(k, QStringLiteral("Na každý řádek jednu zatáčku: r ß f, oddělené mezerou."), 12);
+    Label2 = radekNapovedy(k, QStringLiteral("r: poloměr v celých metrech od 20 do 419"), 32);
+    Label3 = radekNapovedy(k,
+        QStringLiteral("ß: úhel klopení v celých stupních od -10 do 45 (záporný: silnice skloněná ven)"), 48);
+    Label4 = radekNapovedy(k,
+        QStringLiteral("f: součinitel tření od 0,05 do 0,64 v setinách; u záporného ß větší než tg |ß|"), 64);
+    Label5 = radekNapovedy(
+        k, QStringLiteral("Nejvýše 30 zatáček. Prázdné řádky a řádky začínající # se přeskočí."), 84);
+
+    Memo1 = new QPlainTextEdit(k);
+    Memo1->setGeometry(16, 108, 402, 280);
+    Memo1->setFont(platforma::pismo(QStringLiteral("MS Sans Serif"), 16));
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setPlaceholderText(QStringLiteral("120 15 0,3"));
+
+    OK = new platforma::Tlacitko(k, QStringLiteral("OK"), 92, 404, 75, 25);
+    Zrusit = new platforma::Tlacitko(k, QStringLiteral("Zrušit"), 180, 404, 75, 25);
+    Vymazat = new platforma::Tlacitko(k, QStringLiteral("Vymazat"), 268, 404, 75, 25);
+    platforma::napoj(OK, this, &TForm15::OKClick);
+    platforma::napoj(Zrusit, this, &TForm15::ZrusitClick);
+    platforma::napoj(Vymazat, this, &TForm15::VymazatClick);
+    // The text first: the window opens ready for typing.
+    nastavPoradi({ Memo1, OK, Zrusit, Vymazat });
+}
+
+void TForm15::OKClick(QObject*)
+{
+    const serpentik::ZadaneZatacky::Potvrzeni potvrzeni = m_zadane.potvrd(Memo1->toPlainText());
+    if (!potvrzeni.prijato) {
+        platforma::zobrazChybu(potvrzeni.zprava);
+        oznacRadek(potvrzeni.radek);
+        return;
+    }
+    // The curves apply; the message says only that the file kept nothing.
+    if (!potvrzeni.zprava.isEmpty())
+        platforma::zobrazChybu(potvrzeni.zprava);
+    Close();
+}
+
+void TForm15::ZrusitClick(QObject*) { Close(); }
+
+void TForm15::VymazatClick(QObject*)
+{
+    const QString zprava = m_zadane.vymaz();
+    Memo1->clear();
+    if (!zprava.isEmpty())
+        platforma::zobrazChybu(zprava);
+    Close();
+}
+
+void TForm15::showEvent(QShowEvent* udalost)
+{
+    Formular::showEvent(udalost);
+    // A window brought back to the front keeps what is being typed.
+    if (udalost->spontaneous())
+        return;
+    Memo1->setPlainText(m_zadane.text());
+    Memo1->moveCursor(QTextCursor::Start);
+}
+
+void TForm15::keyPressEvent(QKeyEvent* udalost)
+{
+    if (udalost->key() == Qt::Key_Escape && udalost->modifiers() == Qt::NoModifier) {
+        Close();
+        return;
+    }
+    Formular::keyPressEvent(udalost);
+}
+
+void TForm15::oznacRadek(int radek)
+{
+    const QTextBlock blok = Memo1->document()->findBlockByNumber(radek - 1);
+    if (!blok.isValid())
+        return;
+    QTextCursor kurzor(blok);
+    kurzor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    Memo1->setTextCursor(kurzor);
+    Memo1->setFocus();
+}
