@@ -7,6 +7,7 @@
 #include "Unit12.h"
 #include "Unit13.h"
 #include "Unit14.h"
+#include "Unit16.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -36,4 +37,5 @@ void vytvorOknaHry()
     Aplikace::vytvorFormular(Form12);
     Aplikace::vytvorFormular(Form13);
     Aplikace::vytvorFormular(Form14);
+    Aplikace::vytvorFormular(Form16, std::as_const(zavod.zaznam));
 }
