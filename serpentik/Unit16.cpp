@@ -51,7 +51,9 @@ TForm16::TForm16(const serpentik::ZaznamZavodu& zaznam)
     Tabulka->horizontalHeader()->setFont(pismoOkna());
     Tabulka->verticalHeader()->setFont(pismoOkna());
     Tabulka->verticalHeader()->hide();
-    Tabulka->horizontalHeader()->setStretchLastSection(true);
+    // Every column as wide as its longest cell, the crash messages whole; the
+    // table scrolls sideways where they do not fit.
+    Tabulka->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     Tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabulka->setSelectionMode(QAbstractItemView::NoSelection);
     Tabulka->setWordWrap(false);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Screenshots of the game for the README, from its real windows:
-//   snimky_hry <output folder>
+//   snimky_hry <output folder> [--prubeh]
 // writes serpentik-zatacka.png (the main window in a curve, with the speed
 // dialog), serpentik-tabule.png (a results board with a crash) and
 // serpentik-top10.png (the hall of fame after the race) and
-// serpentik-vypocet.png (the worked solution of the board's curve).
+// serpentik-vypocet.png (the worked solution of the board's curve); with
+// --prubeh also serpentik-prubeh.png, the race log opened from the final
+// board. Without it the set is the four the install tests know.
 //
 // Four players drive a three-curve race in a temporary working directory
 // holding the shipped pictures and hall of fame. The curves are fixed through
@@ -14,6 +16,7 @@
 #include "Unit1.h"
 #include "Unit10.h"
 #include "Unit14.h"
+#include "Unit16.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit5.h"
@@ -74,8 +77,9 @@ constexpr std::size_t ukazovanaZatacka = 1;
 
 class Natacec {
 public:
-    explicit Natacec(QString vystup)
+    Natacec(QString vystup, bool sPrubehem)
         : m_vystup(std::move(vystup))
+        , m_sPrubehem(sPrubehem)
     {
         for (const Krivka& krivka : zavod) {
             m_tahy[400].push_back(krivka.r - 20);
@@ -126,10 +130,15 @@ private:
                 uloz(snimky::sRamem(*Form6), QStringLiteral("serpentik-tabule.png"));
                 Form6->Button2->click(); // the worked solution, answered below
             }
+            if (m_sPrubehem && m_zatacka == zavod.size())
+                Form6->Button3->click(); // the race log, answered below
             Form6->Button1->click();
         } else if (&okno == Form14) {
             uloz(snimky::sRamem(*Form14), QStringLiteral("serpentik-vypocet.png"));
             Form14->Button1->click();
+        } else if (&okno == Form16) {
+            uloz(snimky::sRamem(*Form16), QStringLiteral("serpentik-prubeh.png"));
+            Form16->Button3->click();
         } else if (&okno == Form10) {
             uloz(snimky::sRamem(*Form10), QStringLiteral("serpentik-top10.png"));
             Form10->Button1->click();
@@ -190,6 +199,7 @@ private:
     }
 
     QString m_vystup;
+    bool m_sPrubehem = false;
     QHash<int, std::deque<int>> m_tahy;
     std::size_t m_zatacka = 0;
 };
@@ -215,8 +225,9 @@ int main(int argc, char* argv[])
 {
     snimky::pripravProstredi();
     QApplication aplikace(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: snimky_hry <output folder>\n");
+    const bool sPrubehem = argc == 3 && QByteArray(argv[2]) == "--prubeh";
+    if (argc != 2 && !sPrubehem) {
+        std::fprintf(stderr, "usage: snimky_hry <output folder> [--prubeh]\n");
         return 2;
     }
     const QString vystup = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -238,7 +249,7 @@ int main(int argc, char* argv[])
     QStringList chyby;
     QStringList ulozene;
     {
-        Natacec natacec(vystup);
+        Natacec natacec(vystup, sPrubehem);
         Form1->EditaceHr1->trigger();
         Form1->Nov1->trigger();
         chyby = natacec.chyby;
@@ -246,8 +257,9 @@ int main(int argc, char* argv[])
     }
     for (const QString& zprava : std::as_const(hlaseni))
         chyby << QStringLiteral("error box: ") + zprava;
-    if (ulozene.size() != 4)
-        chyby << QStringLiteral("saved %1 of 4 pictures").arg(ulozene.size());
+    const qsizetype obrazku = sPrubehem ? 5 : 4;
+    if (ulozene.size() != obrazku)
+        chyby << QStringLiteral("saved %1 of %2 pictures").arg(ulozene.size()).arg(obrazku);
     for (const QString& chyba : std::as_const(chyby))
         std::fprintf(stderr, "snimky_hry: %s\n", qPrintable(chyba));
     return chyby.isEmpty() ? 0 : 1;
