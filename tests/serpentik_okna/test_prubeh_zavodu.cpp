@@ -111,7 +111,9 @@ private slots:
     void cleanup() { platforma::nastavVolbuSouboru({}); }
     void tlacitkoNaTabuli();
     void celyZavod();
-    void ulozeniSelze();
+    void ulozeni_data();
+    void ulozeni();
+    void escZavre();
 
 private:
     // The race below, with `vTabuli` run in the log window opened from the
@@ -164,7 +166,8 @@ void TestPrubehZavodu::odjedZavod(int zatacka, const std::function<void()>& vTab
             scenar.potom(Form16, [&](platforma::Formular&) {
                 QVERIFY(Form6->jeModalni());
                 vTabuli();
-                Form16->Button3->click();
+                if (!Form16->konciModalni())
+                    Form16->Button3->click();
             });
         }
     };
@@ -250,29 +253,72 @@ void TestPrubehZavodu::celyZavod()
     QCOMPARE(radkyOkna(), ocekavane);
 }
 
-void TestPrubehZavodu::ulozeniSelze()
+void TestPrubehZavodu::ulozeni_data()
 {
-    const QString nelze = m_hra.cesta(QStringLiteral("neni/slozka/vystup.csv"));
-    const QString zruseno = m_hra.cesta(QStringLiteral("zruseno.csv"));
+    QTest::addColumn<QString>("cil"); // relative to the working directory; empty: cancelled
+    QTest::addColumn<bool>("zapsano");
+    QTest::addRow("missing folder") << "neni/slozka/vystup.csv" << false;
+    QTest::addRow("a folder under the name") << "slozka.csv" << false;
+    QTest::addRow("cancelled") << "" << false;
+    QTest::addRow("a longer old file replaced") << "stary.csv" << true;
+}
+
+void TestPrubehZavodu::ulozeni()
+{
+    QFETCH(QString, cil);
+    QFETCH(bool, zapsano);
+    QVERIFY(QDir(m_hra.adresar.path()).mkpath(QStringLiteral("slozka.csv")));
+    const QByteArray stary(20000, 'x');
+    zapisSoubor(m_hra.cesta(QStringLiteral("stary.csv")), stary);
+    const QString cesta = cil.isEmpty() ? QString() : m_hra.cesta(cil);
     bool ptal = false;
-    odjedZavod(2, [&] {
-        platforma::nastavVolbuSouboru([&](const QString&) { return nelze; });
-        Form16->Button2->click();
-        // Cancelled: nothing written, nothing reported.
+    QByteArray ocekavany;
+    odjedZavod(1, [&] {
         platforma::nastavVolbuSouboru([&](const QString&) {
             ptal = true;
-            return QString();
+            return cesta;
         });
         Form16->Button2->click();
+        // The same log saved where it can be, to compare with.
+        platforma::nastavVolbuSouboru(
+            [&](const QString&) { return m_hra.cesta(QStringLiteral("vzor.csv")); });
+        Form16->Button2->click();
+        ocekavany = obsahSouboru(m_hra.cesta(QStringLiteral("vzor.csv")));
     });
     QVERIFY(ptal);
-    QVERIFY(!QFile::exists(nelze));
-    QVERIFY(!QFile::exists(zruseno));
-    QCOMPARE(m_hra.chyby.size(), 1);
-    QVERIFY2(m_hra.chyby.first().contains(QStringLiteral("se nepodařilo uložit")),
-        qPrintable(m_hra.chyby.first()));
+    QVERIFY(ocekavany.startsWith("\xEF\xBB\xBF" + zahlavi.join(u';').toUtf8() + "\r\n"));
+    if (zapsano) {
+        QVERIFY(m_hra.chyby.isEmpty());
+        QCOMPARE(obsahSouboru(cesta), ocekavany);
+    } else if (cil.isEmpty()) {
+        QVERIFY(m_hra.chyby.isEmpty());
+    } else {
+        QCOMPARE(m_hra.chyby.size(), 1);
+        QVERIFY2(m_hra.chyby.first().startsWith(QStringLiteral("Soubor „")), qPrintable(m_hra.chyby.first()));
+        QVERIFY2(m_hra.chyby.first().contains(QStringLiteral("se nepodařilo uložit")),
+            qPrintable(m_hra.chyby.first()));
+        QVERIFY(QFileInfo(m_hra.cesta(QStringLiteral("slozka.csv"))).isDir());
+        QVERIFY(!QFile::exists(m_hra.cesta(QStringLiteral("neni"))));
+    }
+    // An old file elsewhere is never touched.
+    if (cil != QStringLiteral("stary.csv"))
+        QCOMPARE(obsahSouboru(m_hra.cesta(QStringLiteral("stary.csv"))), stary);
     // The race went on to its end.
     QVERIFY(Form1->zavod.konecHry);
+    QVERIFY(!Form1->zavodBezi());
+}
+
+void TestPrubehZavodu::escZavre()
+{
+    bool otevreno = false;
+    odjedZavod(2, [&] {
+        otevreno = Form16->isVisible();
+        QTest::keyClick(Form16->Tabulka, Qt::Key_Escape);
+        QVERIFY(Form16->konciModalni());
+    });
+    QVERIFY(otevreno);
+    QVERIFY(!Form16->isVisible());
+    QVERIFY(m_hra.chyby.isEmpty());
 }
 
 QTEST_MAIN(TestPrubehZavodu)
