@@ -3,9 +3,12 @@
 
 #include "graf.h"
 #include "obrazovka.h"
+#include "ovladace.h"
 #include "pisma.h"
 #include "prubeh.h"
 #include "rozmisteni.h"
+#include "tabulkacsv.h"
+#include "ukladani.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -56,11 +59,29 @@ TForm3::TForm3()
     GrafRychlosti = new Graf(
         k, QStringLiteral("v(t)"), QStringLiteral("t (s)"), QStringLiteral("v (m/s)"), QColor(192, 0, 0));
 
+    Button1 = new platforma::Tlacitko(k, QStringLiteral("Kopírovat"), 0, 0, 121, 33);
+    Button2 = new platforma::Tlacitko(k, QStringLiteral("Uložit…"), 0, 0, 121, 33);
+    for (platforma::Tlacitko* tlacitko : { Button1, Button2 }) {
+        tlacitko->setFont(pismoOkna());
+        tlacitko->setFixedSize(121, 33);
+    }
+    platforma::napoj(Button1, this, &TForm3::Button1Click);
+    platforma::napoj(Button2, this, &TForm3::Button2Click);
+    // The buttons go with the table: below it beside the plots, and to its
+    // right when it stands above them, where its height is short.
+    m_tlacitka = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_tlacitka->addWidget(Button1);
+    m_tlacitka->addWidget(Button2);
+    m_tlacitka->addStretch(1);
+    m_sloupecTabulky = new QBoxLayout(QBoxLayout::TopToBottom);
+    m_sloupecTabulky->addWidget(Tabulka, 1);
+    m_sloupecTabulky->addLayout(m_tlacitka);
+
     auto* grafy = new QVBoxLayout;
     grafy->addWidget(GrafDrahy);
     grafy->addWidget(GrafRychlosti);
     m_radek = new QBoxLayout(QBoxLayout::LeftToRight);
-    m_radek->addWidget(Tabulka);
+    m_radek->addLayout(m_sloupecTabulky);
     m_radek->addLayout(grafy, 1);
     auto* rozvrzeni = new QVBoxLayout(k);
     rozvrzeni->setContentsMargins(8, 8, 8, 8);
@@ -148,6 +169,8 @@ void TForm3::rozvrhni()
         return;
     m_rozvrzeno = true;
     m_tabulkaNad = nad;
+    m_sloupecTabulky->setDirection(nad ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_tlacitka->setDirection(nad ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     if (nad) {
         m_radek->setDirection(QBoxLayout::TopToBottom);
         Tabulka->setMinimumWidth(0);
@@ -194,6 +217,20 @@ void TForm3::obnov()
         GrafDrahy->nastavPresne({}, {});
         GrafRychlosti->nastavPresne({}, {});
     }
+}
+
+void TForm3::Button1Click()
+{
+    if (m_prubeh)
+        platforma::zkopirujDoSchranky(platforma::textProSchranku(
+            klouzadlo::tabulkaPrubehu(*m_prubeh), platforma::desetinnyOddelovac()));
+}
+
+void TForm3::Button2Click()
+{
+    if (m_prubeh)
+        platforma::ulozDoSouboru(this, QStringLiteral("graf-pohybu.csv"),
+            platforma::textCsv(klouzadlo::tabulkaPrubehu(*m_prubeh), platforma::desetinnyOddelovac()));
 }
 
 void TForm3::pridejRadky()

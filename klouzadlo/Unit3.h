@@ -25,6 +25,10 @@ class QBoxLayout;
 class QLabel;
 class QTableWidget;
 
+namespace platforma {
+class Tlacitko;
+}
+
 namespace klouzadlo {
 class PrubehPohybu;
 struct HlavniOkno;
@@ -39,6 +43,10 @@ public:
     QLabel* Label1 = nullptr; // what the block does, one line
     QLabel* Label2 = nullptr; // why the steps run ahead, or why there are none
     QTableWidget* Tabulka = nullptr; // columns "t (s)", "s (m)", "½at² (m)", "v (m/s)"
+    // Below the table: the table for a spreadsheet, on the clipboard
+    // ("Kopírovat") or in a CSV file ("Uložit…").
+    platforma::Tlacitko* Button1 = nullptr;
+    platforma::Tlacitko* Button2 = nullptr;
     Graf* GrafDrahy = nullptr; // s(t)
     Graf* GrafRychlosti = nullptr; // v(t)
 
@@ -53,6 +61,9 @@ public:
     void zobrazVedle();
     // Rereads the course of the slide.
     void obnov();
+    void Button1Click();
+    void Button2Click();
+
     // Whether the table stands above the plots rather than beside them.
     bool tabulkaNad() const { return m_tabulkaNad; }
 
@@ -71,6 +82,8 @@ private:
     const QWidget* m_kresba = nullptr;
     QMetaObject::Connection m_zmeny;
     QBoxLayout* m_radek = nullptr; // the table and the plots
+    QBoxLayout* m_sloupecTabulky = nullptr; // the table and its buttons
+    QBoxLayout* m_tlacitka = nullptr;
     bool m_tabulkaNad = false;
     bool m_rozvrzeno = false;
     // Where the neighbour stood before it made room, and where it went.

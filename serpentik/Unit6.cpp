@@ -3,6 +3,7 @@
 
 #include "Unit10.h"
 #include "Unit14.h"
+#include "Unit16.h"
 #include "Unit7.h"
 #include "ovladace.h"
 #include "paleta.h"
@@ -117,7 +118,11 @@ TForm6::TForm6(serpentik::Zavod& zavod)
     // the tab order, so Enter still accepts the board.
     Button2 = new platforma::Tlacitko(k, QStringLiteral("Výpočet"), 441, 576, 65, 41);
     platforma::napoj(Button2, this, &TForm6::Button2Click);
-    nastavPoradi({ Button1, Button2 });
+    // The same height and font, 16 px to the right of "Výpočet", wide
+    // enough for its caption.
+    Button3 = new platforma::Tlacitko(k, QStringLiteral("Průběh závodu"), 522, 576, 121, 41);
+    platforma::napoj(Button3, this, &TForm6::Button3Click);
+    nastavPoradi({ Button1, Button2, Button3 });
 }
 
 Popisek* TForm6::popisekRadku(int skupina, int pozice)
@@ -196,6 +201,8 @@ void TForm6::Button2Click(QObject*)
     const serpentik::ReseniZatacky reseni = serpentik::vyresZatacku(m_zavod.zatacka);
     Form14->naplnAZobraz(reseni, serpentik::textVypoctu(reseni, m_cisloZatacky, jizdy));
 }
+
+void TForm6::Button3Click(QObject*) { Form16->naplnAZobraz(); }
 
 void TForm6::Button1Click(QObject*)
 {

@@ -61,9 +61,12 @@ public:
     platforma::Tlacitko* Button1 = nullptr;
     // "Výpočet", right of OK: the worked solution of the curve (TForm14).
     platforma::Tlacitko* Button2 = nullptr;
+    // "Průběh závodu", right of "Výpočet": the race log so far (TForm16).
+    platforma::Tlacitko* Button3 = nullptr;
 
     void Button1Click(QObject* Sender);
     void Button2Click(QObject* Sender);
+    void Button3Click(QObject* Sender);
 
     // Fills the rows of positions 1..N, the speed range and the header for
     // curve n; the race marks its end (konecHry) on the final board. Before

@@ -8,6 +8,7 @@
 #include "Unit13.h"
 #include "Unit14.h"
 #include "Unit15.h"
+#include "Unit16.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -38,4 +39,5 @@ void vytvorOknaHry()
     Aplikace::vytvorFormular(Form13);
     Aplikace::vytvorFormular(Form14);
     Aplikace::vytvorFormular(Form15, Form1->zadaneZatacky);
+    Aplikace::vytvorFormular(Form16, std::as_const(zavod.zaznam));
 }

@@ -112,6 +112,21 @@ double krokOsy(double konec, int nejvicDilku)
 
 QString hodnotaTabulky(double x, QChar oddelovac) { return platforma::pevnyFormat(x, 3, oddelovac); }
 
+platforma::TabulkaBunek tabulkaPrubehu(const PrubehPohybu& prubeh)
+{
+    platforma::TabulkaBunek tabulka;
+    tabulka.zahlavi = QStringList { QStringLiteral("t (s)"), QStringLiteral("s (m)"),
+        QStringLiteral("½at² (m)"), QStringLiteral("v (m/s)") };
+    const double a = prubeh.zrychleni();
+    for (const RadekPrubehu& r : prubeh.radky()) {
+        QList<platforma::Bunka> radek;
+        for (double hodnota : { r.t, r.s, presnaDraha(a, r.t), r.v })
+            radek.append(platforma::Bunka::cislo(hodnotaTabulky(hodnota, u'.')));
+        tabulka.radky.append(radek);
+    }
+    return tabulka;
+}
+
 QString radekStavu(const PrubehPohybu& prubeh, QChar oddelovac)
 {
     switch (prubeh.stav()) {

@@ -7,6 +7,7 @@
 
 #include "cisla.h"
 #include "pohyb.h"
+#include "tabulkacsv.h"
 
 #include <QList>
 #include <QObject>
@@ -92,6 +93,11 @@ double krokOsy(double konec, int nejvicDilku);
 
 // A value of the table: three decimal places.
 QString hodnotaTabulky(double x, QChar oddelovac = platforma::desetinnyOddelovac());
+
+// The graph window's table for the clipboard and the CSV file: its header
+// and, for every drawn step, t, s, ½at² and v with three decimals, numbers
+// all.
+platforma::TabulkaBunek tabulkaPrubehu(const PrubehPohybu& prubeh);
 
 // The one line above the table: what to do before Start, the acceleration
 // and time step of a slide, or why the block stays at rest.

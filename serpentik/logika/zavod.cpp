@@ -34,6 +34,8 @@ void Zavod::zacniZavod()
 {
     m_novyZavod = false;
     konecHry = false;
+    zaznam.vymaz();
+    m_zatackaKZapisu = 0;
     for (int i = 1; i <= nejviceHracu; ++i)
         celkoveCasy[i] = 0.0;
     if (pocetHracu < 1)
@@ -73,6 +75,9 @@ void Zavod::obodujZatacku(int n, const BezpecneRychlosti& meze)
     serpentik::obodujZatacku(n, meze, rychlosti, casyZatacky, celkoveCasy, pocetHracu);
     spocitejPrumery(n);
     Serad(celkoveCasy, casyZatacky, rychlosti);
+    m_zatackaKZapisu = n;
+    m_vminKZapisu = meze.vmin;
+    m_vmaxKZapisu = meze.vmax;
 }
 
 void Zavod::spocitejPrumery(int n)
@@ -87,7 +92,35 @@ Thlasky Zavod::vysledkyTabule()
     for (int i = 1; i <= hracu; ++i)
         popisky[i]
             = zapisVysledekZatacky(i, casyZatacky, celkoveCasy, hlaskyHracu, hlaskyRychle, hlaskyPomale);
+    zapisZatacku();
     return popisky;
+}
+
+void Zavod::zapisZatacku()
+{
+    if (m_zatackaKZapisu == 0)
+        return;
+    const int hracu = pocetHracuVNastaveni();
+    for (int i = 1; i <= hracu; ++i) {
+        // A player out of the race before this curve was not scored in it.
+        if (casyZatacky[i] == 0.0)
+            continue;
+        RadekZaznamu radek;
+        radek.zatacka = m_zatackaKZapisu;
+        radek.r = zatacka.r;
+        radek.stupne = zatacka.stupne;
+        radek.f = zatacka.f;
+        radek.vmin = m_vminKZapisu;
+        radek.vmax = m_vmaxKZapisu;
+        radek.jmeno = jmeno(i);
+        radek.pozice = i;
+        radek.rychlost = rychlosti[i];
+        radek.vysledek = casyZatacky[i];
+        if (jeHavarie(casyZatacky[i]))
+            radek.hlaska = hlaskyHracu[i];
+        zaznam.pridej(radek);
+    }
+    m_zatackaKZapisu = 0;
 }
 
 bool Zavod::jeKonecnyStav(int n)

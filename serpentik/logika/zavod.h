@@ -11,7 +11,8 @@
 //     zatackaZavodu(n)                    the curve shown
 //     zacniPtaniNaRychlosti(), then zadejRychlost(v) until it returns false
 //     obodujZatacku(n, meze)              results, averages, standings
-//     vysledkyTabule()                    the crash messages drawn
+//     vysledkyTabule()                    the crash messages drawn, the
+//                                         curve's rows added to the log
 //     jeKonecnyStav(n)                    konecHry on the final board
 //     uzavriZatacku()                     once the board has closed
 //   at the final board's OK: zapisDoSineSlavy(), konecZavodu()
@@ -24,6 +25,7 @@
 #include "spolecnasinslavy.h"
 #include "typy.h"
 #include "zatacka.h"
+#include "zaznamzavodu.h"
 
 #include <QList>
 #include <QString>
@@ -66,7 +68,7 @@ public:
     void nactiNaStartu();
 
     // Start: a fresh race of pocetHracu players (at least one), all totals
-    // 0, and no new race asked for yet.
+    // 0, an empty log, and no new race asked for yet.
     void zacniZavod();
     // Whether the next curve is driven: somebody is racing and the final
     // board has not been shown.
@@ -102,7 +104,9 @@ public:
 
     // The results board of curve n is being filled: writes each crash of
     // this curve into its player's message (a random pick, in standings
-    // order) and returns the captions of the curve-time column, slots 1..N.
+    // order), adds a row to the log for every player who drove the curve
+    // (once per scored curve) and returns the captions of the curve-time
+    // column, slots 1..N.
     Thlasky vysledkyTabule();
     // Whether the board of curve n shows the final state (the last curve
     // was driven or nobody races any more); if so, the race ends there:
@@ -157,12 +161,20 @@ public:
     Thlasky hlaskyHracu; // message drawn for the player at each position
     Thlasky jmenaHs; // hall of fame names 1..10, candidates 11..25
     Tcisla vysledkyHs {};
+    ZaznamZavodu zaznam; // the race so far, curve by curve
 
 private:
+    void zapisZatacku();
+
     HraciVNastaveni* m_hraci = nullptr;
     SpolecnaSinSlavy m_sinSlavy;
     bool m_novyZavod = false;
     QList<Zatacka> m_zadaneZatacky;
+    // The curve scored last and its limits (km/h), until its rows are in
+    // the log; 0 when there is nothing to write.
+    int m_zatackaKZapisu = 0;
+    double m_vminKZapisu = 0.0;
+    double m_vmaxKZapisu = 0.0;
 };
 
 } // namespace serpentik

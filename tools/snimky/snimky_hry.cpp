@@ -4,7 +4,8 @@
 // writes serpentik-zatacka.png (the main window in a curve, with the speed
 // dialog), serpentik-tabule.png (a results board with a crash) and
 // serpentik-top10.png (the hall of fame after the race) and
-// serpentik-vypocet.png (the worked solution of the board's curve) and
+// serpentik-vypocet.png (the worked solution of the board's curve),
+// serpentik-prubeh.png (the race log opened from the final board) and
 // serpentik-zadane.png (the given curves' window with a few lines typed,
 // cancelled, after the race).
 //
@@ -17,6 +18,7 @@
 #include "Unit10.h"
 #include "Unit14.h"
 #include "Unit15.h"
+#include "Unit16.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit5.h"
@@ -130,10 +132,15 @@ private:
                 uloz(snimky::sRamem(*Form6), QStringLiteral("serpentik-tabule.png"));
                 Form6->Button2->click(); // the worked solution, answered below
             }
+            if (m_zatacka == zavod.size())
+                Form6->Button3->click(); // the race log, answered below
             Form6->Button1->click();
         } else if (&okno == Form14) {
             uloz(snimky::sRamem(*Form14), QStringLiteral("serpentik-vypocet.png"));
             Form14->Button1->click();
+        } else if (&okno == Form16) {
+            uloz(snimky::sRamem(*Form16), QStringLiteral("serpentik-prubeh.png"));
+            Form16->Button3->click();
         } else if (&okno == Form10) {
             uloz(snimky::sRamem(*Form10), QStringLiteral("serpentik-top10.png"));
             Form10->Button1->click();
@@ -275,8 +282,8 @@ int main(int argc, char* argv[])
 
     for (const QString& zprava : std::as_const(hlaseni))
         chyby << QStringLiteral("error box: ") + zprava;
-    if (ulozene.size() != 5)
-        chyby << QStringLiteral("saved %1 of 5 pictures").arg(ulozene.size());
+    if (ulozene.size() != 6)
+        chyby << QStringLiteral("saved %1 of 6 pictures").arg(ulozene.size());
     for (const QString& chyba : std::as_const(chyby))
         std::fprintf(stderr, "snimky_hry: %s\n", qPrintable(chyba));
     return chyby.isEmpty() ? 0 : 1;

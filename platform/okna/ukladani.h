@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// A window's table taken out of the program: onto the clipboard, or into a
+// file the user picks in the save dialog. The dialog is a test seam, so that
+// tests give the path instead of waiting for a click.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace platforma {
+
+// The save dialog's answer for a suggested file name: the path to write, or
+// empty when the user cancels. `navrh` is the full suggested path.
+using VolbaSouboru = std::function<QString(const QString& navrh)>;
+// Tests take the dialog over; an empty function gives it back.
+void nastavVolbuSouboru(VolbaSouboru volba);
+
+// Offers the save dialog over `rodic` for CSV files, the file `jmeno`
+// suggested in the user's documents folder, and writes `obsah` there: whole
+// or not at all (an existing file is replaced only once the new one is
+// written). A file that cannot be written is reported in the error box, in
+// Czech. Returns whether the file was written; a cancelled dialog writes
+// nothing.
+bool ulozDoSouboru(QWidget* rodic, const QString& jmeno, const QByteArray& obsah);
+
+// Puts the text on the clipboard.
+void zkopirujDoSchranky(const QString& text);
+
+} // namespace platforma
