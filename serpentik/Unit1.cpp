@@ -6,6 +6,7 @@
 #include "Unit12.h"
 #include "Unit13.h"
 #include "Unit15.h"
+#include "Unit16.h"
 #include "Unit2.h"
 #include "Unit4.h"
 #include "Unit5.h"
@@ -120,6 +121,9 @@ void TForm1::vytvorMenu()
     Nov1 = platforma::pridejPolozku(H1, QStringLiteral("Start"), this, &TForm1::Nov1Click);
     Nov1->setIcon(platforma::vestavenaIkona({ QStringLiteral(":/obrazky/vlajka.png") }));
     Nov1->setIconVisibleInMenu(true);
+    Prbhzvodu1
+        = platforma::pridejPolozku(H1, QStringLiteral("Průběh závodu"), this, &TForm1::Prbhzvodu1Click);
+    Prbhzvodu1->setEnabled(false);
 
     Nastaven1 = lista->addMenu(QStringLiteral("Nastavení"));
     EditaceHr1 = platforma::pridejPolozku(Nastaven1, QStringLiteral("Hráči"), this, &TForm1::EditaceHr1Click);
@@ -169,6 +173,7 @@ void TForm1::Nov1Click(QObject*)
         try {
             jedenZavod();
         } catch (...) {
+            obnovPrbhzvodu();
             // An abandoned race must not leave the players who crashed in it
             // out of the next one: every player of the settings races again.
             zavod.vsichniZnovu();
@@ -183,6 +188,7 @@ void TForm1::Nov1Click(QObject*)
 void TForm1::jedenZavod()
 {
     zavod.zacniZavod();
+    obnovPrbhzvodu();
     Form6->vyprazdniPredZavodem();
 
     // Given curves decide the count while they are set.
@@ -194,6 +200,7 @@ void TForm1::jedenZavod()
         zadejRychlosti();
         zavod.obodujZatacku(n, meze);
         Form6->naplnAZobraz(n, meze, cisloZ->text());
+        obnovPrbhzvodu();
         zavod.uzavriZatacku();
     }
 }
@@ -254,6 +261,10 @@ void TForm1::FormCreate(QObject*)
 void TForm1::FormClose() { zavod.ulozSinSlavy(); }
 
 void TForm1::Nejlepvsledky1Click(QObject*) { Form10->naplnAZobraz(); }
+
+void TForm1::Prbhzvodu1Click(QObject*) { Form16->naplnAZobraz(); }
+
+void TForm1::obnovPrbhzvodu() { Prbhzvodu1->setEnabled(!zavod.zaznam.jePrazdny()); }
 
 void TForm1::Autoi1Click(QObject*) { Form11->ShowModal(); }
 

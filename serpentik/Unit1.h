@@ -42,6 +42,9 @@ public:
     // Menu (MainMenu1).
     QMenu* H1 = nullptr;
     QAction* Nov1 = nullptr;
+    // The race log, enabled once a curve of the race has been scored and
+    // until the next Start.
+    QAction* Prbhzvodu1 = nullptr;
     QMenu* Nastaven1 = nullptr;
     QAction* EditaceHr1 = nullptr;
     QAction* Poetzatek1 = nullptr;
@@ -72,6 +75,7 @@ public:
     // Close step: saves the hall of fame.
     void FormClose() override;
     void Nejlepvsledky1Click(QObject* Sender);
+    void Prbhzvodu1Click(QObject* Sender);
     void Autoi1Click(QObject* Sender);
     void Npovda1Click(QObject* Sender);
     void Pravidla1Click(QObject* Sender);
@@ -95,6 +99,7 @@ private:
     void nactiObrazky(int k);
     void zadejRychlosti();
     void ukazZadaniVTitulku();
+    void obnovPrbhzvodu();
 
     bool m_zavodBezi = false;
 };

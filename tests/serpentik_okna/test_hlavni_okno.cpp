@@ -261,7 +261,7 @@ void TestHlavniOkno::menu()
             vysledek << polozka->text();
         return vysledek;
     };
-    QCOMPARE(texty(Form1->H1), QStringList({ "Start" }));
+    QCOMPARE(texty(Form1->H1), QStringList({ "Start", "Průběh závodu" }));
     QCOMPARE(texty(Form1->Nastaven1), QStringList({ "Hráči", "Počet zatáček", "Zadané zatáčky" }));
     QCOMPARE(texty(Form1->Ohe1), QStringList({ "Nápověda", "Pravidla", "Autoři" }));
     QVERIFY(Form1->Nejlepvsledky1->menu() == nullptr);

@@ -114,6 +114,7 @@ private slots:
     void ulozeni_data();
     void ulozeni();
     void escZavre();
+    void zNabidky();
 
 private:
     // The race below, with `vTabuli` run in the log window opened from the
@@ -319,6 +320,41 @@ void TestPrubehZavodu::escZavre()
     QVERIFY(otevreno);
     QVERIFY(!Form16->isVisible());
     QVERIFY(m_hra.chyby.isEmpty());
+}
+
+void TestPrubehZavodu::zNabidky()
+{
+    // After a race, until the next Start, "Závod" → "Průběh závodu" shows it.
+    odjedZavod(0, [] {});
+    QVERIFY(Form1->Prbhzvodu1->isEnabled());
+    QList<QStringList> poZavodu;
+    ModalniScenar scenar;
+    scenar.potom(Form16, [&](platforma::Formular&) {
+        poZavodu = radkyOkna();
+        Form16->Button3->click();
+    });
+    Form1->Prbhzvodu1->trigger();
+    overScenar(scenar);
+    QCOMPARE(poZavodu, ocekavaneRadky());
+
+    // The next Start empties the log: disabled until its first curve is in.
+    bool vZatacce = true;
+    m_hra.chyby.clear();
+    nastavZatacky(3);
+    Losovani losovani;
+    // Closed at once: all three crash as too slow, and that is the end.
+    losovani.zatacka(200, 30, 10).hlaska(1).hlaska(2).hlaska(3);
+    ModalniScenar dalsi;
+    dalsi.potom(Form5, [&](platforma::Formular& okno) {
+        vZatacce = Form1->Prbhzvodu1->isEnabled();
+        okno.close();
+    });
+    dalsi.potom(Form6, zavriKrizkem());
+    Form1->Nov1->trigger();
+    overScenar(dalsi);
+    overLosovani(losovani);
+    QVERIFY(!vZatacce);
+    QVERIFY(Form1->Prbhzvodu1->isEnabled());
 }
 
 QTEST_MAIN(TestPrubehZavodu)
