@@ -5,7 +5,10 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QtWidgets/qtwidgets-config.h>
+#if QT_CONFIG(filedialog)
 #include <QFileDialog>
+#endif
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -18,6 +21,26 @@ namespace {
     {
         static VolbaSouboru volba;
         return volba;
+    }
+
+    VydaniSouboru& vydaniSouboru()
+    {
+        static VydaniSouboru vydani;
+        return vydani;
+    }
+
+    // The user's choice in the save dialog; empty when cancelled, or where
+    // the build has no save dialog.
+    QString zvolenaCesta(QWidget* rodic, const QString& navrh)
+    {
+#if QT_CONFIG(filedialog)
+        return QFileDialog::getSaveFileName(rodic, QStringLiteral("Uložit tabulku"), navrh,
+            QStringLiteral("Tabulka CSV (*.csv);;Všechny soubory (*)"));
+#else
+        Q_UNUSED(rodic);
+        Q_UNUSED(navrh);
+        return {};
+#endif
     }
 
     QString navrhCesty(const QString& jmeno)
@@ -44,12 +67,14 @@ namespace {
 
 void nastavVolbuSouboru(VolbaSouboru volba) { volbaTestu() = std::move(volba); }
 
+void nastavVydaniSouboru(VydaniSouboru vydani) { vydaniSouboru() = std::move(vydani); }
+
 bool ulozDoSouboru(QWidget* rodic, const QString& jmeno, const QByteArray& obsah)
 {
+    if (!volbaTestu() && vydaniSouboru())
+        return vydaniSouboru()(jmeno, obsah);
     const QString navrh = navrhCesty(jmeno);
-    const QString cesta = volbaTestu() ? volbaTestu()(navrh)
-                                       : QFileDialog::getSaveFileName(rodic, QStringLiteral("Uložit tabulku"),
-                                           navrh, QStringLiteral("Tabulka CSV (*.csv);;Všechny soubory (*)"));
+    const QString cesta = volbaTestu() ? volbaTestu()(navrh) : zvolenaCesta(rodic, navrh);
     if (cesta.isEmpty())
         return false;
     if (zapis(cesta, obsah))

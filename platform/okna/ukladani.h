@@ -18,6 +18,13 @@ using VolbaSouboru = std::function<QString(const QString& navrh)>;
 // Tests take the dialog over; an empty function gives it back.
 void nastavVolbuSouboru(VolbaSouboru volba);
 
+// Where a program has no save dialog of its own (in a browser, whose page
+// offers the file as a download), the file is handed out whole instead:
+// `vydani` gets the suggested name and the bytes and returns whether the
+// file went out. Tests' VolbaSouboru comes first.
+using VydaniSouboru = std::function<bool(const QString& jmeno, const QByteArray& obsah)>;
+void nastavVydaniSouboru(VydaniSouboru vydani);
+
 // Offers the save dialog over `rodic` for CSV files, the file `jmeno`
 // suggested in the user's documents folder, and writes `obsah` there: whole
 // or not at all (an existing file is replaced only once the new one is

@@ -108,7 +108,11 @@ class TestPrubehZavodu : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanup() { platforma::nastavVolbuSouboru({}); }
+    void cleanup()
+    {
+        platforma::nastavVolbuSouboru({});
+        platforma::nastavVydaniSouboru({});
+    }
     void tlacitkoNaTabuli();
     void celyZavod();
     void ulozeni_data();
@@ -274,6 +278,7 @@ void TestPrubehZavodu::ulozeni()
     const QString cesta = cil.isEmpty() ? QString() : m_hra.cesta(cil);
     bool ptal = false;
     QByteArray ocekavany;
+    QList<QPair<QString, QByteArray>> vydane;
     odjedZavod(1, [&] {
         platforma::nastavVolbuSouboru([&](const QString&) {
             ptal = true;
@@ -285,7 +290,20 @@ void TestPrubehZavodu::ulozeni()
             [&](const QString&) { return m_hra.cesta(QStringLiteral("vzor.csv")); });
         Form16->Button2->click();
         ocekavany = obsahSouboru(m_hra.cesta(QStringLiteral("vzor.csv")));
+        // Where the program hands the file out instead (a browser's
+        // download), the same bytes go out under the suggested name, and
+        // no file is written.
+        platforma::nastavVolbuSouboru({});
+        platforma::nastavVydaniSouboru([&](const QString& jmeno, const QByteArray& obsah) {
+            vydane.append({ jmeno, obsah });
+            return true;
+        });
+        const QStringList predtim = QDir(m_hra.adresar.path()).entryList(QDir::AllEntries);
+        Form16->Button2->click();
+        QCOMPARE(QDir(m_hra.adresar.path()).entryList(QDir::AllEntries), predtim);
     });
+    QCOMPARE(
+        vydane, (QList<QPair<QString, QByteArray>> { { QStringLiteral("prubeh-zavodu.csv"), ocekavany } }));
     QVERIFY(ptal);
     QVERIFY(ocekavany.startsWith("\xEF\xBB\xBF" + zahlavi.join(u';').toUtf8() + "\r\n"));
     if (zapsano) {
