@@ -163,11 +163,18 @@ namespace {
             dalsi.Ft = naMista(dalsi.f * dalsi.Fn.zaokrouhlene, mistSil);
             dalsi.rozdil = (dalsi.sin - dalsi.f * dalsi.cos).bezNul();
             const Desetinne a = dalsi.g * dalsi.rozdil;
-            dalsi.a = naMista(a, std::max(mistZrychleni, mistProPlatna(nejmeneCislic, rad(a.priblizne()))));
+            // Four significant digits at least, and where those round to
+            // another thousandth than a itself (0,40346 ≐ 0,4035 ≐ 0,404), one
+            // place more, so that the printed a rounds to the label.
+            const Desetinne naTisiciny = a.naMista(mistZrychleni, Smer::Nejblizsi);
+            int mistA = std::max(mistZrychleni, mistProPlatna(nejmeneCislic, rad(a.priblizne())));
+            dalsi.a = naMista(a, mistA);
+            while (mistA < mistZrychleni + nejmeneCislic
+                && !(dalsi.a.zaokrouhlene.naMista(mistZrychleni, Smer::Nejblizsi) == naTisiciny))
+                dalsi.a = naMista(a, ++mistA);
             dalsi.seditF1 = dalsi.F1.zaokrouhlene == m.popisekF1;
             dalsi.seditFt = dalsi.Ft.zaokrouhlene == m.popisekFt;
-            dalsi.seditA
-                = !m.klouze || dalsi.a.zaokrouhlene.naMista(mistZrychleni, Smer::Nejblizsi) == m.popisekA;
+            dalsi.seditA = !m.klouze || naTisiciny == m.popisekA;
             const bool platny = dalsi.sin.platne() && dalsi.cos.platne() && dalsi.Fn.zaokrouhlene.platne()
                 && dalsi.Ft.zaokrouhlene.platne() && dalsi.a.zaokrouhlene.platne();
             if (cislic > nejmeneCislic && !platny)
@@ -332,8 +339,7 @@ namespace {
         if (m.klouze) {
             t.odstavec(QStringLiteral("Těleso klouže, a tak ho brzdí třecí síla ") + treni
                 + QStringLiteral(", největší, jakou tření může dát; tu ukazuje i hlavní okno, a protože ")
-                + F1 + QStringLiteral(" = ") + vOkne + newtonu
-                + QStringLiteral(" je větší, těleso zrychluje.") + jinakNaOkne(t, Ft, z.Ft, m.popisekFt)
+                + F1 + QStringLiteral(" je větší, těleso zrychluje.") + jinakNaOkne(t, Ft, z.Ft, m.popisekFt)
                 + jinakNaOkne(t, F1, z.F1, m.popisekF1));
         } else {
             t.odstavec(QStringLiteral("Těleso je v klidu, a tak ho drží třecí síla stejně velká jako ") + F1
