@@ -30,7 +30,8 @@ void TestSnimky::snimky_data()
                                 QStringLiteral("serpentik-vypocet.png") };
     QTest::addRow("simulátor") << QStringLiteral(SNIMKY_KLOUZADLA)
                                << QStringList { QStringLiteral("klouzadlo-skluz.png"),
-                                      QStringLiteral("klouzadlo-graf.png") };
+                                      QStringLiteral("klouzadlo-graf.png"),
+                                      QStringLiteral("klouzadlo-vypocet.png") };
 }
 
 void TestSnimky::snimky()
