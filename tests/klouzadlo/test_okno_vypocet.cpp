@@ -9,9 +9,13 @@
 #include "ciselnepole.h"
 #include "cisla.h"
 #include "modalniscenar.h"
+#include "obrazovka.h"
 #include "oknaklouzadla.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTextBrowser>
 #include <QtTest>
 #include <cmath>
@@ -75,6 +79,42 @@ void nastavDtDialogem(int setiny)
     QVERIFY2(scenar.chyby().isEmpty(), qPrintable(scenar.chyby().join(", ")));
 }
 
+// The frame as the screen may show it: the frame model's or the window
+// system's, each as large as it comes.
+QRect ramOkna(const platforma::Formular& okno)
+{
+    return QRect(okno.pos(), okno.vnejsiVelikost()) | okno.frameGeometry();
+}
+
+// Where a control of the main window lies on the screen: under the window
+// system's own frame, and under the frame model's.
+QList<QRect> naObrazovce(const QWidget* w)
+{
+    const QPoint model = Form1->pos()
+        + QPoint(platforma::RamecekOkna::promenlivyOkraj,
+            platforma::RamecekOkna::titulek + platforma::RamecekOkna::promenlivyOkraj);
+    return { QRect(w->mapToGlobal(QPoint(0, 0)), w->size()),
+        QRect(model + w->mapTo(Form1, QPoint(0, 0)), w->size()) };
+}
+
+// The drawing area, the menu bar and every control and value label shown.
+QList<QPair<QString, const QWidget*>> neprekryvat()
+{
+    QList<QPair<QString, const QWidget*>> ovladace { { QStringLiteral("Image1"), Form1->Image1 },
+        { QStringLiteral("menu"), Form1->menu() } };
+    for (const QWidget* w : Form1->klient()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w != Form1->Image1 && !w->isHidden()) {
+            const auto* popisek = qobject_cast<const QLabel*>(w);
+            const auto* tlacitko = qobject_cast<const QAbstractButton*>(w);
+            ovladace << qMakePair(popisek ? popisek->text()
+                    : tlacitko            ? tlacitko->text()
+                                          : w->objectName(),
+                w);
+        }
+    }
+    return ovladace;
+}
+
 } // namespace
 
 class TestOknoVypocet : public QObject {
@@ -82,13 +122,20 @@ class TestOknoVypocet : public QObject {
 
 private slots:
     void init() { m_okna = std::make_unique<OknaKlouzadla>(); }
-    void cleanup() { m_okna.reset(); }
+    void cleanup()
+    {
+        QVERIFY(m_okna->chyby.isEmpty());
+        m_okna.reset();
+        platforma::nastavDostupnouPlochu(std::nullopt);
+    }
 
     void otevreSeZNabidky();
     void sledujeParametry_data();
     void sledujeParametry();
     void zavreSe_data();
     void zavreSe();
+    void neprekryva_data();
+    void neprekryva();
 
 private:
     std::unique_ptr<OknaKlouzadla> m_okna;
@@ -192,6 +239,54 @@ void TestOknoVypocet::zavreSe()
     QVERIFY(!Form4->isVisible());
     QVERIFY(Form1->isVisible());
     QCOMPARE(m_okna->ukonceni, 0);
+}
+
+void TestOknoVypocet::neprekryva_data()
+{
+    QTest::addColumn<QRect>("plocha"); // the work area
+    QTest::addColumn<QPoint>("hlavniPred"); // the main window before it opens
+    QTest::addColumn<QPoint>("hlavniSVypoctem"); // while it is open
+    // The laid-out main window (250, 118), 869 x 671, moved up to fit where
+    // the area is lower than 789.
+    QTest::addRow("1366 x 728: the main window to the left edge")
+        << QRect(0, 0, 1366, 728) << QPoint(250, 57) << QPoint(0, 57);
+    QTest::addRow("1280 x 1024: the main window to the left edge")
+        << QRect(0, 0, 1280, 1024) << QPoint(250, 118) << QPoint(0, 118);
+    QTest::addRow("1920 x 1040: side by side")
+        << QRect(0, 0, 1920, 1040) << QPoint(250, 118) << QPoint(250, 118);
+    QTest::addRow("1024 x 738: into the main window's empty corner")
+        << QRect(0, 0, 1024, 738) << QPoint(155, 67) << QPoint(0, 0);
+}
+
+// On a classroom screen's work area the window covers neither the drawing
+// nor the controls, and the main window gets its place back when it closes.
+void TestOknoVypocet::neprekryva()
+{
+    QFETCH(QRect, plocha);
+    QFETCH(QPoint, hlavniPred);
+    QFETCH(QPoint, hlavniSVypoctem);
+    platforma::nastavDostupnouPlochu(plocha);
+    Form1->Hide();
+    Form1->Show();
+    QCOMPARE(Form1->pos(), hlavniPred);
+
+    Form1->Vpoet1->trigger();
+    QApplication::processEvents();
+    QCOMPARE(Form1->pos(), hlavniSVypoctem);
+    const QRect vypocet = ramOkna(*Form4);
+    QVERIFY(plocha.contains(vypocet));
+    QVERIFY(plocha.contains(ramOkna(*Form1)));
+    for (const auto& [nazev, w] : neprekryvat()) {
+        for (const QRect& r : naObrazovce(w))
+            QVERIFY2(!vypocet.intersects(r), qPrintable(nazev));
+    }
+    // The text and the button inside the window, the text readable.
+    QVERIFY(Form4->klient()->rect().contains(Form4->Memo1->geometry()));
+    QVERIFY(Form4->klient()->rect().contains(Form4->Button1->geometry()));
+    QVERIFY(Form4->Memo1->height() >= 200);
+
+    Form4->Close();
+    QCOMPARE(Form1->pos(), hlavniPred);
 }
 
 QTEST_MAIN(TestOknoVypocet)
