@@ -336,16 +336,23 @@ namespace {
             + QStringLiteral(" = ") + t.cislo(z.f) + QStringLiteral("·") + t.cislo(z.Fn.zaokrouhlene)
             + konecSily(t, z.Ft);
         const QString vOkne = z.seditF1 ? t.cislo(z.F1.zaokrouhlene) : t.cislo(m.popisekF1);
+        // Where the main window shows another hundredth, the note after the
+        // sentence says which and why, and the sentence does not claim it.
+        const QString poznamky
+            = jinakNaOkne(t, Ft, z.Ft, m.popisekFt) + jinakNaOkne(t, F1, z.F1, m.popisekF1);
         if (m.klouze) {
             t.odstavec(QStringLiteral("Těleso klouže, a tak ho brzdí třecí síla ") + treni
-                + QStringLiteral(", největší, jakou tření může dát; tu ukazuje i hlavní okno, a protože ")
-                + F1 + QStringLiteral(" je větší, těleso zrychluje.") + jinakNaOkne(t, Ft, z.Ft, m.popisekFt)
-                + jinakNaOkne(t, F1, z.F1, m.popisekF1));
+                + QStringLiteral(", největší, jakou tření může dát")
+                + (z.seditFt ? QStringLiteral("; tu ukazuje i hlavní okno") : QString())
+                + QStringLiteral(", a protože ") + F1 + QStringLiteral(" je větší, těleso zrychluje.")
+                + poznamky);
         } else {
             t.odstavec(QStringLiteral("Těleso je v klidu, a tak ho drží třecí síla stejně velká jako ") + F1
-                + QStringLiteral(", tedy ") + vOkne + newtonu + QStringLiteral("; hlavní okno ukazuje ")
-                + treni + QStringLiteral(", nejvíc, co tření může dát.")
-                + jinakNaOkne(t, Ft, z.Ft, m.popisekFt) + jinakNaOkne(t, F1, z.F1, m.popisekF1));
+                + QStringLiteral(", tedy ") + vOkne + newtonu + QStringLiteral("; ")
+                + (z.seditFt ? QStringLiteral("hlavní okno ukazuje ") + treni
+                            + QStringLiteral(", nejvíc, co tření může dát.")
+                             : QStringLiteral("tření může dát nejvýš ") + treni + QStringLiteral("."))
+                + poznamky);
         }
     }
 

@@ -421,14 +421,17 @@ private:
         static const QRegularExpression sila
             = vzor("F(N|1) = FG·(cos|sin) α = 9,8·(cos|sin) (\\d+)° ~ 9,8·# = # N(?: ≐ # N)?");
         static const QRegularExpression treni = vzor(
-            "Těleso (klouže, a tak ho brzdí|je v klidu, a tak ho drží) třecí síla (?:stejně velká jako F1, "
-            "tedy # N; "
-            "hlavní okno ukazuje )?Ft = f·FN = #·# = # N(?: ≐ # N)?, (největší, jakou tření může dát; tu "
-            "ukazuje i "
-            "hlavní okno, a protože F1 je větší, těleso zrychluje\\.|nejvíc, co tření může dát\\.)(?: Hlavní "
-            "okno "
-            "ukazuje Ft = # N: počítá ve dvojkové soustavě, kde mu vyjde nepatrně (méně|více) než # N, a tak "
-            "zaokrouhlí (dolů|nahoru)\\.)?");
+            "Těleso (?<stav>klouže, a tak ho brzdí|je v klidu, a tak ho drží) třecí síla (?:stejně velká "
+            "jako "
+            "F1, tedy (?<klid>#) N; (?<uvod>hlavní okno ukazuje |tření může dát nejvýš ))?Ft = f·FN = "
+            "(?<f>#)·"
+            "(?<Fn>#) = (?<presne>#) N(?: ≐ (?<Ft>#) N)?(?<konec>, největší, jakou tření může dát(?<okno>; "
+            "tu "
+            "ukazuje i hlavní okno)?, a protože F1 je větší, těleso zrychluje\\.|, nejvíc, co tření může "
+            "dát\\.|"
+            "\\.)(?: Hlavní okno ukazuje Ft = (?<popisek>#) N: počítá ve dvojkové soustavě, kde mu vyjde "
+            "nepatrně (?<smer>méně|více) než (?<opakovane>#) N, a tak zaokrouhlí "
+            "(?<zaokrouhli>dolů|nahoru)\\.)?");
         static const QRegularExpression zrychleni = vzor(
             "a = g·\\(sin α - f·cos α\\) ~ 9,81·\\(# - #·#\\) = 9,81·\\(?#\\)? = # m/s²(?: ≐ # m/s²)?");
         static const QRegularExpression naTisiciny = vzor("Hlavní okno ukazuje a na tisíciny: # m/s²\\.");
@@ -529,25 +532,33 @@ private:
             }
         } else if ((m = treni.match(r)).hasMatch()) {
             m_Ft = true;
-            const bool klouze = m.captured(1).startsWith(QStringLiteral("klouže"));
-            over(klouze == m_o.klouze && m.captured(7).startsWith(QStringLiteral("největší")) == klouze,
+            const bool klouze = m.captured("stav").startsWith(QStringLiteral("klouže"));
+            const QString konec = m.captured("konec");
+            over(klouze == m_o.klouze && konec.startsWith(QStringLiteral(", největší")) == klouze,
                 QStringLiteral("not the animation's decision"));
             if (!klouze)
-                over(
-                    Cislo::z(m.captured(2)) == m_F1Hodnota, QStringLiteral("the friction at rest is not F1"));
-            over(Cislo::z(m.captured(3)) == f() && Cislo::z(m.captured(4)) == m_FnHodnota,
+                over(Cislo::z(m.captured("klid")) == m_F1Hodnota,
+                    QStringLiteral("the friction at rest is not F1"));
+            over(Cislo::z(m.captured("f")) == f() && Cislo::z(m.captured("Fn")) == m_FnHodnota,
                 QStringLiteral("not the printed f and FN"));
-            const Cislo presne = Cislo::z(m.captured(5));
-            const Cislo Ft = vysledek(f() * m_FnHodnota, m.captured(5), m.captured(6), QStringLiteral("Ft"));
-            if (m.captured(8).isEmpty()) {
+            const Cislo presne = Cislo::z(m.captured("presne"));
+            const Cislo Ft
+                = vysledek(f() * m_FnHodnota, m.captured("presne"), m.captured("Ft"), QStringLiteral("Ft"));
+            const bool poznamka = !m.captured("popisek").isEmpty();
+            // The sentence says the main window shows Ft exactly where it does.
+            const bool tvrdi = klouze ? !m.captured("okno").isEmpty()
+                                      : m.captured("uvod") == QStringLiteral("hlavní okno ukazuje ");
+            over(tvrdi == !poznamka && (klouze || (konec == QStringLiteral(".")) == poznamka),
+                QStringLiteral("the sentence claims the main window's Ft where the note says otherwise"));
+            if (!poznamka) {
                 over(Ft == m_o.popisekFt, QStringLiteral("Ft is not the main window's"));
             } else {
                 // The main window's binary numbers lie a hair off an exact half.
-                const Cislo okno = Cislo::z(m.captured(8));
-                const bool niz = m.captured(9) == QStringLiteral("méně");
+                const Cislo okno = Cislo::z(m.captured("popisek"));
+                const bool niz = m.captured("smer") == QStringLiteral("méně");
                 over(okno == m_o.popisekFt && !(okno == Ft), QStringLiteral("not the main window's Ft"));
-                over(Cislo::z(m.captured(10)) == presne && (niz ? okno < presne : presne < okno)
-                        && (m.captured(11) == QStringLiteral("dolů")) == niz,
+                over(Cislo::z(m.captured("opakovane")) == presne && (niz ? okno < presne : presne < okno)
+                        && (m.captured("zaokrouhli") == QStringLiteral("dolů")) == niz,
                     QStringLiteral("the reason for the main window's Ft"));
                 over(m_o.stupne == 60, QStringLiteral("a note where cos α is not exact"));
             }
