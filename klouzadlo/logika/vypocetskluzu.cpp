@@ -180,10 +180,10 @@ namespace {
             if (cislic > nejmeneCislic && !platny)
                 break;
             z = dalsi;
-            // An exact product that ends on a half may be shown either way by
-            // the main window's binary arithmetic: more digits cannot help.
-            const bool ftPresna = z.cosPresny && !z.Ft.zaokrouhleno;
-            if (z.seditF1 && (z.seditFt || z.cosPresny || ftPresna) && z.seditA)
+            // With cos α = ½ exactly, Ft may end on an exact half, which the
+            // main window's binary arithmetic shows either way: more digits
+            // cannot help, and a note says what the window shows.
+            if (z.seditF1 && (z.seditFt || z.cosPresny) && z.seditA)
                 break;
         }
         return z;
