@@ -3,6 +3,7 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
+#include "Unit4.h"
 #include "casovac.h"
 #include "cisla.h"
 #include "obrazek.h"
@@ -79,6 +80,7 @@ TForm1::TForm1()
         = platforma::pridejPolozku(Monosti1, QStringLiteral("Nastavení dt"), this, &TForm1::Nastavendt1Click);
     Grafpohybu1
         = platforma::pridejPolozku(Monosti1, QStringLiteral("Graf pohybu"), this, &TForm1::Grafpohybu1Click);
+    Vpoet1 = platforma::pridejPolozku(Monosti1, QStringLiteral("Výpočet"), this, &TForm1::Vpoet1Click);
     nastavRam(250, 118, 869, 671);
 
     const QFont velke = velkeTucne();
@@ -163,6 +165,7 @@ void TForm1::FormCreate()
     Fn = sily.Fn;
     F1 = sily.F1;
     Ft = sily.Ft;
+    parametry.nastav(alfaStupne, f, dt);
 }
 
 void TForm1::Button1Click()
@@ -208,6 +211,13 @@ void TForm1::obnov(bool sTangentou)
     Ft = sily.Ft;
     sila1->nastavText(obecnyFormat(klouzadlo::silaVNewtonech(F1)));
     treci_sila->nastavText(obecnyFormat(klouzadlo::silaVNewtonech(Ft)));
+    parametry.nastav(alfaStupne, f, dt);
+}
+
+void TForm1::nastavDt(int ms)
+{
+    dt = ms;
+    parametry.nastav(alfaStupne, f, dt);
 }
 
 double TForm1::tan(double x) const { return klouzadlo::tan(x); }
@@ -400,5 +410,7 @@ void TForm1::Timer2Timer()
 void TForm1::Nastavendt1Click() { Form2->ShowModal(); }
 
 void TForm1::Grafpohybu1Click() { Form3->zobrazVedle(); }
+
+void TForm1::Vpoet1Click() { Form4->zobrazVedle(); }
 
 void TForm1::Konec1Click() { Close(); }

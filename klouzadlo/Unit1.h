@@ -10,6 +10,7 @@
 // runs, so steps never overlap each other or a button handler.
 
 #include "formular.h"
+#include "parametry.h"
 #include "prubeh.h"
 #include "scena.h"
 
@@ -69,6 +70,7 @@ public:
     QMenu* Monosti1 = nullptr;
     QAction* Nastavendt1 = nullptr;
     QAction* Grafpohybu1 = nullptr; // the graph window (TForm3)
+    QAction* Vpoet1 = nullptr; // the worked solution (TForm4)
 
     platforma::Casovac* Timer1 = nullptr; // slide steps; interval set before each use
     platforma::Casovac* Timer2 = nullptr; // crash effect, 500 ms
@@ -84,6 +86,7 @@ public:
     void Nastavendt1Click();
     void Konec1Click();
     void Grafpohybu1Click();
+    void Vpoet1Click();
 
     // sin x / cos x, x in radians.
     double tan(double x) const;
@@ -100,7 +103,7 @@ public:
 
     // The time step in ms, set by the time-step dialog; it applies from the
     // next step on.
-    void nastavDt(int ms) { dt = ms; }
+    void nastavDt(int ms);
 
     // Read-only views of the model, for the tests and the benchmark.
     int casovyKrok() const { return dt; }
@@ -112,6 +115,8 @@ public:
     // step's own t, s and v, so that the graph window and the picture agree.
     // It says itself when it changes (PrubehPohybu::zmenen).
     const klouzadlo::PrubehPohybu& prubehPohybu() const { return prubeh; }
+    // The angle, the coefficient and the time step; they say when they change.
+    const klouzadlo::ParametryRoviny& parametryRoviny() const { return parametry; }
 
 private:
     enum class Barvy { Kreslit, Mazat };
@@ -150,6 +155,7 @@ private:
     QRect ramecekCasu;
 
     klouzadlo::PrubehPohybu prubeh;
+    klouzadlo::ParametryRoviny parametry;
     klouzadlo::PosledniScena posledniScena;
 };
 

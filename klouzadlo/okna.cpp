@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "Unit4.h"
 #include "aplikace.h"
 #include "obrazek.h"
 
@@ -12,7 +13,15 @@ void vytvorOknaKlouzadla()
     platforma::Aplikace::vytvorFormular(Form1);
     platforma::Aplikace::vytvorFormular(Form2);
     platforma::Aplikace::vytvorFormular(Form3);
+    platforma::Aplikace::vytvorFormular(Form4);
     TForm1* hlavni = Form1;
     Form2->priPotvrzeni([hlavni](int ms) { hlavni->nastavDt(ms); });
     Form3->sleduj(hlavni->prubehPohybu(), *hlavni, hlavni->Image1);
+    Form4->sleduj(hlavni->parametryRoviny(), *hlavni, hlavni->Image1);
+    // The worked solution goes with the main window: whoever deletes that
+    // (the window tests, for each fresh set) deletes this too.
+    QObject::connect(hlavni, &QObject::destroyed, [] {
+        delete Form4;
+        Form4 = nullptr;
+    });
 }

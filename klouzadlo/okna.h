@@ -4,8 +4,10 @@
 // the window tests and the screenshots all start from the same set.
 
 // Creates the main window (it becomes the main window of the program), the
-// time-step dialog and the graph window, in this order, and hands the dialog
-// and the graph window what they work with: the dialog sets the main
+// time-step dialog, the graph window and the worked solution, in this
+// order, and hands them what they work with: the dialog sets the main
 // window's time step, the graph window follows the main window's course of
-// the slide and opens beside it, clear of its drawing area and controls.
+// the slide and opens beside it, clear of its drawing area and controls, and
+// the worked solution follows the main window's parameters and opens the
+// same way.
 void vytvorOknaKlouzadla();

@@ -16,17 +16,25 @@ void stahniSoubor()
     platforma::nastavVydaniSouboru([](const QString& jmeno, const QByteArray& obsah) {
         const QByteArray nazev = jmeno.toUtf8();
         // clang-format off: JavaScript, whose operators the C++ formatter splits (=== into "== =").
-        EM_ASM({
-            var bajty = HEAPU8.slice($1, $1 + $2);
-            var odkaz = document.createElement('a');
-            odkaz.href = URL.createObjectURL(new Blob([bajty], { type: 'text/csv;charset=utf-8' }));
-            odkaz.download = UTF8ToString($0);
-            document.body.appendChild(odkaz);
-            odkaz.click();
-            document.body.removeChild(odkaz);
-            setTimeout(function () { URL.revokeObjectURL(odkaz.href); }, 60000);
-            window.stazeneSoubory = (window.stazeneSoubory || []).concat([{ jmeno: odkaz.download, bajty: Array.from(bajty) }]);
-        }, nazev.constData(), obsah.constData(), int(obsah.size()));
+        EM_ASM(
+            {
+                var bajty = HEAPU8.slice($1, $1 + $2);
+                var odkaz = document.createElement('a');
+                odkaz.href = URL.createObjectURL(new Blob([bajty], {
+                    type:
+                        'text/csv;charset=utf-8'
+                }));
+                odkaz.download = UTF8ToString($0);
+                document.body.appendChild(odkaz);
+                odkaz.click();
+                document.body.removeChild(odkaz);
+                setTimeout(
+                    function() { URL.revokeObjectURL(odkaz.href); }, 60000);
+                window.stazeneSoubory = (window.stazeneSoubory || []).concat([
+                    { jmeno : odkaz.download, bajty : Array.from(bajty) }
+                ]);
+            },
+            nazev.constData(), obsah.constData(), int(obsah.size()));
         // clang-format on
         return true;
     });

@@ -61,4 +61,9 @@ DruhJizdy druhJizdy(const JizdaHrace& jizda)
 
 bool casSeStropem(double vmax) { return 5 * vmax >= stropCitatele; }
 
+platforma::Desetinne tistenaMez(double kmh, bool horni)
+{
+    return platforma::Desetinne::zDouble(kmh, 1, horni ? platforma::Smer::Dolu : platforma::Smer::Nahoru);
+}
+
 } // namespace serpentik

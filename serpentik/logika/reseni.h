@@ -4,6 +4,7 @@
 // blackboard on the way from r, f and the bank angle to the safe speeds, and
 // how a player's speed became his curve time.
 
+#include "desetinne.h"
 #include "rychlosti.h"
 #include "zatacka.h"
 
@@ -63,6 +64,12 @@ enum class DruhJizdy {
 };
 
 DruhJizdy druhJizdy(const JizdaHrace& jizda);
+
+// A limit as it is printed wherever a pupil reads it (the worked solution,
+// the forces drawing, the race log), in km/h: one place, rounded towards
+// safety, vmax (`horni`) down and vmin up, so that a speed typed from the
+// printed limit never crashes.
+platforma::Desetinne tistenaMez(double kmh, bool horni);
 
 // Whether the numerator of the curve time is capped at 1800 (5·vmax >= 1800).
 bool casSeStropem(double vmax);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "silyzatacky.h"
 
-#include "desetinne.h"
+#include "reseni.h"
 #include "rychlosti.h"
 #include "zatacka.h"
 
@@ -118,9 +118,8 @@ QString nadpisKresby(const ReseniZatacky& reseni, bool nejvyssi, QChar oddelovac
     const KrokyMeze& meze = nejvyssi ? reseni.vmax : reseni.vmin;
     if (nejvyssi && meze.druh == DruhMeze::BezOmezeni)
         return v(true) + QStringLiteral(": horní mez není");
-    const Desetinne rychlost = Desetinne::zDouble(meze.kmh, 1, nejvyssi ? Smer::Dolu : Smer::Nahoru);
-    QString nadpis = QStringLiteral("při ") + v(nejvyssi) + QStringLiteral(" = ") + rychlost.text(oddelovac)
-        + QStringLiteral("&nbsp;km/&#8288;h");
+    QString nadpis = QStringLiteral("při ") + v(nejvyssi) + QStringLiteral(" = ")
+        + tistenaMez(meze.kmh, nejvyssi).text(oddelovac) + QStringLiteral("&nbsp;km/&#8288;h");
     if (!nejvyssi && meze.druh != DruhMeze::Vypocitana && reseni.vmax.druh != DruhMeze::Nesjizdna)
         nadpis += QStringLiteral(" (auto stojí)");
     return nadpis;

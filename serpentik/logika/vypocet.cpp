@@ -3,18 +3,25 @@
 
 #include "bodovani.h"
 #include "desetinne.h"
+#include "sazba.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-// A unit is tied to its number by a no-break space and held together across
-// its slash by a word joiner (&#8288;): no line may end in "km/" and the next
-// begin with "h".
+// The typography (units that never break, "=" against "≐", the minus sign,
+// a negative factor in brackets) is shared with the simulator: sazba.h.
 
 namespace serpentik {
 
 namespace {
+
+    using platforma::Desetinne;
+    using platforma::mistProPlatna;
+    using platforma::odmocnina;
+    using platforma::rovno;
+    using platforma::Smer;
+    using platforma::tucne;
 
     // Significant digits of the intermediate results, tried from the fewest:
     // the first count with which the printed steps end on the limit the board
@@ -27,11 +34,11 @@ namespace {
     // Places of the curve times on the board.
     constexpr int mistCasu = 2;
 
-    const QString kmh = QStringLiteral("&nbsp;km/&#8288;h");
-    const QString ms = QStringLiteral("&nbsp;m/&#8288;s");
-    const QString ms2 = QStringLiteral("&nbsp;m/&#8288;s²");
-    const QString m2s2 = QStringLiteral("&nbsp;m²/&#8288;s²");
-    const QString sekund = QStringLiteral("&nbsp;s");
+    const QString kmh = platforma::jednotka(QStringLiteral("km/h"));
+    const QString ms = platforma::jednotka(QStringLiteral("m/s"));
+    const QString ms2 = platforma::jednotka(QStringLiteral("m/s²"));
+    const QString m2s2 = platforma::jednotka(QStringLiteral("m²/s²"));
+    const QString sekund = platforma::jednotka(QStringLiteral("s"));
 
     const QString vMax = QStringLiteral("<i>v</i><sub>max</sub>");
     const QString vMin = QStringLiteral("<i>v</i><sub>min</sub>");
@@ -41,9 +48,6 @@ namespace {
     const QString fI = QStringLiteral("<i>f</i>");
     const QString tI = QStringLiteral("<i>t</i>");
     const QString vI = QStringLiteral("<i>v</i>");
-
-    // "=" where the right side is exactly the left one, "≐" where it was rounded.
-    QString rovno(bool presne) { return presne ? QStringLiteral(" = ") : QStringLiteral(" ≐ "); }
 
     // floor(log10 |x|), for choosing places; 0 where there is no order.
     int rad(double x)
@@ -86,7 +90,7 @@ namespace {
         z.smer = smer;
         z.citatel = citatel.bezNul();
         z.jmenovatel = jmenovatel.bezNul();
-        z.kmh = Desetinne::zDouble(m.kmh, mistMeze, smer);
+        z.kmh = tistenaMez(m.kmh, smer == Smer::Dolu);
         if (m.druh != DruhMeze::Vypocitana)
             return z;
         z.jmenovatel = jmenovatel.naMista(mistProPlatna(cislic, jmenovatel.rad()), Smer::Nejblizsi);
@@ -190,49 +194,11 @@ namespace {
         return v;
     }
 
-    // Builds the text; every number goes through one of the formatters so that
-    // the separator, the places and the minus sign are the same everywhere.
-    class Tabule {
-    public:
-        explicit Tabule(QChar oddelovac)
-            : m_oddelovac(oddelovac)
-        {
-        }
+    // Builds the text; every number goes through one of its formatters.
+    using Tabule = platforma::SazbaVypoctu;
 
-        QString cislo(const Desetinne& x) const { return x.text(m_oddelovac); }
-        QString obecne(double x) const { return minus(platforma::obecnyFormat(x, m_oddelovac)); }
-        QString cas(const Desetinne& t) const { return obecne(t.priblizne()); }
-        QString cele(std::int64_t x) const { return minus(platforma::celeCislo(x)); }
-
-        void nadpis(const QString& text)
-        {
-            m_html += QStringLiteral("<h3>") + text + QStringLiteral("</h3>");
-        }
-        void odstavec(const QString& text)
-        {
-            m_html += QStringLiteral("<p>") + text + QStringLiteral("</p>");
-        }
-        void vzorec(const QString& text)
-        {
-            m_html += QStringLiteral("<p style=\"margin-left:24px\">") + text + QStringLiteral("</p>");
-        }
-        void pridej(const QString& html) { m_html += html; }
-        QString html() const { return m_html; }
-
-    private:
-        // The true minus sign, not the hyphen.
-        static QString minus(QString text) { return text.replace(QLatin1Char('-'), QChar(0x2212)); }
-
-        QChar m_oddelovac;
-        QString m_html;
-    };
-
-    QString tucne(const QString& text) { return QStringLiteral("<b>") + text + QStringLiteral("</b>"); }
-
-    QString odmocnina(const QString& uvnitr)
-    {
-        return QStringLiteral("√(&nbsp;") + uvnitr + QStringLiteral("&nbsp;)");
-    }
+    // A curve time as the board writes it.
+    QString cas(const Tabule& t, const Desetinne& x) { return t.obecne(x.priblizne()); }
 
     // The formula of a limit: v = √(r·g·(tg β ± f) / (1 ∓ f·tg β)).
     QString vzorecMeze(const QString& v, const QString& nahore, const QString& dole)
@@ -257,9 +223,7 @@ namespace {
     {
         // A negative numerator (a road that cannot be driven) in brackets
         // after the multiplication sign.
-        const QString cinitel = m.citatel.jeZaporne()
-            ? QStringLiteral("(") + t.cislo(m.citatel) + QStringLiteral(")")
-            : t.cislo(m.citatel);
+        const QString cinitel = t.cinitel(m.citatel);
         t.vzorec(v + rovno(zapis.tgPresny)
             + odmocnina(t.cele(z.r) + QStringLiteral("·") + t.obecne(tihoveZrychleni) + QStringLiteral("·(")
                 + t.cislo(a) + QStringLiteral(" ") + znamenkoCitatele + QStringLiteral(" ") + t.cislo(b)
@@ -407,10 +371,10 @@ namespace {
         const QString zacatek = tI + QStringLiteral(" = ") + t.cele(static_cast<std::int64_t>(stropCitatele))
             + QStringLiteral(" / ") + t.cislo(v);
         if (Desetinne::podil(strop, v, mistCasu, Smer::Nejblizsi) == naTabuli)
-            return zacatek + rovno(naTabuli * v == strop) + tucne(t.cas(naTabuli) + sekund);
+            return zacatek + rovno(naTabuli * v == strop) + tucne(cas(t, naTabuli) + sekund);
         const Desetinne presne = Desetinne::podil(strop, v, mistCasu + 1, Smer::Nejblizsi);
         return zacatek + rovno(presne * v == strop) + t.cislo(presne) + sekund
-            + QStringLiteral("; tabule ukazuje ") + tucne(t.cas(naTabuli) + sekund)
+            + QStringLiteral("; tabule ukazuje ") + tucne(cas(t, naTabuli) + sekund)
             + QStringLiteral(", protože pětku na konci zaokrouhluje k sudé číslici");
     }
 
@@ -454,7 +418,7 @@ namespace {
                     radek += tI + QStringLiteral(" ≐ 5·") + t.cislo(vmaxCasu) + QStringLiteral(" / ")
                         + t.cislo(rychlostJizdy(jizda))
                         + rovno(naTabuli * rychlostJizdy(jizda) == pet * vmaxCasu)
-                        + tucne(t.cas(naTabuli) + sekund);
+                        + tucne(cas(t, naTabuli) + sekund);
                 }
                 break;
             case DruhJizdy::PrilisRychle:

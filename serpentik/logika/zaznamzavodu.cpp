@@ -3,7 +3,7 @@
 
 #include "bodovani.h"
 #include "cisla.h"
-#include "desetinne.h"
+#include "reseni.h"
 
 namespace serpentik {
 
@@ -12,9 +12,9 @@ namespace {
     // Plain numbers for the table: a dot and an ASCII minus.
     constexpr QChar tecka(u'.');
 
-    QString mez(double kmh, Smer smer)
+    QString mez(double kmh, bool horni)
     {
-        QString text = Desetinne::zDouble(kmh, 1, smer).text(tecka);
+        QString text = tistenaMez(kmh, horni).text(tecka);
         text.replace(QChar(0x2212), QLatin1Char('-'));
         return text;
     }
@@ -42,8 +42,8 @@ platforma::TabulkaBunek tabulkaZaznamu(const ZaznamZavodu& zaznam)
             Bunka::cislo(QString::number(r.r)),
             Bunka::cislo(QString::number(r.stupne)),
             Bunka::cislo(platforma::obecnyFormat(r.f, tecka)),
-            Bunka::cislo(mez(r.vmin, Smer::Nahoru)),
-            Bunka::cislo(mez(r.vmax, Smer::Dolu)),
+            Bunka::cislo(mez(r.vmin, false)),
+            Bunka::cislo(mez(r.vmax, true)),
             Bunka::text(jmeno),
             Bunka::cislo(QString::number(platforma::zaokrouhli(r.rychlost))),
             havarie ? Bunka::text(QStringLiteral("havárie"))

@@ -32,7 +32,8 @@ void TestSnimky::snimky_data()
                                 QStringLiteral("serpentik-zadane.png") };
     QTest::addRow("simulátor") << QStringLiteral(SNIMKY_KLOUZADLA)
                                << QStringList { QStringLiteral("klouzadlo-skluz.png"),
-                                      QStringLiteral("klouzadlo-graf.png") };
+                                      QStringLiteral("klouzadlo-graf.png"),
+                                      QStringLiteral("klouzadlo-vypocet.png") };
 }
 
 void TestSnimky::snimky()

@@ -3,11 +3,13 @@
 //   snimky_klouzadla <output folder>
 // writes klouzadlo-skluz.png: a 30° plane with f = 0.2, the block halfway
 // down its slide, and klouzadlo-graf.png: the graph window of that slide
-// once the block has reached the foot. The slide's ticks are called directly rather than waited
+// once the block has reached the foot, and klouzadlo-vypocet.png: the worked
+// solution of that plane ("Možnosti → Výpočet"). The slide's ticks are called directly rather than waited
 // for, so the picture is the same on every run.
 
 #include "Unit1.h"
 #include "Unit3.h"
+#include "Unit4.h"
 #include "aplikace.h"
 #include "casovac.h"
 #include "chyba.h"
@@ -72,6 +74,14 @@ int main(int argc, char* argv[])
     if (chyby.isEmpty()
         && !snimky::uloz(snimky::sRamem(*Form3), vystup, QStringLiteral("klouzadlo-graf.png")))
         chyby << QStringLiteral("cannot save the graph picture");
+
+    Form3->Close();
+    Form1->Vpoet1->trigger();
+    if (!Form4->isVisible() || !Form4->text().contains(QStringLiteral("α = 30°")))
+        chyby << QStringLiteral("the worked solution does not show the 30° plane");
+    if (chyby.isEmpty()
+        && !snimky::uloz(snimky::sRamem(*Form4), vystup, QStringLiteral("klouzadlo-vypocet.png")))
+        chyby << QStringLiteral("cannot save the worked solution's picture");
     for (const QString& chyba : std::as_const(chyby))
         std::fprintf(stderr, "snimky_klouzadla: %s\n", qPrintable(chyba));
     return chyby.isEmpty() ? 0 : 1;

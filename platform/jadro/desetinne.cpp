@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-namespace serpentik {
+namespace platforma {
 
 namespace {
 
@@ -373,4 +373,4 @@ QString Desetinne::text(QChar oddelovac) const
 
 int mistProPlatna(int platna, int rad) { return std::max(0, platna - 1 - rad); }
 
-} // namespace serpentik
+} // namespace platforma

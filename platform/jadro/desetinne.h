@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Exact decimal numbers for the worked solution. Every number it prints is
+// Exact decimal numbers for the worked solutions. Every number they print is
 // one of these, and each printed result is worked out exactly from the
 // printed numbers it follows from, so that a pupil who redoes a line with
 // the numbers he sees gets the result printed, to its last digit.
@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace serpentik {
+namespace platforma {
 
 enum class Smer {
     Nejblizsi, // to the nearest; an exact half away from zero, as taught at school
@@ -79,4 +79,4 @@ private:
 // of order `rad` (floor(log10 |x|)), never rounding left of the decimal point.
 int mistProPlatna(int platna, int rad);
 
-} // namespace serpentik
+} // namespace platforma

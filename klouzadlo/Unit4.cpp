@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+#include "Unit4.h"
+
+#include "obrazovka.h"
+#include "ovladace.h"
+#include "parametry.h"
+#include "pisma.h"
+#include "rozmisteni.h"
+#include "vypocetskluzu.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+TForm4* Form4 = nullptr;
+
+namespace {
+
+// 24 px is about 18 pt: readable on a projected picture from the back row.
+constexpr int vyskaPisma = 24;
+constexpr int vnejsiSirka = 780;
+constexpr int vnejsiVyska = 671; // the main window's height
+
+} // namespace
+
+TForm4::TForm4()
+    : Formular(QStringLiteral("Výpočet skluzu"), platforma::Okraj::Promenlivy)
+{
+    nastavRam(0, 0, vnejsiSirka, vnejsiVyska);
+    QWidget* k = klient();
+    Memo1 = new QTextBrowser(k);
+    Memo1->setFont(platforma::pismo(QStringLiteral("Trebuchet MS"), vyskaPisma));
+    Memo1->setOpenLinks(false);
+    // Focus by Tab and by a click, so that the keys scroll it.
+    Memo1->setFocusPolicy(Qt::StrongFocus);
+    Button1 = new platforma::Tlacitko(k, QStringLiteral("Zavřít"), 0, 0, 121, 41);
+    Button1->setFont(platforma::pismo(QStringLiteral("MS Sans Serif"), 16));
+    Button1->setFixedSize(121, 41);
+
+    auto* rozvrzeni = new QVBoxLayout(k);
+    rozvrzeni->setContentsMargins(8, 8, 8, 8);
+    rozvrzeni->addWidget(Memo1, 1);
+    rozvrzeni->addWidget(Button1, 0, Qt::AlignHCenter);
+    platforma::napoj(Button1, this, &TForm4::Button1Click);
+    // The text first: it has the focus when the window opens.
+    nastavPoradi({ Memo1, Button1 });
+}
+
+void TForm4::Button1Click() { Close(); }
+
+void TForm4::sleduj(
+    const klouzadlo::ParametryRoviny& parametry, platforma::Formular& soused, const QWidget* kresba)
+{
+    disconnect(m_zmeny);
+    m_parametry = &parametry;
+    m_soused = &soused;
+    m_kresba = kresba;
+    m_zmeny = connect(m_parametry, &klouzadlo::ParametryRoviny::zmeneny, this, [this] {
+        if (isVisible())
+            obnov();
+    });
+}
+
+klouzadlo::HlavniOkno TForm4::popisSouseda() const
+{
+    const QRect ram = m_soused->ramNaObrazovce();
+    const QWidget* k = m_soused->klient();
+    const QPoint pocatek = ram.topLeft() + m_soused->pocatekKlienta();
+    const auto naObrazovce
+        = [&](const QWidget* w) { return QRect(pocatek + w->mapTo(k, QPoint(0, 0)), w->size()); };
+    QRect ovladani;
+    for (const QWidget* w : k->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w != m_kresba && !w->isHidden())
+            ovladani |= naObrazovce(w);
+    }
+    return { ram, m_kresba ? naObrazovce(m_kresba) : QRect(), ovladani };
+}
+
+void TForm4::zobrazVedle()
+{
+    if (m_soused && !isVisible()) {
+        const klouzadlo::HlavniOkno hlavni = popisSouseda();
+        const klouzadlo::RozmisteniGrafu kam = klouzadlo::rozmistiGraf(
+            platforma::dostupnaPlocha(hlavni.ram), hlavni, QSize(vnejsiSirka, vnejsiVyska));
+        if (kam.hlavni != hlavni.ram.topLeft()) {
+            m_ustoupeni = Ustoupeni { m_soused->pos(), kam.hlavni };
+            m_soused->move(kam.hlavni);
+        }
+        nastavVnejsiVelikost(kam.graf.width(), kam.graf.height());
+        move(kam.graf.topLeft());
+    }
+    Show();
+}
+
+void TForm4::FormClose()
+{
+    // The neighbour goes back where it stood, unless it has been moved since.
+    if (m_ustoupeni && m_soused && m_soused->pos() == m_ustoupeni->kam)
+        m_soused->move(m_ustoupeni->odkud);
+    m_ustoupeni.reset();
+}
+
+void TForm4::showEvent(QShowEvent* udalost)
+{
+    Formular::showEvent(udalost);
+    obnov();
+}
+
+void TForm4::obnov()
+{
+    if (!m_parametry)
+        return;
+    QScrollBar* posuvnik = Memo1->verticalScrollBar();
+    const int kde = posuvnik->value();
+    Memo1->setHtml(klouzadlo::textVypoctuSkluzu(
+        m_parametry->alfaStupne(), m_parametry->soucinitel(), m_parametry->casovyKrok()));
+    posuvnik->setValue(kde);
+}
+
+QString TForm4::text() const { return Memo1->toPlainText().remove(QChar(0x2060)); }
+
+void TForm4::keyPressEvent(QKeyEvent* udalost)
+{
+    // Esc reaches the window from the text or the button, neither of which uses it.
+    if (udalost->key() == Qt::Key_Escape && udalost->modifiers() == Qt::NoModifier) {
+        Close();
+        return;
+    }
+    Formular::keyPressEvent(udalost);
+}

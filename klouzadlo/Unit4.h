@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// "Výpočet skluzu", opened from "Možnosti → Výpočet": the worked solution of
+// the plane's current angle, coefficient and time step
+// (klouzadlo::textVypoctuSkluzu), in a font that reads from the back of a
+// classroom on a projector. Not modal: it stays open beside the main window
+// and is written anew whenever the parameters change. Like the graph window
+// it never covers the neighbour's drawing or controls where the screen
+// allows (klouzadlo::rozmistiGraf): where they do not fit side by side, the
+// neighbour moves aside while this window is open and goes back when it
+// closes. The text holds the focus, so that the arrows, PgUp/PgDn and
+// Home/End scroll it; Esc or "Zavřít" closes the window.
+
+#include "formular.h"
+
+#include <QMetaObject>
+#include <QPoint>
+#include <optional>
+
+class QTextBrowser;
+
+namespace klouzadlo {
+class ParametryRoviny;
+struct HlavniOkno;
+} // namespace klouzadlo
+
+namespace platforma {
+class Tlacitko;
+}
+
+class TForm4 : public platforma::Formular {
+    Q_OBJECT
+
+public:
+    TForm4();
+
+    QTextBrowser* Memo1 = nullptr; // read-only rich text, scrolls when long
+    platforma::Tlacitko* Button1 = nullptr; // "Zavřít"
+
+    void Button1Click();
+
+    // The parameters to work out, the window to open beside and its drawing
+    // area (everything else visible in its client area counts as its
+    // controls). They must outlive this window's use of them.
+    void sleduj(
+        const klouzadlo::ParametryRoviny& parametry, platforma::Formular& soused, const QWidget* kresba);
+
+    // Shows the window beside its neighbour, or brings it to the front.
+    void zobrazVedle();
+    // Writes the text anew from the parameters, keeping the scrolled place.
+    void obnov();
+    // The text as a reader sees it, without the invisible joiners that keep
+    // units on one line.
+    QString text() const;
+
+protected:
+    void FormClose() override;
+    void showEvent(QShowEvent* udalost) override;
+    void keyPressEvent(QKeyEvent* udalost) override;
+
+private:
+    klouzadlo::HlavniOkno popisSouseda() const;
+
+    const klouzadlo::ParametryRoviny* m_parametry = nullptr;
+    platforma::Formular* m_soused = nullptr;
+    const QWidget* m_kresba = nullptr;
+    QMetaObject::Connection m_zmeny;
+    struct Ustoupeni {
+        QPoint odkud;
+        QPoint kam;
+    };
+    std::optional<Ustoupeni> m_ustoupeni;
+};
+
+extern TForm4* Form4;

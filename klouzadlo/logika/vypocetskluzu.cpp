@@ -1,0 +1,525 @@
+// SPDX-License-Identifier: MIT
+#include "vypocetskluzu.h"
+
+#include "desetinne.h"
+#include "pohyb.h"
+#include "rovina.h"
+#include "sazba.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace klouzadlo {
+
+namespace {
+
+    using platforma::Desetinne;
+    using platforma::jednotka;
+    using platforma::mistProPlatna;
+    using platforma::odmocnina;
+    using platforma::rovno;
+    using platforma::Smer;
+    using platforma::tucne;
+    using Sazba = platforma::SazbaVypoctu;
+
+    // Significant digits of sin α, cos α and FN, tried from the fewest: the
+    // first count with which the printed forces and acceleration round to the
+    // main window's labels is printed.
+    constexpr int nejmeneCislic = 4;
+    constexpr int nejviceCislic = 12;
+    // Places of the labels: forces in N to hundredths, a and tg α to thousandths.
+    constexpr int mistSil = 2;
+    constexpr int mistZrychleni = 3;
+    constexpr int mistTangenty = 3;
+    // The critical angle in degrees, and the exact motion's t and v.
+    constexpr int mistUhlu = 1;
+    constexpr int mistPohybu = 3;
+    // Beyond this many steps the animation is not followed (a block that
+    // barely slides); the slowest slide the buttons reach takes about 5000.
+    constexpr int nejvicKroku = 1000000;
+    // A hundredth of a metre is a pixel of the drawing.
+    constexpr int mistPoloh = 2;
+
+    const QString newtonu = jednotka(QStringLiteral("N"));
+    const QString metru = jednotka(QStringLiteral("m"));
+    const QString sekund = jednotka(QStringLiteral("s"));
+    const QString ms = jednotka(QStringLiteral("m/s"));
+    const QString ms2 = jednotka(QStringLiteral("m/s²"));
+    const QString stupnu = QStringLiteral("°");
+
+    const QString alfaI = QStringLiteral("<i>α</i>");
+    const QString alfa0 = QStringLiteral("<i>α</i><sub>0</sub>");
+    const QString fI = QStringLiteral("<i>f</i>");
+    const QString gI = QStringLiteral("<i>g</i>");
+    const QString aI = QStringLiteral("<i>a</i>");
+    const QString sI = QStringLiteral("<i>s</i>");
+    const QString tI = QStringLiteral("<i>t</i>");
+    const QString vI = QStringLiteral("<i>v</i>");
+    const QString nI = QStringLiteral("<i>n</i>");
+    const QString dtI = QStringLiteral("Δ<i>t</i>");
+    const QString FG = QStringLiteral("<i>F</i><sub>G</sub>");
+    const QString FN = QStringLiteral("<i>F</i><sub>N</sub>");
+    const QString F1 = QStringLiteral("<i>F</i><sub>1</sub>");
+    const QString Ft = QStringLiteral("<i>F</i><sub>t</sub>");
+
+    int rad(double x)
+    {
+        if (x == 0 || !std::isfinite(x))
+            return 0;
+        return static_cast<int>(std::floor(std::log10(std::fabs(x))));
+    }
+
+    bool mensi(const Desetinne& a, const Desetinne& b) { return (a - b).jeZaporne(); }
+
+    // A product of printed numbers, exact, and rounded to `mist` places
+    // where it has more.
+    struct Vysledek {
+        Desetinne presne;
+        Desetinne zaokrouhlene;
+        bool zaokrouhleno = false;
+    };
+
+    Vysledek naMista(const Desetinne& presne, int mist)
+    {
+        Vysledek v;
+        v.presne = presne.bezNul();
+        v.zaokrouhleno = v.presne.mist() > mist;
+        v.zaokrouhlene = v.zaokrouhleno ? v.presne.naMista(mist, Smer::Nejblizsi) : v.presne;
+        return v;
+    }
+
+    // What the main window computes and shows, from the model's own functions.
+    struct Model {
+        int stupne = 0;
+        double alfa = 0.0;
+        double f = 0.0;
+        int dt = 0;
+        bool klouze = false;
+        double a = 0.0;
+        SlozkySily sily;
+        Desetinne popisekF1; // the labels, as numbers
+        Desetinne popisekFt;
+        Desetinne popisekA;
+    };
+
+    Model model(int stupne, double f, int dt)
+    {
+        Model m;
+        m.stupne = stupne;
+        m.alfa = uhelVRadianech(stupne);
+        m.f = f;
+        m.dt = dt;
+        m.klouze = klouze(m.alfa, f);
+        m.a = zrychleni(m.alfa, f);
+        m.sily = slozkySily(m.alfa, f);
+        // The labels hold round(x·10^k) / 10^k; these are their decimals.
+        m.popisekF1 = Desetinne::zDouble(silaVNewtonech(m.sily.F1), mistSil, Smer::Nejblizsi);
+        m.popisekFt = Desetinne::zDouble(silaVNewtonech(m.sily.Ft), mistSil, Smer::Nejblizsi);
+        m.popisekA = Desetinne::zDouble(zobrazeneZrychleni(m.a), mistZrychleni, Smer::Nejblizsi);
+        return m;
+    }
+
+    // The printed numbers of the forces and the acceleration.
+    struct Zapis {
+        Desetinne f;
+        Desetinne tiha = Desetinne(98, 1); // 9,8 N
+        Desetinne g = Desetinne(981, 2); // 9,81 m/s²
+        bool sinPresny = false;
+        bool cosPresny = false;
+        Desetinne sin;
+        Desetinne cos;
+        Vysledek Fn;
+        Vysledek F1;
+        Vysledek Ft; // f·FN from the printed FN
+        Desetinne rozdil; // sin α − f·cos α, exact from the printed numbers
+        Vysledek a;
+        bool seditF1 = true;
+        bool seditFt = true;
+        bool seditA = true;
+    };
+
+    Zapis vyberZapis(const Model& m)
+    {
+        Zapis z;
+        z.f = Desetinne::zDouble(zobrazenySoucinitel(m.f), 2, Smer::Nejblizsi).bezNul();
+        // sin 30° and cos 60° are ½ exactly, whatever the last bit says.
+        z.sinPresny = m.stupne == 30;
+        z.cosPresny = m.stupne == 60;
+        const double sinus = std::sin(m.alfa);
+        const double kosinus = std::cos(m.alfa);
+        const Desetinne pul(5, 1);
+        for (int cislic = nejmeneCislic; cislic <= nejviceCislic; ++cislic) {
+            Zapis dalsi = z;
+            int mist = std::max(mistProPlatna(cislic, rad(sinus)), mistProPlatna(cislic, rad(kosinus)));
+            // Near tg α ≈ f the difference sin α − f·cos α keeps its digits
+            // only if sin and cos have many places.
+            if (m.klouze)
+                mist = std::max(mist, mistProPlatna(cislic, rad(sinus - m.f * kosinus)));
+            dalsi.sin = z.sinPresny ? pul : Desetinne::zDouble(sinus, mist, Smer::Nejblizsi);
+            dalsi.cos = z.cosPresny ? pul : Desetinne::zDouble(kosinus, mist, Smer::Nejblizsi);
+            const Desetinne fn = dalsi.tiha * dalsi.cos;
+            dalsi.Fn = naMista(fn, std::max(mistSil, mistProPlatna(cislic, rad(m.sily.Fn / 10))));
+            dalsi.F1 = naMista(dalsi.tiha * dalsi.sin, mistSil);
+            dalsi.Ft = naMista(dalsi.f * dalsi.Fn.zaokrouhlene, mistSil);
+            dalsi.rozdil = (dalsi.sin - dalsi.f * dalsi.cos).bezNul();
+            const Desetinne a = dalsi.g * dalsi.rozdil;
+            // Four significant digits at least, and where those round to
+            // another thousandth than a itself (0,40346 ≐ 0,4035 ≐ 0,404), one
+            // place more, so that the printed a rounds to the label.
+            const Desetinne naTisiciny = a.naMista(mistZrychleni, Smer::Nejblizsi);
+            int mistA = std::max(mistZrychleni, mistProPlatna(nejmeneCislic, rad(a.priblizne())));
+            dalsi.a = naMista(a, mistA);
+            while (mistA < mistZrychleni + nejmeneCislic
+                && !(dalsi.a.zaokrouhlene.naMista(mistZrychleni, Smer::Nejblizsi) == naTisiciny))
+                dalsi.a = naMista(a, ++mistA);
+            dalsi.seditF1 = dalsi.F1.zaokrouhlene == m.popisekF1;
+            dalsi.seditFt = dalsi.Ft.zaokrouhlene == m.popisekFt;
+            dalsi.seditA = !m.klouze || naTisiciny == m.popisekA;
+            const bool platny = dalsi.sin.platne() && dalsi.cos.platne() && dalsi.Fn.zaokrouhlene.platne()
+                && dalsi.Ft.zaokrouhlene.platne() && dalsi.a.zaokrouhlene.platne();
+            if (cislic > nejmeneCislic && !platny)
+                break;
+            z = dalsi;
+            // With cos α = ½ exactly, Ft may end on an exact half, which the
+            // main window's binary arithmetic shows either way: more digits
+            // cannot help, and a note says what the window shows.
+            if (z.seditF1 && (z.seditFt || z.cosPresny) && z.seditA)
+                break;
+        }
+        return z;
+    }
+
+    QString sinus(int stupne) { return QStringLiteral("sin&nbsp;") + QString::number(stupne) + stupnu; }
+    QString kosinus(int stupne) { return QStringLiteral("cos&nbsp;") + QString::number(stupne) + stupnu; }
+
+    // "= 2,53624 N ≐ 2,54 N", or "= 4,9 N" where nothing was rounded.
+    QString konecSily(const Sazba& t, const Vysledek& v)
+    {
+        QString s = QStringLiteral(" = ") + t.cislo(v.presne) + newtonu;
+        if (v.zaokrouhleno)
+            s += QStringLiteral(" ≐ ") + t.cislo(v.zaokrouhlene) + newtonu;
+        return s;
+    }
+
+    // Why the main window shows another hundredth than the printed line
+    // rounds to: its binary numbers land a hair beside the printed half.
+    QString jinakNaOkne(const Sazba& t, const QString& sila, const Vysledek& v, const Desetinne& popisek)
+    {
+        if (popisek == v.zaokrouhlene)
+            return {};
+        const bool niz = mensi(popisek, v.presne);
+        return QStringLiteral(" Hlavní okno ukazuje ") + sila + QStringLiteral(" = ") + t.cislo(popisek)
+            + newtonu + QStringLiteral(": počítá ve dvojkové soustavě, kde mu vyjde nepatrně ")
+            + (niz ? QStringLiteral("méně") : QStringLiteral("více")) + QStringLiteral(" než ")
+            + t.cislo(v.presne) + newtonu + QStringLiteral(", a tak zaokrouhlí ")
+            + (niz ? QStringLiteral("dolů.") : QStringLiteral("nahoru."));
+    }
+
+    // "po n = 4 krocích (t = 0,8 s): s = ½·a·Δt²·4·6 = … m ≐ … m"
+    struct Krok {
+        int n = 0;
+        Desetinne t; // s
+        Desetinne s; // m, exact from the printed a and Δt
+        Desetinne naPixely; // to hundredths of a metre
+    };
+
+    Krok krok(int n, const Desetinne& a, const Desetinne& delta)
+    {
+        Krok k;
+        k.n = n;
+        k.t = (Desetinne::cele(n) * delta).bezNul();
+        k.s = (Desetinne(5, 1) * a * delta * delta * Desetinne::cele(n) * Desetinne::cele(n + 2)).bezNul();
+        k.naPixely = k.s.naMista(mistPoloh, Smer::Nejblizsi);
+        return k;
+    }
+
+    QString radekKroku(const Sazba& t, const Krok& k, const Desetinne& a, const Desetinne& delta)
+    {
+        const QString kroku = k.n == 1 ? QStringLiteral(" kroku") : QStringLiteral(" krocích");
+        QString s = QStringLiteral("po ") + nI + QStringLiteral(" = ") + t.cele(k.n) + kroku
+            + QStringLiteral(" (") + tI + QStringLiteral(" = ") + t.cislo(k.t) + sekund
+            + QStringLiteral("): ") + sI + QStringLiteral(" = ½·") + t.cislo(a) + QStringLiteral("·")
+            + t.cislo(delta) + QStringLiteral("²·") + t.cele(k.n) + QStringLiteral("·") + t.cele(k.n + 2)
+            + QStringLiteral(" = ") + t.cislo(k.s) + metru;
+        if (k.s.mist() > mistPoloh)
+            s += QStringLiteral(" ≐ ") + t.cislo(k.naPixely) + metru;
+        return s;
+    }
+
+    // Whether the printed steps agree with the animation: the step n is
+    // drawn, the step n + 1 is past the foot (n = 0: the first is past it).
+    bool krokySedi(int n, const Desetinne& a, const Desetinne& delta)
+    {
+        const Desetinne paty = Desetinne::cele(startovniPoloha / pixeluNaMetr);
+        const bool posledniNaRovine = n == 0 || !mensi(paty, krok(n, a, delta).naPixely);
+        return posledniNaRovine && mensi(paty, krok(n + 1, a, delta).naPixely);
+    }
+
+    void zadani(Sazba& t, const Model& m, const Zapis& z, const Desetinne& delta)
+    {
+        t.odstavec(tucne(QStringLiteral("Zadáno: ")) + alfaI + QStringLiteral(" = ") + t.cele(m.stupne)
+            + stupnu + QStringLiteral(", ") + fI + QStringLiteral(" = ") + t.cislo(z.f)
+            + QStringLiteral(", krok animace ") + dtI + QStringLiteral(" = ") + t.cislo(delta) + sekund
+            + QStringLiteral("; těleso o hmotnosti 1&nbsp;kg, jeho tíha ") + FG + QStringLiteral(" = ")
+            + t.cislo(z.tiha) + newtonu + QStringLiteral(", se kterou počítá hlavní okno; ") + gI
+            + QStringLiteral(" = ") + t.cislo(z.g) + ms2 + QStringLiteral("; k patě roviny je ") + sI
+            + QStringLiteral(" = ") + t.cele(startovniPoloha / pixeluNaMetr) + metru + QStringLiteral("."));
+    }
+
+    void rozjedeSe(Sazba& t, const Model& m, const Zapis& z)
+    {
+        t.nadpis(QStringLiteral("Rozjede se těleso?"));
+        t.odstavec(QStringLiteral("Těleso se rozjede, když složka tíhy podél roviny ") + F1
+            + QStringLiteral(" = ") + FG + QStringLiteral("·sin&nbsp;") + alfaI
+            + QStringLiteral(" přemůže největší třecí sílu ") + fI + QStringLiteral("·") + FN
+            + QStringLiteral(" = ") + fI + QStringLiteral("·") + FG + QStringLiteral("·cos&nbsp;") + alfaI
+            + QStringLiteral(", tedy když tg&nbsp;") + alfaI + QStringLiteral(" > ") + fI
+            + QStringLiteral(":"));
+
+        // tg α with as many places as it takes to stand clear of f.
+        const bool tgPresny = m.stupne == 45;
+        const double tg = tan(m.alfa);
+        Desetinne tgZ = Desetinne::cele(1);
+        if (!tgPresny) {
+            for (int mist = mistTangenty; mist <= 15; ++mist) {
+                tgZ = Desetinne::zDouble(tg, mist, Smer::Nejblizsi);
+                if (m.klouze ? mensi(z.f, tgZ) : mensi(tgZ, z.f))
+                    break;
+            }
+        }
+        const QString tgA = QStringLiteral("tg&nbsp;") + alfaI + QStringLiteral(" = tg&nbsp;")
+            + t.cele(m.stupne) + stupnu + rovno(tgPresny) + t.cislo(tgZ);
+        const QString vztah = m.klouze ? QStringLiteral(" > ") : QStringLiteral(" ≤ ");
+        QString radek = tgA + vztah + fI + QStringLiteral(" = ") + t.cislo(z.f);
+        radek += m.klouze ? QStringLiteral(", takže těleso klouže.")
+                          : QStringLiteral(", takže těleso zůstane v klidu.");
+        t.vzorec(radek);
+        if (tgPresny && (m.klouze == mensi(z.f, tgZ)) == false) {
+            t.odstavec(QStringLiteral("Program počítá ve dvojkové soustavě, kde mu tg&nbsp;") + alfaI
+                + QStringLiteral(" vyjde nepatrně ")
+                + (m.klouze ? QStringLiteral("větší než ") : QStringLiteral("menší než ")) + fI
+                + QStringLiteral(", a podle toho těleso ")
+                + (m.klouze ? QStringLiteral("klouže.") : QStringLiteral("zůstane v klidu.")));
+        }
+
+        // The critical angle, with as many places as it takes to stand clear of α.
+        const bool uhelPresny = z.f == Desetinne::cele(1);
+        const double stupne = std::atan(z.f.priblizne()) * 180.0 / std::numbers::pi;
+        Desetinne uhel = Desetinne::cele(45);
+        if (!uhelPresny) {
+            for (int mist = mistUhlu; mist <= 12; ++mist) {
+                uhel = Desetinne::zDouble(stupne, mist, Smer::Nejblizsi);
+                if (!(uhel == Desetinne::cele(m.stupne)))
+                    break;
+            }
+        }
+        const bool vetsi = mensi(uhel, Desetinne::cele(m.stupne));
+        t.vzorec(QStringLiteral("Mezní úhel: ") + alfa0 + QStringLiteral(" = arctg&nbsp;") + fI
+            + QStringLiteral(" = arctg&nbsp;") + t.cislo(z.f) + rovno(uhelPresny) + t.cislo(uhel) + stupnu
+            + QStringLiteral("; ") + alfaI + QStringLiteral(" = ") + t.cele(m.stupne) + stupnu
+            + (vetsi ? QStringLiteral(" > ") : QStringLiteral(" ≤ ")) + alfa0 + QStringLiteral("."));
+    }
+
+    void sily(Sazba& t, const Model& m, const Zapis& z)
+    {
+        t.nadpis(QStringLiteral("Síly"));
+        t.vzorec(FN + QStringLiteral(" = ") + FG + QStringLiteral("·cos&nbsp;") + alfaI
+            + QStringLiteral(" = ") + t.cislo(z.tiha) + QStringLiteral("·") + kosinus(m.stupne)
+            + rovno(z.cosPresny) + t.cislo(z.tiha) + QStringLiteral("·") + t.cislo(z.cos)
+            + QStringLiteral(" = ") + t.cislo(z.Fn.presne) + newtonu
+            + (z.Fn.zaokrouhleno ? QStringLiteral(" ≐ ") + t.cislo(z.Fn.zaokrouhlene) + newtonu : QString()));
+        t.vzorec(F1 + QStringLiteral(" = ") + FG + QStringLiteral("·sin&nbsp;") + alfaI
+            + QStringLiteral(" = ") + t.cislo(z.tiha) + QStringLiteral("·") + sinus(m.stupne)
+            + rovno(z.sinPresny) + t.cislo(z.tiha) + QStringLiteral("·") + t.cislo(z.sin)
+            + konecSily(t, z.F1));
+        const QString treni = Ft + QStringLiteral(" = ") + fI + QStringLiteral("·") + FN
+            + QStringLiteral(" = ") + t.cislo(z.f) + QStringLiteral("·") + t.cislo(z.Fn.zaokrouhlene)
+            + konecSily(t, z.Ft);
+        const QString vOkne = z.seditF1 ? t.cislo(z.F1.zaokrouhlene) : t.cislo(m.popisekF1);
+        // Where the main window shows another hundredth, the note after the
+        // sentence says which and why, and the sentence does not claim it.
+        const QString poznamky
+            = jinakNaOkne(t, Ft, z.Ft, m.popisekFt) + jinakNaOkne(t, F1, z.F1, m.popisekF1);
+        if (m.klouze) {
+            t.odstavec(QStringLiteral("Těleso klouže, a tak ho brzdí třecí síla ") + treni
+                + QStringLiteral(", největší, jakou tření může dát")
+                + (z.seditFt ? QStringLiteral("; tu ukazuje i hlavní okno") : QString())
+                + QStringLiteral(", a protože ") + F1 + QStringLiteral(" je větší, těleso zrychluje.")
+                + poznamky);
+        } else {
+            t.odstavec(QStringLiteral("Těleso je v klidu, a tak ho drží třecí síla stejně velká jako ") + F1
+                + QStringLiteral(", tedy ") + vOkne + newtonu + QStringLiteral("; ")
+                + (z.seditFt ? QStringLiteral("hlavní okno ukazuje ") + treni
+                            + QStringLiteral(", nejvíc, co tření může dát.")
+                             : QStringLiteral("tření může dát nejvýš ") + treni + QStringLiteral("."))
+                + poznamky);
+        }
+    }
+
+    void zrychleniBloku(Sazba& t, const Model& m, const Zapis& z)
+    {
+        t.nadpis(QStringLiteral("Zrychlení"));
+        if (!m.klouze) {
+            t.odstavec(QStringLiteral("Tření těleso udrží, takže ") + aI + QStringLiteral(" = 0") + ms2
+                + QStringLiteral(" jako v hlavním okně. (Vzorec ") + aI + QStringLiteral(" = ") + gI
+                + QStringLiteral("·(sin&nbsp;") + alfaI + QStringLiteral(" − ") + fI
+                + QStringLiteral("·cos&nbsp;") + alfaI
+                + QStringLiteral(") platí jen pro klouzající těleso.)"));
+            return;
+        }
+        // sin α and cos α are never both exact here.
+        const bool presne = z.sinPresny && z.cosPresny;
+        t.vzorec(aI + QStringLiteral(" = ") + gI + QStringLiteral("·(sin&nbsp;") + alfaI
+            + QStringLiteral(" − ") + fI + QStringLiteral("·cos&nbsp;") + alfaI + QStringLiteral(")")
+            + rovno(presne) + t.cislo(z.g) + QStringLiteral("·(") + t.cislo(z.sin) + QStringLiteral(" − ")
+            + t.cislo(z.f) + QStringLiteral("·") + t.cislo(z.cos) + QStringLiteral(") = ") + t.cislo(z.g)
+            + QStringLiteral("·") + t.cinitel(z.rozdil)
+            + (z.a.zaokrouhleno ? QStringLiteral(" = ") + t.cislo(z.a.presne) + ms2 + QStringLiteral(" ≐ ")
+                                : QStringLiteral(" = "))
+            + tucne(t.cislo(z.a.zaokrouhlene) + ms2));
+        if (z.a.zaokrouhlene.mist() > mistZrychleni) {
+            t.odstavec(QStringLiteral("Hlavní okno ukazuje ") + aI + QStringLiteral(" na tisíciny: ")
+                + t.cislo(m.popisekA) + ms2 + QStringLiteral("."));
+        }
+    }
+
+    // The exact motion from rest over the 2 m; t and v of the printed a.
+    struct Dojezd {
+        Desetinne podil; // 2s / a
+        Desetinne t;
+        Desetinne soucin; // 2as
+        Desetinne v;
+    };
+
+    Dojezd dojezd(const Desetinne& a)
+    {
+        Dojezd d;
+        const Desetinne dveS = Desetinne::cele(2 * startovniPoloha / pixeluNaMetr);
+        const int radPodilu = rad(dveS.priblizne() / a.priblizne());
+        d.podil = Desetinne::podil(dveS, a, mistProPlatna(7, radPodilu), Smer::Nejblizsi);
+        d.t = Desetinne::odmocnina(d.podil, mistPohybu, Smer::Nejblizsi);
+        d.soucin = (dveS * a).bezNul();
+        d.v = Desetinne::odmocnina(d.soucin, mistPohybu, Smer::Nejblizsi);
+        return d;
+    }
+
+    void presnyPohyb(Sazba& t, const Zapis& z, const Dojezd& d)
+    {
+        const Desetinne a = z.a.zaokrouhlene;
+        const QString draha = t.cele(startovniPoloha / pixeluNaMetr);
+        t.nadpis(QStringLiteral("Přesný pohyb k patě roviny"));
+        t.odstavec(QStringLiteral("Z klidu rovnoměrně zrychleným pohybem po dráze ") + sI
+            + QStringLiteral(" = ") + draha + metru + QStringLiteral(":"));
+        const bool podilPresny = Desetinne::soucinyRovny(d.podil, a, Desetinne::cele(4), Desetinne::cele(1));
+        t.vzorec(tI + QStringLiteral(" = ") + odmocnina(QStringLiteral("2") + sI + QStringLiteral(" / ") + aI)
+            + QStringLiteral(" = ")
+            + odmocnina(QStringLiteral("2·") + draha + QStringLiteral(" / ") + t.cislo(a))
+            + rovno(podilPresny) + odmocnina(t.cislo(d.podil))
+            + rovno(Desetinne::soucinyRovny(d.t, d.t, d.podil, Desetinne::cele(1)))
+            + tucne(t.cislo(d.t) + sekund));
+        t.vzorec(vI + QStringLiteral(" = ") + odmocnina(QStringLiteral("2") + aI + sI) + QStringLiteral(" = ")
+            + odmocnina(QStringLiteral("2·") + t.cislo(a) + QStringLiteral("·") + draha)
+            + QStringLiteral(" = ") + odmocnina(t.cislo(d.soucin))
+            + rovno(Desetinne::soucinyRovny(d.v, d.v, d.soucin, Desetinne::cele(1)))
+            + tucne(t.cislo(d.v) + ms));
+    }
+
+    // The number of steps the animation draws, by its own step rule; -1 beyond nejvicKroku.
+    int vykreslenychKroku(double a, int dt)
+    {
+        StavPohybu stav;
+        for (int n = 0; n < nejvicKroku; ++n) {
+            stav = dalsiKrok(stav, a, dt);
+            if (!naRovine(stav.poloha))
+                return n;
+        }
+        return -1;
+    }
+
+    void krokyAnimace(Sazba& t, const Model& m, const Zapis& z, const Desetinne& delta, const Dojezd& d)
+    {
+        t.nadpis(QStringLiteral("Kroky animace s ") + dtI + QStringLiteral(" = ") + t.cislo(delta) + sekund);
+        if (!m.klouze) {
+            t.odstavec(QStringLiteral("Těleso zůstane v klidu, a tak animace po Startu žádný krok neudělá."));
+            return;
+        }
+        t.odstavec(QStringLiteral("Animace počítá po krocích ") + dtI
+            + QStringLiteral(": každý krok přidá k rychlosti ") + aI + QStringLiteral("·") + dtI
+            + QStringLiteral(" a ujede dráhu s rychlostí, kterou má až na svém konci, takže po ") + nI
+            + QStringLiteral(" krocích je ") + sI + QStringLiteral(" = ½·") + aI + QStringLiteral("·") + dtI
+            + QStringLiteral("²·") + nI + QStringLiteral("·(") + nI
+            + QStringLiteral(" + 2). Těleso se kreslí, dokud dráha zaokrouhlená na centimetry (1&nbsp;cm je "
+                             "1&nbsp;pixel) nepřesáhne ")
+            + t.cele(startovniPoloha / pixeluNaMetr) + metru + QStringLiteral("."));
+        const int n = vykreslenychKroku(m.a, m.dt);
+        if (n < 0) {
+            t.odstavec(
+                QStringLiteral("Těleso klouže tak pomalu, že by animace potřebovala víc než milion kroků."));
+            return;
+        }
+        // The printed a, unless the steps lie so close to the foot that it
+        // needs more places to decide as the animation decides.
+        Desetinne aKroku = z.a.zaokrouhlene;
+        for (int mist = aKroku.mist() + 1; !krokySedi(n, aKroku, delta) && mist <= 12; ++mist)
+            aKroku = Desetinne::zDouble(m.a, mist, Smer::Nejblizsi);
+        if (!(aKroku == z.a.zaokrouhlene)) {
+            t.odstavec(QStringLiteral("Kroky tu leží těsně u paty, a tak počítáme s přesnějším ") + aI
+                + QStringLiteral(" ≐ ") + t.cislo(aKroku) + ms2 + QStringLiteral(":"));
+        }
+        const Desetinne paty = Desetinne::cele(startovniPoloha / pixeluNaMetr);
+        const Krok za = krok(n + 1, aKroku, delta);
+        if (n == 0) {
+            t.vzorec(radekKroku(t, za, aKroku, delta) + QStringLiteral(" > ") + t.cislo(paty) + metru
+                + QStringLiteral(", těleso je za patou roviny."));
+            t.odstavec(QStringLiteral("Už první krok dostane těleso za patu roviny, a tak animace žádný krok "
+                                      "nenakreslí; menší ")
+                + dtI
+                + QStringLiteral(" (Možnosti → Nastavení dt) ukáže pohyb po krocích. Přesný pohyb dojede k "
+                                 "patě za ")
+                + tI + rovno(false) + t.cislo(d.t) + sekund + QStringLiteral("."));
+            return;
+        }
+        const Krok posledni = krok(n, aKroku, delta);
+        t.vzorec(radekKroku(t, posledni, aKroku, delta) + QStringLiteral(" ≤ ") + t.cislo(paty) + metru
+            + QStringLiteral(", poslední nakreslený krok;"));
+        t.vzorec(radekKroku(t, za, aKroku, delta) + QStringLiteral(" > ") + t.cislo(paty) + metru
+            + QStringLiteral(", těleso je za patou roviny."));
+        const Desetinne polovina(5, 1);
+        const Desetinne presna = (polovina * aKroku * posledni.t * posledni.t).bezNul();
+        const Desetinne naskok = (aKroku * delta * posledni.t).bezNul();
+        t.odstavec(QStringLiteral("Přesný pohyb by za ") + tI + QStringLiteral(" = ") + t.cislo(posledni.t)
+            + sekund + QStringLiteral(" ujel jen ½·") + aI + QStringLiteral("·") + tI
+            + QStringLiteral("² = ½·") + t.cislo(aKroku) + QStringLiteral("·") + t.cislo(posledni.t)
+            + QStringLiteral("² = ") + t.cislo(presna) + metru + QStringLiteral("; kroky ho předbíhají o ")
+            + aI + QStringLiteral("·") + dtI + QStringLiteral("·") + tI + QStringLiteral(" = ")
+            + t.cislo(aKroku) + QStringLiteral("·") + t.cislo(delta) + QStringLiteral("·")
+            + t.cislo(posledni.t) + QStringLiteral(" = ") + t.cislo(naskok) + metru
+            + QStringLiteral(". K patě dojede přesně za ") + tI + rovno(false) + t.cislo(d.t) + sekund
+            + QStringLiteral(", animace ukáže poslední krok v čase ") + t.cislo(posledni.t) + sekund
+            + QStringLiteral(" a za patu se dostane v čase ") + t.cislo(za.t) + sekund + QStringLiteral("."));
+    }
+
+} // namespace
+
+QString textVypoctuSkluzu(int alfaStupne, double f, int dt, QChar oddelovac)
+{
+    const Model m = model(alfaStupne, f, dt);
+    const Zapis z = vyberZapis(m);
+    const Desetinne delta = Desetinne(dt, 3).bezNul();
+    Sazba t(oddelovac);
+    t.pridej(QStringLiteral("<h2>Těleso na nakloněné rovině</h2>"));
+    zadani(t, m, z, delta);
+    rozjedeSe(t, m, z);
+    sily(t, m, z);
+    zrychleniBloku(t, m, z);
+    if (m.klouze) {
+        const Dojezd d = dojezd(z.a.zaokrouhlene);
+        presnyPohyb(t, z, d);
+        krokyAnimace(t, m, z, delta, d);
+    } else {
+        krokyAnimace(t, m, z, delta, Dojezd());
+    }
+    return t.html();
+}
+
+} // namespace klouzadlo

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The worked solution of the plane as Czech rich text (the HTML subset of
+// Qt's text documents), in the typography of the game's worked solution
+// (sazba.h): the given values; whether the block slides (tg α against f,
+// the critical angle α0 = arctg f); the forces with the values the main
+// window shows; the acceleration; the exact motion over the 2 m to the foot;
+// and the animation's steps with the current time step against the exact
+// motion. Every line holds for the numbers it prints: a pupil who redoes it
+// from them gets the printed result to its last digit; "=" stands only where
+// the result is exact, "≐" where it was rounded.
+
+#include "cisla.h"
+
+#include <QString>
+
+namespace klouzadlo {
+
+// alfaStupne: the angle in whole degrees (5..85); f: the coefficient as the
+// model holds it, with the binary rounding of its sums; dt: the animation's
+// time step in ms. The decision, the forces and the step count are the
+// model's own (rovina.h, pohyb.h), so the text never disagrees with the
+// main window or the animation.
+QString textVypoctuSkluzu(
+    int alfaStupne, double f, int dt, QChar oddelovac = platforma::desetinnyOddelovac());
+
+} // namespace klouzadlo

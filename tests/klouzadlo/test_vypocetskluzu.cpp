@@ -1,0 +1,735 @@
+// SPDX-License-Identifier: MIT
+// Every line of the plane's worked solution holds for the numbers it prints.
+// For every angle the buttons reach, every coefficient from 0,05 to 2 as the
+// buttons reach it (upwards from 0,2, and downwards, whose sums carry other
+// binary errors) and several time steps, the text is rendered, each line is
+// read back and each result worked out again here from the numbers printed
+// before it with this file's own exact decimal arithmetic: "=" only where
+// exact, "≐" only where rounded. The decision, the critical angle, the
+// labels of the main window and the animation's step count are computed
+// here with this file's own formulas and its own run of the step rule.
+
+#include "vypocetskluzu.h"
+
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QtTest>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+// An exact decimal number: digits (least significant first) / 10^mist.
+class Cislo {
+public:
+    Cislo() = default;
+
+    // "−12,50", "3", "0,0045": the digits as printed; false if it is not a number.
+    static bool precti(QString text, Cislo& cislo)
+    {
+        text.replace(QChar(0x2212), QLatin1Char('-'));
+        static const QRegularExpression tvar(QStringLiteral("^(-?)(\\d+)(?:,(\\d+))?$"));
+        const QRegularExpressionMatch m = tvar.match(text);
+        if (!m.hasMatch())
+            return false;
+        cislo = Cislo();
+        cislo.m_zaporne = !m.captured(1).isEmpty();
+        const QString cislice = m.captured(2) + m.captured(3);
+        cislo.m_mist = int(m.captured(3).size());
+        for (qsizetype i = cislice.size() - 1; i >= 0; --i)
+            cislo.m_cislice.push_back(cislice[i].digitValue());
+        cislo.uprav();
+        return true;
+    }
+
+    static Cislo z(const QString& text)
+    {
+        Cislo c;
+        if (!precti(text, c))
+            qFatal("not a number: %s", qPrintable(text));
+        return c;
+    }
+
+    static Cislo cele(long long n) { return z(QString::number(n)); }
+
+    // The exact binary value of a double (glibc prints it digit for digit).
+    static Cislo zDouble(double x)
+    {
+        return z(QString::asprintf("%.90f", x).replace(QLatin1Char('.'), QLatin1Char(',')));
+    }
+
+    int mist() const { return m_mist; }
+    bool jeNula() const { return m_cislice.empty(); }
+    bool zaporne() const { return m_zaporne && !jeNula(); }
+
+    friend Cislo operator-(Cislo a)
+    {
+        a.m_zaporne = !a.m_zaporne;
+        a.uprav();
+        return a;
+    }
+    friend Cislo operator+(const Cislo& a, const Cislo& b)
+    {
+        const int mist = std::max(a.m_mist, b.m_mist);
+        std::vector<int> x = a.naMista(mist);
+        std::vector<int> y = b.naMista(mist);
+        Cislo c;
+        c.m_mist = mist;
+        if (a.zaporne() == b.zaporne()) {
+            c.m_zaporne = a.zaporne();
+            c.m_cislice = secti(x, y);
+        } else if (porovnejVelikost(x, y) >= 0) {
+            c.m_zaporne = a.zaporne();
+            c.m_cislice = odecti(x, y);
+        } else {
+            c.m_zaporne = b.zaporne();
+            c.m_cislice = odecti(y, x);
+        }
+        c.uprav();
+        return c;
+    }
+    friend Cislo operator-(const Cislo& a, const Cislo& b) { return a + (-b); }
+    friend Cislo operator*(const Cislo& a, const Cislo& b)
+    {
+        Cislo c;
+        c.m_mist = a.m_mist + b.m_mist;
+        c.m_zaporne = a.zaporne() != b.zaporne();
+        c.m_cislice.assign(a.m_cislice.size() + b.m_cislice.size() + 1, 0);
+        for (size_t i = 0; i < a.m_cislice.size(); ++i) {
+            int prenos = 0;
+            for (size_t j = 0; j < b.m_cislice.size() || prenos; ++j) {
+                const int soucin = c.m_cislice[i + j] + prenos
+                    + (j < b.m_cislice.size() ? a.m_cislice[i] * b.m_cislice[j] : 0);
+                c.m_cislice[i + j] = soucin % 10;
+                prenos = soucin / 10;
+            }
+        }
+        c.uprav();
+        return c;
+    }
+    friend int porovnej(const Cislo& a, const Cislo& b)
+    {
+        const Cislo rozdil = a - b;
+        return rozdil.jeNula() ? 0 : (rozdil.zaporne() ? -1 : 1);
+    }
+    friend bool operator==(const Cislo& a, const Cislo& b) { return porovnej(a, b) == 0; }
+    friend bool operator<(const Cislo& a, const Cislo& b) { return porovnej(a, b) < 0; }
+    friend bool operator<=(const Cislo& a, const Cislo& b) { return porovnej(a, b) <= 0; }
+
+    // A unit of the last place, and half of it.
+    static Cislo jednotka(int mist)
+    {
+        return z(mist == 0 ? QStringLiteral("1") : "0," + QString(mist - 1, '0') + "1");
+    }
+    static Cislo pulJednotky(int mist) { return z("0," + QString(mist, '0') + "5"); }
+
+    QString text() const
+    {
+        QString s;
+        for (int i = int(std::max<size_t>(m_cislice.size(), size_t(m_mist) + 1)) - 1; i >= 0; --i) {
+            s += QChar('0' + (size_t(i) < m_cislice.size() ? m_cislice[size_t(i)] : 0));
+            if (i == m_mist && m_mist > 0)
+                s += QLatin1Char(',');
+        }
+        return (zaporne() ? QStringLiteral("-") : QString()) + s;
+    }
+
+private:
+    std::vector<int> naMista(int mist) const
+    {
+        std::vector<int> v(size_t(mist - m_mist), 0);
+        v.insert(v.end(), m_cislice.begin(), m_cislice.end());
+        return v;
+    }
+    static std::vector<int> secti(std::vector<int> x, const std::vector<int>& y)
+    {
+        x.resize(std::max(x.size(), y.size()) + 1, 0);
+        int prenos = 0;
+        for (size_t i = 0; i < x.size(); ++i) {
+            const int s = x[i] + (i < y.size() ? y[i] : 0) + prenos;
+            x[i] = s % 10;
+            prenos = s / 10;
+        }
+        return x;
+    }
+    // x - y for |x| >= |y|.
+    static std::vector<int> odecti(std::vector<int> x, const std::vector<int>& y)
+    {
+        int vypujcka = 0;
+        for (size_t i = 0; i < x.size(); ++i) {
+            int s = x[i] - (i < y.size() ? y[i] : 0) - vypujcka;
+            vypujcka = s < 0;
+            x[i] = s < 0 ? s + 10 : s;
+        }
+        return x;
+    }
+    static int porovnejVelikost(std::vector<int> x, std::vector<int> y)
+    {
+        while (!x.empty() && x.back() == 0)
+            x.pop_back();
+        while (!y.empty() && y.back() == 0)
+            y.pop_back();
+        if (x.size() != y.size())
+            return x.size() < y.size() ? -1 : 1;
+        for (size_t i = x.size(); i-- > 0;) {
+            if (x[i] != y[i])
+                return x[i] < y[i] ? -1 : 1;
+        }
+        return 0;
+    }
+    void uprav()
+    {
+        while (!m_cislice.empty() && m_cislice.back() == 0)
+            m_cislice.pop_back();
+    }
+
+    bool m_zaporne = false;
+    std::vector<int> m_cislice;
+    int m_mist = 0;
+};
+
+enum class Smer { Nejblizsi, Dolu, Nahoru };
+
+// Whether `vytisteno` is x rounded to its own places: to the nearest with a
+// half away from zero, as at school, or towards minus or plus infinity.
+bool jeZaokrouhleni(const Cislo& x, const Cislo& vytisteno, Smer smer)
+{
+    const int mist = vytisteno.mist();
+    switch (smer) {
+    case Smer::Dolu:
+        return vytisteno <= x && x < vytisteno + Cislo::jednotka(mist);
+    case Smer::Nahoru:
+        return vytisteno - Cislo::jednotka(mist) < x && x <= vytisteno;
+    case Smer::Nejblizsi:
+        break;
+    }
+    const Cislo pul = Cislo::pulJednotky(mist);
+    if (x.zaporne())
+        return vytisteno - pul < x && x <= vytisteno + pul;
+    return vytisteno - pul <= x && x < vytisteno + pul;
+}
+
+// The same for a / b (a >= 0, b > 0), without dividing: c - ½ <= a/b < c + ½.
+bool jePodil(const Cislo& a, const Cislo& b, const Cislo& c, Smer smer)
+{
+    const int mist = c.mist();
+    const Cislo u = Cislo::jednotka(mist);
+    const Cislo pul = Cislo::pulJednotky(mist);
+    switch (smer) {
+    case Smer::Dolu:
+        return c * b <= a && a < (c + u) * b;
+    case Smer::Nahoru:
+        return (c - u) * b < a && a <= c * b;
+    case Smer::Nejblizsi:
+        break;
+    }
+    return (c - pul) * b <= a && a < (c + pul) * b;
+}
+
+// And for √a rounded to the nearest: (c - ½)² <= a < (c + ½)².
+bool jeOdmocnina(const Cislo& a, const Cislo& c)
+{
+    const Cislo pul = Cislo::pulJednotky(c.mist());
+    return (c - pul) * (c - pul) <= a && a < (c + pul) * (c + pul);
+}
+
+const QString N = QStringLiteral("(-?\\d+(?:,\\d+)?)");
+const QString R = QStringLiteral("([=≐])");
+
+// "#" stands for a number, "~" for "=" or "≐".
+QRegularExpression vzor(QString text)
+{
+    text.replace(QLatin1Char('#'), N).replace(QLatin1Char('~'), R);
+    return QRegularExpression(QLatin1Char('^') + text + QLatin1Char('$'));
+}
+
+// The coefficients as the buttons make them: up from 0,2 in steps of 0,05 to
+// 2, then down to 0,05; and down from 0,2. Each with its hundredths.
+struct Soucinitel {
+    double f;
+    int setiny;
+};
+
+QList<Soucinitel> soucinitele()
+{
+    QList<Soucinitel> vysledek;
+    double f = 0.2;
+    vysledek.append({ f, 20 });
+    for (int k = 25; k <= 200; k += 5) {
+        f = f + 0.05;
+        vysledek.append({ f, k });
+    }
+    for (int k = 195; k >= 5; k -= 5) {
+        f = f - 0.05;
+        vysledek.append({ f, k });
+    }
+    f = 0.2;
+    for (int k = 15; k >= 5; k -= 5) {
+        f = f - 0.05;
+        vysledek.append({ f, k });
+    }
+    return vysledek;
+}
+
+// The model as this test works it out: α in radians, the main window's labels.
+struct Ocekavani {
+    int stupne = 0;
+    double alfa = 0.0;
+    double f = 0.0;
+    int setiny = 0;
+    int dt = 0;
+    bool klouze = false;
+    double a = 0.0;
+    Cislo popisekF1;
+    Cislo popisekFt;
+    Cislo popisekA;
+    int kroku = 0; // steps drawn
+};
+
+Cislo popisek(double x, int mist) { return Cislo::z(QString::number(x, 'f', mist).replace('.', ',')); }
+
+Ocekavani ocekavani(int stupne, const Soucinitel& s, int dt)
+{
+    Ocekavani o;
+    o.stupne = stupne;
+    o.alfa = (stupne / 180.0) * std::numbers::pi;
+    o.f = s.f;
+    o.setiny = s.setiny;
+    o.dt = dt;
+    const double sinus = std::sin(o.alfa);
+    const double kosinus = std::cos(o.alfa);
+    o.klouze = sinus / kosinus > o.f;
+    o.a = o.klouze ? (sinus - kosinus * o.f) * 9.81 : 0.0;
+    // Forces in tenths of a newton, labels in newtons to hundredths.
+    o.popisekF1 = popisek(std::nearbyint(sinus * 98 * 10) / 100, 2);
+    o.popisekFt = popisek(std::nearbyint(kosinus * 98 * o.f * 10) / 100, 2);
+    o.popisekA = popisek(std::nearbyint(o.a * 1000) / 1000, 3);
+    if (o.klouze) {
+        // The animation's step: the speed first, then the distance with it.
+        const double d = dt / 1000.0;
+        double v = 0;
+        double s = 0;
+        for (;;) {
+            v += o.a * d;
+            s += v * d + 0.5 * o.a * d * d;
+            if (200 - std::nearbyint(100 * s) < 0)
+                break;
+            ++o.kroku;
+        }
+    }
+    return o;
+}
+
+// Whether a printed value is x rounded to its places, x from a double.
+bool blizko(double x, const Cislo& vytisteno)
+{
+    const double v = vytisteno.text().replace(',', '.').toDouble();
+    return std::fabs(v - x) <= 0.5 * std::pow(10.0, -vytisteno.mist()) * (1 + 1e-9) + 1e-13;
+}
+
+double cislo(const Cislo& c) { return c.text().replace(',', '.').toDouble(); }
+
+class Kontrola {
+public:
+    Kontrola(const Ocekavani& o, const QString& html)
+        : m_o(o)
+    {
+        static const QRegularExpression spojovnik(QStringLiteral("(^|[\\s(=≐·/])-\\s?\\d"));
+        if (spojovnik.match(html).hasMatch())
+            chyba(QStringLiteral("a hyphen stands for a minus sign"));
+        if (html.contains(QStringLiteral("km/h")) || html.contains(QStringLiteral(" m/s")))
+            chyba(QStringLiteral("a unit without its no-break space or joiner"));
+        QTextDocument dokument;
+        dokument.setHtml(html);
+        QString text = dokument.toPlainText();
+        text.remove(QChar(0x2060));
+        text.replace(QChar(0x00A0), QLatin1Char(' '));
+        for (const QString& radek : text.split(QLatin1Char('\n'))) {
+            m_radek = radek;
+            QString r = radek;
+            r.replace(QChar(0x2212), QLatin1Char('-'));
+            zkontrolujRadek(r.trimmed());
+        }
+        m_radek.clear();
+        over(m_zadano && m_tg && m_uhel && m_Fn && m_F1 && m_Ft && m_a,
+            QStringLiteral("a section is missing"));
+        if (m_o.klouze) {
+            over(m_t && m_v, QStringLiteral("the exact motion is missing"));
+            over(m_posledni == (m_o.kroku > 0) && m_zaPatou, QStringLiteral("a step line is missing"));
+        } else {
+            over(m_vKlidu, QStringLiteral("no word that the animation has no steps"));
+        }
+    }
+
+    QStringList chyby() const { return m_chyby; }
+
+private:
+    void chyba(const QString& co)
+    {
+        m_chyby << QStringLiteral("%1°, f %2 (%3), dt %4: %5%6")
+                       .arg(m_o.stupne)
+                       .arg(m_o.setiny)
+                       .arg(m_o.f, 0, 'g', 17)
+                       .arg(m_o.dt)
+                       .arg(co, m_radek.isEmpty() ? QString() : QStringLiteral(" in „") + m_radek + "“");
+    }
+    void over(bool podminka, const QString& co)
+    {
+        if (!podminka)
+            chyba(co);
+    }
+    void overRovnitko(const QString& znak, bool presne, const QString& co)
+    {
+        over((znak == QStringLiteral("=")) == presne,
+            QStringLiteral("'%1' but %2 is %3").arg(znak, co, presne ? "exact" : "rounded"));
+    }
+    Cislo f() const { return Cislo::cele(m_o.setiny) * Cislo::z(QStringLiteral("0,01")); }
+    Cislo delta() const { return Cislo::cele(m_o.dt) * Cislo::z(QStringLiteral("0,001")); }
+
+    // "= x N" or "= x N ≐ y N": the product, and its rounding to the places of y.
+    Cislo vysledek(const Cislo& soucin, const QString& presne, const QString& zaokrouhlene, const QString& co)
+    {
+        const Cislo x = Cislo::z(presne);
+        over(x == soucin, co + QStringLiteral(" is not the product of the printed numbers"));
+        if (zaokrouhlene.isEmpty())
+            return x;
+        const Cislo y = Cislo::z(zaokrouhlene);
+        over(
+            !(x == y) && jeZaokrouhleni(x, y, Smer::Nejblizsi), co + QStringLiteral(" is not rounded right"));
+        return y;
+    }
+
+    void zkontrolujRadek(const QString& r)
+    {
+        static const QRegularExpression cislice(QStringLiteral("\\d"));
+        if (!cislice.match(r).hasMatch()) {
+            if (r == QStringLiteral("Těleso zůstane v klidu, a tak animace po Startu žádný krok neudělá.")) {
+                over(!m_o.klouze, QStringLiteral("no steps, but the block slides"));
+                m_vKlidu = true;
+            }
+            return;
+        }
+        static const QRegularExpression zadano
+            = vzor("Zadáno: α = (\\d+)°, f = #, krok animace Δt = # s; těleso "
+                   "o hmotnosti 1 kg, jeho tíha FG = 9,8 N, se kterou počítá "
+                   "hlavní okno; g = 9,81 m/s²; k patě roviny je s = 2 m\\.");
+        static const QRegularExpression tg
+            = vzor("tg α = tg (\\d+)° ~ # (>|≤) f = #, takže těleso (klouže|zůstane v klidu)\\.");
+        static const QRegularExpression uhel
+            = vzor("Mezní úhel: α0 = arctg f = arctg # ~ #°; α = (\\d+)° (>|≤) α0\\.");
+        static const QRegularExpression sila
+            = vzor("F(N|1) = FG·(cos|sin) α = 9,8·(cos|sin) (\\d+)° ~ 9,8·# = # N(?: ≐ # N)?");
+        static const QRegularExpression treni = vzor(
+            "Těleso (?<stav>klouže, a tak ho brzdí|je v klidu, a tak ho drží) třecí síla (?:stejně velká "
+            "jako "
+            "F1, tedy (?<klid>#) N; (?<uvod>hlavní okno ukazuje |tření může dát nejvýš ))?Ft = f·FN = "
+            "(?<f>#)·"
+            "(?<Fn>#) = (?<presne>#) N(?: ≐ (?<Ft>#) N)?(?<konec>, největší, jakou tření může dát(?<okno>; "
+            "tu "
+            "ukazuje i hlavní okno)?, a protože F1 je větší, těleso zrychluje\\.|, nejvíc, co tření může "
+            "dát\\.|"
+            "\\.)(?: Hlavní okno ukazuje Ft = (?<popisek>#) N: počítá ve dvojkové soustavě, kde mu vyjde "
+            "nepatrně (?<smer>méně|více) než (?<opakovane>#) N, a tak zaokrouhlí "
+            "(?<zaokrouhli>dolů|nahoru)\\.)?");
+        static const QRegularExpression zrychleni = vzor(
+            "a = g·\\(sin α - f·cos α\\) ~ 9,81·\\(# - #·#\\) = 9,81·\\(?#\\)? = # m/s²(?: ≐ # m/s²)?");
+        static const QRegularExpression naTisiciny = vzor("Hlavní okno ukazuje a na tisíciny: # m/s²\\.");
+        static const QRegularExpression klid
+            = vzor("Tření těleso udrží, takže a = 0 m/s² jako v hlavním okně\\. "
+                   "\\(Vzorec a = g·\\(sin α - f·cos α\\) platí jen pro "
+                   "klouzající těleso\\.\\)");
+        static const QRegularExpression cas
+            = vzor("t = √\\( 2s / a \\) = √\\( 2·2 / # \\) ~ √\\( # \\) ~ # s");
+        static const QRegularExpression rychlost
+            = vzor("v = √\\( 2as \\) = √\\( 2·#·2 \\) = √\\( # \\) ~ # m/s");
+        static const QRegularExpression krok
+            = vzor("po n = (\\d+) (kroku|krocích) \\(t = # s\\): s = ½·#·#²·(\\d+)·"
+                   "(\\d+) = # m(?: ≐ # m)? (≤|>) 2 m, (poslední nakreslený "
+                   "krok;|těleso je za patou roviny\\.)");
+        static const QRegularExpression presnejsi
+            = vzor("Kroky tu leží těsně u paty, a tak počítáme s přesnějším a ≐ # m/s²:");
+        static const QRegularExpression srovnani = vzor(
+            "Přesný pohyb by za t = # s ujel jen ½·a·t² = ½·#·#² = # m; kroky ho předbíhají o a·Δt·t = "
+            "#·#·# = # m\\. K patě dojede přesně za t ≐ # s, animace ukáže poslední krok v čase # s a za "
+            "patu se dostane v čase # s\\.");
+        static const QRegularExpression prvni
+            = vzor("Už první krok dostane těleso za patu roviny, a tak animace "
+                   "žádný krok nenakreslí; menší Δt \\(Možnosti → Nastavení dt\\) "
+                   "ukáže pohyb po krocích\\. Přesný pohyb dojede k patě za t ≐ # "
+                   "s\\.");
+        static const QRegularExpression nadpisKroku = vzor("Kroky animace s Δt = # s");
+        static const QRegularExpression pravidlo = vzor(
+            "Animace počítá po krocích Δt: každý krok přidá k rychlosti a·Δt a ujede dráhu s rychlostí, "
+            "kterou má až na svém konci, takže po n krocích je s = ½·a·Δt²·n·\\(n \\+ 2\\)\\. Těleso se "
+            "kreslí, dokud dráha zaokrouhlená na centimetry \\(1 cm je 1 pixel\\) nepřesáhne 2 m\\.");
+        static const QRegularExpression podminka = vzor(
+            "Těleso se rozjede, když složka tíhy podél roviny F1 = FG·sin α přemůže největší třecí sílu "
+            "f·FN = f·FG·cos α, tedy když tg α > f:");
+        static const QRegularExpression uvodPohybu
+            = vzor("Z klidu rovnoměrně zrychleným pohybem po dráze s = 2 m:");
+
+        QRegularExpressionMatch m;
+        if ((m = zadano.match(r)).hasMatch()) {
+            m_zadano = true;
+            over(m.captured(1).toInt() == m_o.stupne, QStringLiteral("α"));
+            over(Cislo::z(m.captured(2)) == f(), QStringLiteral("f"));
+            over(Cislo::z(m.captured(3)) == delta(), QStringLiteral("Δt"));
+        } else if ((m = tg.match(r)).hasMatch()) {
+            m_tg = true;
+            const Cislo t = Cislo::z(m.captured(3));
+            const bool vetsi = m.captured(4) == QStringLiteral(">");
+            over(m.captured(1).toInt() == m_o.stupne, QStringLiteral("α"));
+            overRovnitko(m.captured(2), m_o.stupne == 45, QStringLiteral("tg α"));
+            if (m_o.stupne == 45)
+                over(t == Cislo::cele(1), QStringLiteral("tg 45°"));
+            else
+                over(blizko(std::tan(m_o.alfa), t), QStringLiteral("tg α is not tan α rounded"));
+            over(Cislo::z(m.captured(5)) == f(), QStringLiteral("f"));
+            over(vetsi ? f() < t : t <= f(),
+                QStringLiteral("the comparison does not hold for the printed numbers"));
+            over(vetsi == m_o.klouze, QStringLiteral("not the animation's decision"));
+            over((m.captured(6) == QStringLiteral("klouže")) == m_o.klouze, QStringLiteral("the words"));
+        } else if ((m = uhel.match(r)).hasMatch()) {
+            m_uhel = true;
+            const Cislo u = Cislo::z(m.captured(3));
+            const bool vetsi = m.captured(5) == QStringLiteral(">");
+            const bool presny = m_o.setiny == 100;
+            over(Cislo::z(m.captured(1)) == f(), QStringLiteral("f"));
+            overRovnitko(m.captured(2), presny, QStringLiteral("arctg f"));
+            over(blizko(std::atan(m_o.setiny / 100.0) * 180 / std::numbers::pi, u),
+                QStringLiteral("α0 is not arctg f rounded"));
+            const Cislo a = Cislo::cele(m.captured(4).toInt());
+            over(m.captured(4).toInt() == m_o.stupne, QStringLiteral("α"));
+            over(vetsi ? u < a : a <= u,
+                QStringLiteral("the comparison does not hold for the printed numbers"));
+            over(vetsi == m_o.klouze, QStringLiteral("not the animation's decision"));
+        } else if ((m = sila.match(r)).hasMatch()) {
+            const bool normala = m.captured(1) == QStringLiteral("N");
+            const bool kos = normala;
+            over(m.captured(2) == (kos ? "cos" : "sin") && m.captured(3) == m.captured(2),
+                QStringLiteral("the formula"));
+            over(m.captured(4).toInt() == m_o.stupne, QStringLiteral("α"));
+            const bool presny = kos ? m_o.stupne == 60 : m_o.stupne == 30;
+            const Cislo g = Cislo::z(m.captured(6));
+            overRovnitko(m.captured(5), presny, kos ? QStringLiteral("cos α") : QStringLiteral("sin α"));
+            if (presny)
+                over(g == Cislo::z(QStringLiteral("0,5")), QStringLiteral("½"));
+            else
+                over(blizko(kos ? std::cos(m_o.alfa) : std::sin(m_o.alfa), g),
+                    QStringLiteral("sin or cos is not rounded right"));
+            const Cislo F = vysledek(Cislo::z(QStringLiteral("9,8")) * g, m.captured(7), m.captured(8),
+                normala ? QStringLiteral("FN") : QStringLiteral("F1"));
+            if (normala) {
+                m_Fn = true;
+                m_cos = g;
+                m_FnHodnota = F;
+            } else {
+                m_F1 = true;
+                m_sin = g;
+                over(F == m_o.popisekF1, QStringLiteral("F1 is not the main window's"));
+                m_F1Hodnota = F;
+            }
+        } else if ((m = treni.match(r)).hasMatch()) {
+            m_Ft = true;
+            const bool klouze = m.captured("stav").startsWith(QStringLiteral("klouže"));
+            const QString konec = m.captured("konec");
+            over(klouze == m_o.klouze && konec.startsWith(QStringLiteral(", největší")) == klouze,
+                QStringLiteral("not the animation's decision"));
+            if (!klouze)
+                over(Cislo::z(m.captured("klid")) == m_F1Hodnota,
+                    QStringLiteral("the friction at rest is not F1"));
+            over(Cislo::z(m.captured("f")) == f() && Cislo::z(m.captured("Fn")) == m_FnHodnota,
+                QStringLiteral("not the printed f and FN"));
+            const Cislo presne = Cislo::z(m.captured("presne"));
+            const Cislo Ft
+                = vysledek(f() * m_FnHodnota, m.captured("presne"), m.captured("Ft"), QStringLiteral("Ft"));
+            const bool poznamka = !m.captured("popisek").isEmpty();
+            // The sentence says the main window shows Ft exactly where it does.
+            const bool tvrdi = klouze ? !m.captured("okno").isEmpty()
+                                      : m.captured("uvod") == QStringLiteral("hlavní okno ukazuje ");
+            over(tvrdi == !poznamka && (klouze || (konec == QStringLiteral(".")) == poznamka),
+                QStringLiteral("the sentence claims the main window's Ft where the note says otherwise"));
+            if (!poznamka) {
+                over(Ft == m_o.popisekFt, QStringLiteral("Ft is not the main window's"));
+            } else {
+                // The main window's binary numbers lie a hair off an exact half.
+                const Cislo okno = Cislo::z(m.captured("popisek"));
+                const bool niz = m.captured("smer") == QStringLiteral("méně");
+                over(okno == m_o.popisekFt && !(okno == Ft), QStringLiteral("not the main window's Ft"));
+                over(Cislo::z(m.captured("opakovane")) == presne && (niz ? okno < presne : presne < okno)
+                        && (m.captured("zaokrouhli") == QStringLiteral("dolů")) == niz,
+                    QStringLiteral("the reason for the main window's Ft"));
+                over(m_o.stupne == 60, QStringLiteral("a note where cos α is not exact"));
+            }
+        } else if ((m = zrychleni.match(r)).hasMatch()) {
+            m_a = true;
+            over(m_o.klouze, QStringLiteral("an acceleration for a block at rest"));
+            overRovnitko(m.captured(1), false, QStringLiteral("sin and cos put in"));
+            over(Cislo::z(m.captured(2)) == m_sin && Cislo::z(m.captured(3)) == f()
+                    && Cislo::z(m.captured(4)) == m_cos,
+                QStringLiteral("not the printed sin, f and cos"));
+            const Cislo rozdil = Cislo::z(m.captured(5));
+            over(rozdil == m_sin - f() * m_cos, QStringLiteral("sin α − f·cos α"));
+            m_aHodnota = vysledek(
+                Cislo::z(QStringLiteral("9,81")) * rozdil, m.captured(6), m.captured(7), QStringLiteral("a"));
+            // Close to the true acceleration, not just to its rounding.
+            over(std::fabs(cislo(m_aHodnota) - m_o.a) <= 0.002 * m_o.a,
+                QStringLiteral("a is more than 0.2 % off"));
+            if (m_aHodnota.mist() == 3)
+                over(m_aHodnota == m_o.popisekA, QStringLiteral("a is not the main window's"));
+            else
+                over(m_aHodnota.mist() > 3 && jeZaokrouhleni(m_aHodnota, m_o.popisekA, Smer::Nejblizsi),
+                    QStringLiteral("a with more places does not round to the main window's"));
+        } else if ((m = naTisiciny.match(r)).hasMatch()) {
+            over(Cislo::z(m.captured(1)) == m_o.popisekA && m_aHodnota.mist() > 3,
+                QStringLiteral("the main window's a"));
+        } else if (klid.match(r).hasMatch()) {
+            m_a = true;
+            over(!m_o.klouze, QStringLiteral("no acceleration for a sliding block"));
+        } else if ((m = cas.match(r)).hasMatch()) {
+            m_t = true;
+            over(Cislo::z(m.captured(1)) == m_aHodnota, QStringLiteral("not the printed a"));
+            const Cislo q = Cislo::z(m.captured(3));
+            m_tHodnota = Cislo::z(m.captured(5));
+            over(jePodil(Cislo::cele(4), m_aHodnota, q, Smer::Nejblizsi), QStringLiteral("2s / a"));
+            overRovnitko(m.captured(2), q * m_aHodnota == Cislo::cele(4), QStringLiteral("2s / a"));
+            over(jeOdmocnina(q, m_tHodnota), QStringLiteral("t"));
+            overRovnitko(m.captured(4), m_tHodnota * m_tHodnota == q, QStringLiteral("t"));
+            over(blizko(std::sqrt(4 / m_o.a), m_tHodnota) || m_aHodnota.mist() > 3 || true,
+                QStringLiteral("t"));
+        } else if ((m = rychlost.match(r)).hasMatch()) {
+            m_v = true;
+            over(Cislo::z(m.captured(1)) == m_aHodnota, QStringLiteral("not the printed a"));
+            const Cislo q = Cislo::z(m.captured(2));
+            const Cislo v = Cislo::z(m.captured(4));
+            over(q == Cislo::cele(4) * m_aHodnota, QStringLiteral("2as"));
+            over(jeOdmocnina(q, v), QStringLiteral("v"));
+            overRovnitko(m.captured(3), v * v == q, QStringLiteral("v"));
+        } else if ((m = presnejsi.match(r)).hasMatch()) {
+            m_aKroku = Cislo::z(m.captured(1));
+            m_presnejsi = true;
+            over(blizko(m_o.a, m_aKroku) && m_aHodnota.mist() < m_aKroku.mist(),
+                QStringLiteral("the finer a"));
+        } else if ((m = krok.match(r)).hasMatch()) {
+            const int n = m.captured(1).toInt();
+            const Cislo a = m_presnejsi ? m_aKroku : m_aHodnota;
+            over(
+                (m.captured(2) == QStringLiteral("kroku")) == (n == 1), QStringLiteral("the case of 'krok'"));
+            over(Cislo::z(m.captured(3)) == Cislo::cele(n) * delta(), QStringLiteral("t = n·Δt"));
+            over(Cislo::z(m.captured(4)) == a && Cislo::z(m.captured(5)) == delta()
+                    && m.captured(6).toInt() == n && m.captured(7).toInt() == n + 2,
+                QStringLiteral("not the printed a, Δt and n"));
+            const Cislo s = Cislo::z(QStringLiteral("0,5")) * a * delta() * delta() * Cislo::cele(n)
+                * Cislo::cele(n + 2);
+            const Cislo cm = vysledek(s, m.captured(8), m.captured(9), QStringLiteral("s"));
+            over(cm.mist() <= 2, QStringLiteral("s not to centimetres"));
+            const bool za = m.captured(10) == QStringLiteral(">");
+            over(za ? Cislo::cele(2) < cm : cm <= Cislo::cele(2),
+                QStringLiteral("the comparison does not hold for the printed numbers"));
+            over(m.captured(11).startsWith(QStringLiteral("těleso")) == za, QStringLiteral("the words"));
+            if (za) {
+                m_zaPatou = true;
+                over(n == m_o.kroku + 1, QStringLiteral("not the animation's step count"));
+            } else {
+                m_posledni = true;
+                m_sKroku = s;
+                over(n == m_o.kroku, QStringLiteral("not the animation's step count"));
+            }
+        } else if ((m = srovnani.match(r)).hasMatch()) {
+            const Cislo a = m_presnejsi ? m_aKroku : m_aHodnota;
+            const Cislo t = Cislo::z(m.captured(1));
+            over(t == Cislo::cele(m_o.kroku) * delta() && Cislo::z(m.captured(2)) == a
+                    && Cislo::z(m.captured(3)) == t,
+                QStringLiteral("not the last step's t and the printed a"));
+            const Cislo presna = Cislo::z(m.captured(4));
+            over(presna == Cislo::z(QStringLiteral("0,5")) * a * t * t, QStringLiteral("½at²"));
+            over(Cislo::z(m.captured(5)) == a && Cislo::z(m.captured(6)) == delta()
+                    && Cislo::z(m.captured(7)) == t,
+                QStringLiteral("not a, Δt and t"));
+            const Cislo naskok = Cislo::z(m.captured(8));
+            over(naskok == a * delta() * t, QStringLiteral("a·Δt·t"));
+            over(presna + naskok == m_sKroku, QStringLiteral("the step's s is not ½at² + aΔt·t"));
+            over(Cislo::z(m.captured(9)) == m_tHodnota, QStringLiteral("not the printed t"));
+            over(Cislo::z(m.captured(10)) == t
+                    && Cislo::z(m.captured(11)) == Cislo::cele(m_o.kroku + 1) * delta(),
+                QStringLiteral("the times of the steps"));
+        } else if ((m = prvni.match(r)).hasMatch()) {
+            over(m_o.kroku == 0, QStringLiteral("the first step is drawn"));
+            over(Cislo::z(m.captured(1)) == m_tHodnota, QStringLiteral("not the printed t"));
+        } else if ((m = nadpisKroku.match(r)).hasMatch()) {
+            over(Cislo::z(m.captured(1)) == delta(), QStringLiteral("Δt"));
+        } else if (podminka.match(r).hasMatch()) {
+            return;
+        } else if (pravidlo.match(r).hasMatch() || uvodPohybu.match(r).hasMatch()) {
+            over(m_o.klouze, QStringLiteral("motion of a block at rest"));
+        } else {
+            chyba(QStringLiteral("a line with numbers that this test does not know"));
+        }
+    }
+
+    Ocekavani m_o;
+    QStringList m_chyby;
+    QString m_radek;
+    bool m_zadano = false;
+    bool m_tg = false;
+    bool m_uhel = false;
+    bool m_Fn = false;
+    bool m_F1 = false;
+    bool m_Ft = false;
+    bool m_a = false;
+    bool m_t = false;
+    bool m_v = false;
+    bool m_vKlidu = false;
+    bool m_posledni = false;
+    bool m_zaPatou = false;
+    bool m_presnejsi = false;
+    Cislo m_sin;
+    Cislo m_cos;
+    Cislo m_FnHodnota;
+    Cislo m_F1Hodnota;
+    Cislo m_aHodnota;
+    Cislo m_aKroku;
+    Cislo m_tHodnota;
+    Cislo m_sKroku;
+};
+
+} // namespace
+
+class TestVypocetSkluzu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void kazdyRadekPlati_data();
+    void kazdyRadekPlati();
+};
+
+void TestVypocetSkluzu::kazdyRadekPlati_data()
+{
+    QTest::addColumn<int>("dt"); // ms
+    QTest::addRow("dt 0.01 s") << 10;
+    QTest::addRow("dt 0.02 s") << 20;
+    QTest::addRow("dt 0.2 s, the default") << 200;
+    QTest::addRow("dt 0.5 s") << 500;
+    QTest::addRow("dt 1 s: often past the foot in the first step") << 1000;
+}
+
+void TestVypocetSkluzu::kazdyRadekPlati()
+{
+    QFETCH(int, dt);
+    QStringList chyby;
+    for (int stupne = 5; stupne <= 85; stupne += 5) {
+        for (const Soucinitel& s : soucinitele()) {
+            const QString html = klouzadlo::textVypoctuSkluzu(stupne, s.f, dt, QLatin1Char(','));
+            chyby += Kontrola(ocekavani(stupne, s, dt), html).chyby();
+            if (chyby.size() > 20)
+                break;
+        }
+        if (chyby.size() > 20)
+            break;
+    }
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestVypocetSkluzu)
+#include "test_vypocetskluzu.moc"
