@@ -5,6 +5,7 @@
 #include "Unit3.h"
 #include "casovac.h"
 #include "cisla.h"
+#include "nastaveniprojektoru.h"
 #include "obrazek.h"
 #include "ovladace.h"
 #include "pisma.h"
@@ -79,6 +80,9 @@ TForm1::TForm1()
         = platforma::pridejPolozku(Monosti1, QStringLiteral("Nastavení dt"), this, &TForm1::Nastavendt1Click);
     Grafpohybu1
         = platforma::pridejPolozku(Monosti1, QStringLiteral("Graf pohybu"), this, &TForm1::Grafpohybu1Click);
+    Proprojektor1 = platforma::pridejPolozku(
+        Monosti1, QStringLiteral("Pro projektor"), this, &TForm1::Proprojektor1Click);
+    platforma::ukazujNastaveniProjektoru(Proprojektor1);
     nastavRam(250, 118, 869, 671);
 
     const QFont velke = velkeTucne();
@@ -400,5 +404,10 @@ void TForm1::Timer2Timer()
 void TForm1::Nastavendt1Click() { Form2->ShowModal(); }
 
 void TForm1::Grafpohybu1Click() { Form3->zobrazVedle(); }
+
+void TForm1::Proprojektor1Click()
+{
+    platforma::NastaveniProjektoru::programu().nastav(Proprojektor1->isChecked());
+}
 
 void TForm1::Konec1Click() { Close(); }

@@ -69,6 +69,9 @@ public:
     QMenu* Monosti1 = nullptr;
     QAction* Nastavendt1 = nullptr;
     QAction* Grafpohybu1 = nullptr; // the graph window (TForm3)
+    // Checked: the graph opens at 150 % type (NastaveniProjektoru), kept
+    // between runs.
+    QAction* Proprojektor1 = nullptr;
 
     platforma::Casovac* Timer1 = nullptr; // slide steps; interval set before each use
     platforma::Casovac* Timer2 = nullptr; // crash effect, 500 ms
@@ -84,6 +87,7 @@ public:
     void Nastavendt1Click();
     void Konec1Click();
     void Grafpohybu1Click();
+    void Proprojektor1Click();
 
     // sin x / cos x, x in radians.
     double tan(double x) const;

@@ -11,6 +11,7 @@
 #include "Unit6.h"
 #include "cisla.h"
 #include "ikonahry.h"
+#include "nastaveniprojektoru.h"
 #include "obrazek.h"
 #include "ovladace.h"
 #include "pisma.h"
@@ -118,6 +119,9 @@ void TForm1::vytvorMenu()
     EditaceHr1 = platforma::pridejPolozku(Nastaven1, QStringLiteral("Hráči"), this, &TForm1::EditaceHr1Click);
     Poetzatek1 = platforma::pridejPolozku(
         Nastaven1, QStringLiteral("Počet zatáček"), this, &TForm1::Poetzatek1Click);
+    Proprojektor1 = platforma::pridejPolozku(
+        Nastaven1, QStringLiteral("Pro projektor"), this, &TForm1::Proprojektor1Click);
+    platforma::ukazujNastaveniProjektoru(Proprojektor1);
 
     Nejlepvsledky1 = platforma::pridejPrikaz(
         lista, QStringLiteral("Nejlepší výsledky"), this, &TForm1::Nejlepvsledky1Click);
@@ -131,6 +135,11 @@ void TForm1::vytvorMenu()
 void TForm1::EditaceHr1Click(QObject*) { Form2->ShowModal(); }
 
 void TForm1::Poetzatek1Click(QObject*) { Form4->ShowModal(); }
+
+void TForm1::Proprojektor1Click(QObject*)
+{
+    platforma::NastaveniProjektoru::programu().nastav(Proprojektor1->isChecked());
+}
 
 void TForm1::Uhel(double beta)
 {
