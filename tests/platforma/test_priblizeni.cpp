@@ -67,8 +67,9 @@ struct Okno {
         text = new QTextBrowser(k);
         text->setGeometry(0, 60, 400, 200);
         text->setFont(platforma::pismo(QStringLiteral("Trebuchet MS"), 24));
-        text->setHtml(QStringLiteral("<p>v<sub>max</sub> = √(r·g·tg β)</p><p>Druhý odstavec, dost dlouhý na to, "
-                                     "aby se zalomil do několika řádků i v širokém okně.</p>"));
+        text->setHtml(
+            QStringLiteral("<p>v<sub>max</sub> = √(r·g·tg β)</p><p>Druhý odstavec, dost dlouhý na to, "
+                           "aby se zalomil do několika řádků i v širokém okně.</p>"));
         kresba = new Kreslici(k);
         kresba->setGeometry(420, 0, 150, 60);
         kresba->setFont(platforma::pismo(QStringLiteral("MS Sans Serif"), 14));
@@ -141,22 +142,24 @@ void TestPriblizeni::klavesy_data()
     QTest::addRow("Ctrl+- twice, Ctrl+0")
         << (kolikrat(2, mensi) << vychozi) << false << 100 << 11 << 16 << 24 << 14;
     QTest::addRow("Ctrl++, Ctrl+-") << (kolikrat(1, vetsi) << mensi) << false << 100 << 11 << 16 << 24 << 14;
-    QTest::addRow("Ctrl+= twice") << kolikrat(2, Klavesa { Qt::Key_Equal, Qt::ControlModifier }) << false << 125
-                                  << 14 << 20 << 30 << 18;
-    QTest::addRow("keypad + twice")
-        << kolikrat(2, Klavesa { Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier }) << false << 125 << 14
-        << 20 << 30 << 18;
-    QTest::addRow("keypad -") << kolikrat(1, Klavesa { Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier })
+    QTest::addRow("Ctrl+= twice") << kolikrat(2, Klavesa { Qt::Key_Equal, Qt::ControlModifier }) << false
+                                  << 125 << 14 << 20 << 30 << 18;
+    QTest::addRow("keypad + twice") << kolikrat(
+        2, Klavesa { Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier })
+                                    << false << 125 << 14 << 20 << 30 << 18;
+    QTest::addRow("keypad -") << kolikrat(
+        1, Klavesa { Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier })
                               << false << 90 << 10 << 14 << 22 << 13;
     QTest::addRow("Ctrl+Shift++, a shifted +")
-        << kolikrat(1, Klavesa { Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier }) << false << 110 << 12
-        << 18 << 26 << 15;
-    QTest::addRow("Ctrl++ three times in the edit box") << kolikrat(3, vetsi) << true << 150 << 17 << 24 << 36 << 21;
-    QTest::addRow("+ alone") << kolikrat(2, Klavesa { Qt::Key_Plus, Qt::NoModifier }) << false << 100 << 11 << 16
-                             << 24 << 14;
+        << kolikrat(1, Klavesa { Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier }) << false << 110
+        << 12 << 18 << 26 << 15;
+    QTest::addRow("Ctrl++ three times in the edit box")
+        << kolikrat(3, vetsi) << true << 150 << 17 << 24 << 36 << 21;
+    QTest::addRow("+ alone") << kolikrat(2, Klavesa { Qt::Key_Plus, Qt::NoModifier }) << false << 100 << 11
+                             << 16 << 24 << 14;
     QTest::addRow("Ctrl+Alt++, another shortcut")
-        << kolikrat(2, Klavesa { Qt::Key_Plus, Qt::ControlModifier | Qt::AltModifier }) << false << 100 << 11 << 16
-        << 24 << 14;
+        << kolikrat(2, Klavesa { Qt::Key_Plus, Qt::ControlModifier | Qt::AltModifier }) << false << 100 << 11
+        << 16 << 24 << 14;
 }
 
 void TestPriblizeni::klavesy()
