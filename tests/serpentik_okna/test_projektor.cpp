@@ -29,7 +29,8 @@ double jas(const QColor& barva)
         const double c = slozka / 255.0;
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * linearni(barva.red()) + 0.7152 * linearni(barva.green()) + 0.0722 * linearni(barva.blue());
+    return 0.2126 * linearni(barva.red()) + 0.7152 * linearni(barva.green())
+        + 0.0722 * linearni(barva.blue());
 }
 
 double kontrast(const QColor& a, const QColor& b)
@@ -63,7 +64,8 @@ QList<TextTabule> textyTabule()
                                .arg(popisek->text())
                                .arg(popisek->x())
                                .arg(popisek->y()),
-                popisek, p.color(skupina, popisek->foregroundRole()), p.color(skupina, popisek->backgroundRole()) });
+                popisek, p.color(skupina, popisek->foregroundRole()),
+                p.color(skupina, popisek->backgroundRole()) });
         }
     }
     for (QPushButton* tlacitko : Form6->klient()->findChildren<QPushButton*>()) {
@@ -287,8 +289,8 @@ QList<QWidget*> TestProjektor::overTexty(bool projektor, const QString& kde)
         // Only the maroon averages fall short, black on maroon at 1.9 : 1.
         for (QWidget* prumer : naKastanove) {
             if (nejvyraznejsiPixel(prumer) != QColor(Qt::black))
-                QTest::qFail(qPrintable(kde + QStringLiteral(": a maroon average not painted black")), __FILE__,
-                    __LINE__);
+                QTest::qFail(qPrintable(kde + QStringLiteral(": a maroon average not painted black")),
+                    __FILE__, __LINE__);
         }
         if (slabe.size() != 2 * naKastanove.size())
             QTest::qFail(qPrintable(kde + QStringLiteral(": ") + slabe.join(QStringLiteral("; "))), __FILE__,
