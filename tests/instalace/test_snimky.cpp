@@ -27,7 +27,8 @@ void TestSnimky::snimky_data()
     QTest::addRow("hra") << QStringLiteral(SNIMKY_HRY)
                          << QStringList { QStringLiteral("serpentik-zatacka.png"),
                                 QStringLiteral("serpentik-tabule.png"), QStringLiteral("serpentik-top10.png"),
-                                QStringLiteral("serpentik-vypocet.png") };
+                                QStringLiteral("serpentik-vypocet.png"),
+                                QStringLiteral("serpentik-tabule-projektor.png") };
     QTest::addRow("simulátor") << QStringLiteral(SNIMKY_KLOUZADLA)
                                << QStringList { QStringLiteral("klouzadlo-skluz.png"),
                                       QStringLiteral("klouzadlo-graf.png") };

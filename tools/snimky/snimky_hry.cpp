@@ -2,7 +2,8 @@
 // Screenshots of the game for the README, from its real windows:
 //   snimky_hry <output folder>
 // writes serpentik-zatacka.png (the main window in a curve, with the speed
-// dialog), serpentik-tabule.png (a results board with a crash) and
+// dialog), serpentik-tabule.png (a results board with a crash),
+// serpentik-tabule-projektor.png (the same board with "Pro projektor" on),
 // serpentik-top10.png (the hall of fame after the race) and
 // serpentik-vypocet.png (the worked solution of the board's curve).
 //
@@ -23,6 +24,7 @@
 #include "chyba.h"
 #include "ciselnepole.h"
 #include "nahoda.h"
+#include "nastaveniprojektoru.h"
 #include "okna.h"
 #include "ovladace.h"
 #include "rychlosti.h"
@@ -124,6 +126,12 @@ private:
         } else if (&okno == Form6) {
             if (m_zatacka == ukazovanaZatacka + 1) {
                 uloz(snimky::sRamem(*Form6), QStringLiteral("serpentik-tabule.png"));
+                // The same board for a projector; the board follows the
+                // setting, which holds only in memory here and is switched
+                // off again for the pictures that follow.
+                platforma::NastaveniProjektoru::programu().nastav(true);
+                uloz(snimky::sRamem(*Form6), QStringLiteral("serpentik-tabule-projektor.png"));
+                platforma::NastaveniProjektoru::programu().nastav(false);
                 Form6->Button2->click(); // the worked solution, answered below
             }
             Form6->Button1->click();
@@ -246,8 +254,8 @@ int main(int argc, char* argv[])
     }
     for (const QString& zprava : std::as_const(hlaseni))
         chyby << QStringLiteral("error box: ") + zprava;
-    if (ulozene.size() != 4)
-        chyby << QStringLiteral("saved %1 of 4 pictures").arg(ulozene.size());
+    if (ulozene.size() != 5)
+        chyby << QStringLiteral("saved %1 of 5 pictures").arg(ulozene.size());
     for (const QString& chyba : std::as_const(chyby))
         std::fprintf(stderr, "snimky_hry: %s\n", qPrintable(chyba));
     return chyby.isEmpty() ? 0 : 1;
