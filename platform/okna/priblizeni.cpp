@@ -89,7 +89,7 @@ namespace {
             const auto stav = m_okna.find(&okno);
             if (stav == m_okna.end())
                 return;
-            stav->procent = std::clamp(procent, stupnePriblizeni.front(), stupnePriblizeni.back());
+            stav->procent = procent;
             const QScopedValueRollback<bool> nastavuji(m_nastavuji, true);
             // The window first: the controls without a font of their own
             // take its font as it changes.
@@ -197,15 +197,24 @@ namespace {
         }
 
         // Gives the control its base font scaled, the base taken first.
+        // Controls come after their parents, so a parent's font is already
+        // the zoomed one.
         static void uprav(QWidget& ovladac, const QWidget& okno, int procent)
         {
             if (&ovladac != &okno && (ovladac.isWindow() || !ovladac.testAttribute(Qt::WA_SetFont)))
                 return; // it takes its parent's font, or it is a window of its own
+            // A font of its own that leaves the size to its parent (only bold,
+            // say) shows the parent's size, and grows with the parent; scaled
+            // here as well, it would grow twice. Qt does not tell which sizes
+            // were set, so a font of the very size its parent has now counts
+            // as one of them.
+            const QWidget* rodic = ovladac.parentWidget();
+            const bool velikostRodice
+                = &ovladac != &okno && rodic && stejnaVelikost(ovladac.font(), rodic->font());
             const QVariant ulozeny = ovladac.property(vlastnostZakladu);
-            const QVariant pouzite = ovladac.property(vlastnostPouziteho);
             QFont zaklad = ovladac.font();
             if (ulozeny.isValid()) {
-                const QFont dosavadni = pouzite.value<QFont>();
+                const QFont dosavadni = ovladac.property(vlastnostPouziteho).value<QFont>();
                 if (ovladac.font() == dosavadni) {
                     zaklad = ulozeny.value<QFont>();
                 } else if (stejnaVelikost(ovladac.font(), dosavadni)) {
@@ -216,8 +225,14 @@ namespace {
                         zaklad.setPixelSize(stary.pixelSize());
                     else
                         zaklad.setPointSizeF(stary.pointSizeF());
+                } else if (velikostRodice) {
+                    ovladac.setProperty(vlastnostZakladu, QVariant());
+                    ovladac.setProperty(vlastnostPouziteho, QVariant());
+                    return;
                 }
                 // Otherwise the program set a font of a new size: the new base.
+            } else if (velikostRodice) {
+                return;
             }
             ovladac.setProperty(vlastnostZakladu, zaklad);
             const QFont nove = zvetsene(zaklad, procent);
@@ -237,7 +252,5 @@ int priblizeniPriOtevreni() { return NastaveniProjektoru::programu().zapnuto() ?
 void povolPriblizeni(QWidget& okno) { Priblizovac::jediny().pridej(okno); }
 
 int priblizeni(const QWidget& okno) { return Priblizovac::jediny().procent(okno); }
-
-void nastavPriblizeni(QWidget& okno, int procent) { Priblizovac::jediny().nastav(okno, procent); }
 
 } // namespace platforma

@@ -39,8 +39,4 @@ void povolPriblizeni(QWidget& okno);
 // The window's zoom in percent; 100 for a window that does not zoom.
 int priblizeni(const QWidget& okno);
 
-// Sets the zoom of a window that zooms; a percent between two steps is
-// taken as it is, one outside them is held at the nearest end.
-void nastavPriblizeni(QWidget& okno, int procent);
-
 } // namespace platforma

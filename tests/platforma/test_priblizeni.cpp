@@ -211,6 +211,8 @@ void TestPriblizeni::pozdeji_data()
     QTest::addRow("10 px set on a zoomed label") << "nove pismo" << 15 << 10;
     QTest::addRow("20 px set on a label that had the window's") << "prvni pismo" << 30 << 20;
     QTest::addRow("a bold font of the same size set") << "tucne" << 24 << 16;
+    // Its size is the window's, zoomed once, not twice.
+    QTest::addRow("a bold font without a size, added") << "bez velikosti" << 17 << 11;
 }
 
 void TestPriblizeni::pozdeji()
@@ -242,6 +244,11 @@ void TestPriblizeni::pozdeji()
     } else if (co == QLatin1String("prvni pismo")) {
         popisek = o.zdedeny;
         popisek->setFont(dvacet);
+    } else if (co == QLatin1String("bez velikosti")) {
+        popisek = new QLabel(QStringLiteral("nový"), k);
+        QFont jenTucne;
+        jenTucne.setBold(true);
+        popisek->setFont(jenTucne);
     } else {
         popisek = o.vlastni;
         QFont tucne = popisek->font();
@@ -255,7 +262,7 @@ void TestPriblizeni::pozdeji()
     // The rest of the window went back too.
     QCOMPARE(o.text->font().pixelSize(), 24);
     QCOMPARE(o.okno.font().pixelSize(), 11);
-    if (co == QLatin1String("tucne"))
+    if (co == QLatin1String("tucne") || co == QLatin1String("bez velikosti"))
         QVERIFY(popisek->font().bold());
 }
 
