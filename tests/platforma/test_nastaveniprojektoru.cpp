@@ -64,7 +64,8 @@ void TestNastaveniProjektoru::soubor_data()
     QTest::addRow("empty") << QByteArray() << false;
     QTest::addRow("other keys only") << QByteArray("[General]\njine=true\n") << false;
     QTest::addRow("not a yes") << QByteArray("[General]\nprojektor=ano\n") << false;
-    QTest::addRow("binary garbage") << QByteArray("\x00\xff\xfe[\x01=\n\x80projektor", 19) << false;
+    static constexpr char smeti[] = "\x00\xff\xfe[\x01=\n\x80projektor=true";
+    QTest::addRow("binary garbage") << QByteArray(smeti, sizeof smeti - 1) << false;
     QTest::addRow("a folder in its place") << QByteArray("<dir>") << false;
 }
 
