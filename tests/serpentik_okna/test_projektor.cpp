@@ -261,40 +261,35 @@ void TestProjektor::vypocet()
 QList<QWidget*> TestProjektor::overTexty(bool projektor, const QString& kde)
 {
     QList<QWidget*> naKastanove;
-    QStringList slabe;
+    QList<QWidget*> slabe; // texts below 4.5 : 1
+    QStringList nalezy;
     for (const TextTabule& t : textyTabule()) {
         const double pomer = kontrast(t.text, t.pozadi);
         if (t.pozadi == kastanova && !naKastanove.contains(t.ovladac))
             naKastanove << t.ovladac;
-        if (pomer < 4.5)
-            slabe << QStringLiteral("%1: %2 on %3, %4 : 1")
-                         .arg(t.popis, t.text.name(), t.pozadi.name())
-                         .arg(pomer, 0, 'f', 2);
+        if (pomer < 4.5 && !slabe.contains(t.ovladac)) {
+            slabe << t.ovladac;
+            nalezy << QStringLiteral("%1: %2 on %3, %4 : 1")
+                          .arg(t.popis, t.text.name(), t.pozadi.name())
+                          .arg(pomer, 0, 'f', 2);
+        }
         // Without the setting the board keeps its black text everywhere.
         if (!projektor && t.text != QColor(Qt::black))
-            slabe << t.popis + QStringLiteral(" is not black");
+            nalezy << t.popis + QStringLiteral(" is not black");
     }
-    if (projektor) {
-        if (!slabe.isEmpty())
-            QTest::qFail(qPrintable(kde + QStringLiteral(": ") + slabe.join(QStringLiteral("; "))), __FILE__,
-                __LINE__);
-        for (QWidget* prumer : naKastanove) {
-            // The letters really painted white.
-            const QColor pixel = nejvyraznejsiPixel(prumer);
-            if (pixel != QColor(Qt::white) || kontrast(pixel, kastanova) < 4.5)
-                QTest::qFail(qPrintable(kde + QStringLiteral(": a maroon average painted ") + pixel.name()),
-                    __FILE__, __LINE__);
-        }
-    } else {
-        // Only the maroon averages fall short, black on maroon at 1.9 : 1.
-        for (QWidget* prumer : naKastanove) {
-            if (nejvyraznejsiPixel(prumer) != QColor(Qt::black))
-                QTest::qFail(qPrintable(kde + QStringLiteral(": a maroon average not painted black")),
-                    __FILE__, __LINE__);
-        }
-        if (slabe.size() != 2 * naKastanove.size())
-            QTest::qFail(qPrintable(kde + QStringLiteral(": ") + slabe.join(QStringLiteral("; "))), __FILE__,
-                __LINE__);
+    // With the setting no text falls short; without it only the maroon
+    // averages do, black on maroon at 1.9 : 1, as the board always was.
+    const QList<QWidget*> ocekavaneSlabe = projektor ? QList<QWidget*> {} : naKastanove;
+    if (slabe != ocekavaneSlabe || nalezy.size() != slabe.size())
+        QTest::qFail(
+            qPrintable(kde + QStringLiteral(": ") + nalezy.join(QStringLiteral("; "))), __FILE__, __LINE__);
+    // The letters of the maroon averages as really painted.
+    const QColor barvaPisma = projektor ? QColor(Qt::white) : QColor(Qt::black);
+    for (QWidget* prumer : naKastanove) {
+        const QColor pixel = nejvyraznejsiPixel(prumer);
+        if (pixel != barvaPisma)
+            QTest::qFail(qPrintable(kde + QStringLiteral(": a maroon average painted ") + pixel.name()),
+                __FILE__, __LINE__);
     }
     return naKastanove;
 }
