@@ -6,6 +6,7 @@
 #include "Unit4.h"
 #include "casovac.h"
 #include "cisla.h"
+#include "nastaveniprojektoru.h"
 #include "obrazek.h"
 #include "ovladace.h"
 #include "pisma.h"
@@ -81,6 +82,9 @@ TForm1::TForm1()
     Grafpohybu1
         = platforma::pridejPolozku(Monosti1, QStringLiteral("Graf pohybu"), this, &TForm1::Grafpohybu1Click);
     Vpoet1 = platforma::pridejPolozku(Monosti1, QStringLiteral("Výpočet"), this, &TForm1::Vpoet1Click);
+    Proprojektor1 = platforma::pridejPolozku(
+        Monosti1, QStringLiteral("Pro projektor"), this, &TForm1::Proprojektor1Click);
+    platforma::ukazujNastaveniProjektoru(Proprojektor1);
     nastavRam(250, 118, 869, 671);
 
     const QFont velke = velkeTucne();
@@ -412,5 +416,9 @@ void TForm1::Nastavendt1Click() { Form2->ShowModal(); }
 void TForm1::Grafpohybu1Click() { Form3->zobrazVedle(); }
 
 void TForm1::Vpoet1Click() { Form4->zobrazVedle(); }
+void TForm1::Proprojektor1Click()
+{
+    platforma::NastaveniProjektoru::programu().nastav(Proprojektor1->isChecked());
+}
 
 void TForm1::Konec1Click() { Close(); }

@@ -71,6 +71,9 @@ public:
     QAction* Nastavendt1 = nullptr;
     QAction* Grafpohybu1 = nullptr; // the graph window (TForm3)
     QAction* Vpoet1 = nullptr; // the worked solution (TForm4)
+    // Checked: the graph opens at 150 % type (NastaveniProjektoru), kept
+    // between runs.
+    QAction* Proprojektor1 = nullptr;
 
     platforma::Casovac* Timer1 = nullptr; // slide steps; interval set before each use
     platforma::Casovac* Timer2 = nullptr; // crash effect, 500 ms
@@ -87,6 +90,7 @@ public:
     void Konec1Click();
     void Grafpohybu1Click();
     void Vpoet1Click();
+    void Proprojektor1Click();
 
     // sin x / cos x, x in radians.
     double tan(double x) const;

@@ -5,15 +5,18 @@
 #include "obrazovka.h"
 #include "ovladace.h"
 #include "pisma.h"
+#include "priblizeni.h"
 #include "prubeh.h"
 #include "rozmisteni.h"
 #include "tabulkacsv.h"
 #include "ukladani.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <cmath>
 
 TForm3* Form3 = nullptr;
 
@@ -24,8 +27,11 @@ constexpr int vnejsiVyska = 671; // the main window's height
 // Narrower than this, the table goes above the plots.
 constexpr int sirkaTabulkyVedle = 700; // px of the client area
 constexpr int sirkaTabulky = 360; // px beside the plots
+// The two widths are for the table's laid-out type; a zoomed type takes them
+// in proportion.
+constexpr int vyskaPisma = 16;
 
-QFont pismoOkna() { return platforma::pismo(QStringLiteral("MS Sans Serif"), 16); }
+QFont pismoOkna() { return platforma::pismo(QStringLiteral("MS Sans Serif"), vyskaPisma); }
 
 } // namespace
 
@@ -88,7 +94,35 @@ TForm3::TForm3()
     rozvrzeni->addWidget(Label1);
     rozvrzeni->addWidget(Label2);
     rozvrzeni->addLayout(m_radek, 1);
+    m_vyskaRadku = Tabulka->verticalHeader()->defaultSectionSize();
+    Tabulka->installEventFilter(this);
     rozvrhni();
+    platforma::povolPriblizeni(*this);
+}
+
+bool TForm3::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    if (objekt == Tabulka && udalost->type() == QEvent::FontChange)
+        prizpusobTabulku();
+    return Formular::eventFilter(objekt, udalost);
+}
+
+void TForm3::prizpusobTabulku()
+{
+    const int vyska = Tabulka->font().pixelSize();
+    m_pomerPisma = vyska > 0 ? double(vyska) / vyskaPisma : 1.0;
+    // The rows keep their height of the laid-out type, which a larger type
+    // would overflow.
+    const int radek = int(std::lround(m_vyskaRadku * m_pomerPisma));
+    if (Tabulka->verticalHeader()->defaultSectionSize() != radek)
+        Tabulka->verticalHeader()->setDefaultSectionSize(radek);
+    m_rozvrzeno = false;
+    rozvrhni();
+}
+
+int TForm3::sirkaVPomeru(int sirka) const
+{
+    return m_pomerPisma == 1.0 ? sirka : int(std::lround(sirka * m_pomerPisma));
 }
 
 void TForm3::sleduj(const klouzadlo::PrubehPohybu& prubeh, platforma::Formular& soused, const QWidget* kresba)
@@ -164,7 +198,7 @@ void TForm3::rozvrhni()
 {
     if (!m_radek)
         return;
-    const bool nad = klient()->width() < sirkaTabulkyVedle;
+    const bool nad = klient()->width() < sirkaVPomeru(sirkaTabulkyVedle);
     if (m_rozvrzeno && nad == m_tabulkaNad)
         return;
     m_rozvrzeno = true;
@@ -179,7 +213,7 @@ void TForm3::rozvrhni()
         m_radek->setStretch(1, 5);
     } else {
         m_radek->setDirection(QBoxLayout::LeftToRight);
-        Tabulka->setFixedWidth(sirkaTabulky);
+        Tabulka->setFixedWidth(sirkaVPomeru(sirkaTabulky));
         m_radek->setStretch(0, 0);
         m_radek->setStretch(1, 1);
     }

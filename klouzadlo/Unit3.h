@@ -13,6 +13,10 @@
 // the screen while the graph is open and goes back when it closes, and the
 // graph takes the width left (klouzadlo::rozmistiGraf), its table then
 // above its plots.
+//
+// Ctrl++, Ctrl+- and Ctrl+0 zoom its type, the table's and the plots'; it
+// opens at 150 % with the projector setting on. The table's rows and its
+// width beside the plots grow with its type.
 
 #include "formular.h"
 
@@ -71,8 +75,11 @@ protected:
     void FormClose() override;
     void showEvent(QShowEvent* udalost) override;
     void resizeEvent(QResizeEvent* udalost) override;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
+    void prizpusobTabulku();
+    int sirkaVPomeru(int sirka) const;
     void pridejRadky();
     void rozvrhni();
     klouzadlo::HlavniOkno popisSouseda() const;
@@ -86,6 +93,8 @@ private:
     QBoxLayout* m_tlacitka = nullptr;
     bool m_tabulkaNad = false;
     bool m_rozvrzeno = false;
+    int m_vyskaRadku = 0; // px of a table row at the laid-out type
+    double m_pomerPisma = 1.0; // the table's type now to its laid-out type
     // Where the neighbour stood before it made room, and where it went.
     struct Ustoupeni {
         QPoint odkud;

@@ -15,13 +15,18 @@ namespace {
 
 constexpr int nejvicDilkuX = 8;
 constexpr int nejvicDilkuY = 5;
-constexpr int nejmensiDilekY = 26; // px between two ticks of the quantity
-constexpr int delkaZnacky = 5; // px of a tick outside the axis
+// Lengths in px at the plot's laid-out type of vyskaPisma px; a larger type, as
+// the window's zoom gives it, takes them in proportion (Graf::px).
+constexpr int vyskaPisma = 14;
+constexpr int nejmensiDilekY = 26; // between two ticks of the quantity
+constexpr int delkaZnacky = 5; // of a tick outside the axis
 // Room around the plot area for the tick values and the axis captions.
 constexpr int okrajVlevo = 64;
 constexpr int okrajVpravo = 56;
 constexpr int okrajNahore = 34;
 constexpr int okrajDole = 44;
+constexpr int nadPlochou = 20; // from the plot's top to the captions' base line
+constexpr int presahOsy = 18; // of an axis beyond the plot, to its arrow's tip
 constexpr int vzorkuPresne = 120; // segments of the exact line over the time axis
 const QColor barvaPresne(0, 0, 0);
 constexpr double tloustkaPresne = 1.2;
@@ -61,7 +66,7 @@ Graf::Graf(
     , m_osaY(osaY)
     , m_barva(barva)
 {
-    setFont(platforma::pismo(QStringLiteral("MS Sans Serif"), 14));
+    setFont(platforma::pismo(QStringLiteral("MS Sans Serif"), vyskaPisma));
 }
 
 void Graf::nastav(double konecX, double konecY, const QList<QPointF>& body)
@@ -86,7 +91,18 @@ QStringList Graf::legenda() const
     return { m_popisekPresne, popisekKroku() };
 }
 
-QRect Graf::plochaGrafu() const { return rect().adjusted(okrajVlevo, okrajNahore, -okrajVpravo, -okrajDole); }
+int Graf::px(int delka) const
+{
+    const int vyska = font().pixelSize();
+    if (vyska <= 0 || vyska == vyskaPisma)
+        return delka;
+    return int(std::lround(delka * double(vyska) / vyskaPisma));
+}
+
+QRect Graf::plochaGrafu() const
+{
+    return rect().adjusted(px(okrajVlevo), px(okrajNahore), -px(okrajVpravo), -px(okrajDole));
+}
 
 QPointF Graf::bodGrafu(double x, double y) const
 {
@@ -104,7 +120,7 @@ QStringList Graf::popiskyY() const { return popisky(osa(m_konecY, dilkuY())); }
 int Graf::dilkuY() const
 {
     // A short plot gets fewer ticks, so that their values do not crowd.
-    return std::clamp(plochaGrafu().height() / nejmensiDilekY, 2, nejvicDilkuY);
+    return std::clamp(plochaGrafu().height() / px(nejmensiDilekY), 2, nejvicDilkuY);
 }
 
 void Graf::paintEvent(QPaintEvent*)
@@ -122,6 +138,7 @@ void Graf::paintEvent(QPaintEvent*)
     const Osa y = osa(m_konecY, dilkuY());
     const auto bod = [this](double hx, double hy) { return bodGrafu(hx, hy); };
     const QFontMetrics metrika(font());
+    const int znacka = px(delkaZnacky);
 
     // Grid and ticks with their values.
     const QStringList textyX = popisky(x);
@@ -130,9 +147,9 @@ void Graf::paintEvent(QPaintEvent*)
         p.setPen(QColor(225, 225, 225));
         p.drawLine(QPointF(u.x(), plocha.top()), u);
         p.setPen(Qt::black);
-        p.drawLine(u, u + QPointF(0, delkaZnacky));
+        p.drawLine(u, u + QPointF(0, znacka));
         const int sirka = metrika.horizontalAdvance(textyX[i]);
-        p.drawText(QPointF(u.x() - sirka / 2.0, u.y() + delkaZnacky + metrika.ascent() + 2), textyX[i]);
+        p.drawText(QPointF(u.x() - sirka / 2.0, u.y() + znacka + metrika.ascent() + 2), textyX[i]);
     }
     const QStringList textyY = popisky(y);
     for (int i = 0; i < textyY.size(); ++i) {
@@ -140,30 +157,31 @@ void Graf::paintEvent(QPaintEvent*)
         p.setPen(QColor(225, 225, 225));
         p.drawLine(u, QPointF(plocha.right(), u.y()));
         p.setPen(Qt::black);
-        p.drawLine(u - QPointF(delkaZnacky, 0), u);
+        p.drawLine(u - QPointF(znacka, 0), u);
         const int sirka = metrika.horizontalAdvance(textyY[i]);
-        p.drawText(QPointF(u.x() - delkaZnacky - 3 - sirka, u.y() + metrika.ascent() / 2.0 - 1), textyY[i]);
+        p.drawText(QPointF(u.x() - znacka - 3 - sirka, u.y() + metrika.ascent() / 2.0 - 1), textyY[i]);
     }
 
     // The axes with arrows and their quantities and units.
     p.setPen(QPen(Qt::black, 1.5));
     const QPointF pocatek = bod(0, 0);
-    const QPointF konecX(plocha.right() + 18, pocatek.y());
-    const QPointF konecY(pocatek.x(), plocha.top() - 18);
+    const QPointF konecX(plocha.right() + px(presahOsy), pocatek.y());
+    const QPointF konecY(pocatek.x(), plocha.top() - px(presahOsy));
     p.drawLine(pocatek, konecX);
     p.drawLine(pocatek, konecY);
     p.setBrush(Qt::black);
     p.drawPolygon(QPolygonF({ konecX, konecX + QPointF(-8, -4), konecX + QPointF(-8, 4) }));
     p.drawPolygon(QPolygonF({ konecY, konecY + QPointF(-4, 8), konecY + QPointF(4, 8) }));
-    p.drawText(QPointF(plocha.right() - metrika.horizontalAdvance(m_osaX) + okrajVpravo - 4,
-                   pocatek.y() + delkaZnacky + 2 * metrika.height() + 2),
+    p.drawText(QPointF(plocha.right() - metrika.horizontalAdvance(m_osaX) + px(okrajVpravo) - 4,
+                   pocatek.y() + znacka + 2 * metrika.height() + 2),
         m_osaX);
-    p.drawText(QPointF(pocatek.x() + 8, plocha.top() - 20), m_osaY);
+    p.drawText(QPointF(pocatek.x() + 8, plocha.top() - px(nadPlochou)), m_osaY);
     QFont tucne = font();
     tucne.setBold(true);
     p.setFont(tucne);
-    p.drawText(
-        QPointF(plocha.right() - QFontMetrics(tucne).horizontalAdvance(m_nazev), plocha.top() - 20), m_nazev);
+    p.drawText(QPointF(plocha.right() - QFontMetrics(tucne).horizontalAdvance(m_nazev),
+                   plocha.top() - px(nadPlochou)),
+        m_nazev);
 
     p.setFont(font());
     if (m_presne) {
@@ -201,9 +219,9 @@ void Graf::kresliLegendu(QPainter& p, const QRect& plocha) const
 {
     const QFontMetrics metrika(font());
     const QStringList texty = legenda();
-    constexpr int ukazka = 26; // px of a line sample
-    constexpr int zaUkazkou = 5;
-    constexpr int mezi = 18; // between two entries in a row
+    const int ukazka = px(26); // a line sample
+    const int zaUkazkou = px(5);
+    const int mezi = px(18); // between two entries in a row
     const auto vzorek = [&](int i, QPointF od) {
         const QPointF k = od + QPointF(ukazka, 0);
         if (i == 0) {
@@ -226,9 +244,9 @@ void Graf::kresliLegendu(QPainter& p, const QRect& plocha) const
     int vRade = mezi * int(texty.size() - 1);
     for (const QString& text : texty)
         vRade += ukazka + zaUkazkou + metrika.horizontalAdvance(text);
-    const int odkraje = 8;
-    const double radekOsy = bodGrafu(0, 0).y() + delkaZnacky + 2 * metrika.height() + 2;
-    const double popisekOsy = plocha.right() + okrajVpravo - 4 - metrika.horizontalAdvance(m_osaX);
+    const int odkraje = px(8);
+    const double radekOsy = bodGrafu(0, 0).y() + px(delkaZnacky) + 2 * metrika.height() + 2;
+    const double popisekOsy = plocha.right() + px(okrajVpravo) - 4 - metrika.horizontalAdvance(m_osaX);
     if (odkraje + vRade + 12 <= popisekOsy) {
         double x = odkraje;
         const double stred = radekOsy - metrika.ascent() / 2.0 + 2;

@@ -7,7 +7,9 @@
 // time axis, and a legend names both: below the time axis, or in the plot's
 // top left corner where the row is too narrow for it.
 // Drawn with QPainter on a white background, whatever the desktop's colours,
-// so that it reads like a page of an exercise book on any screen.
+// so that it reads like a page of an exercise book on any screen. The text
+// is drawn in the widget's own font, and the room around the plot grows in
+// proportion when a zoom makes that font larger.
 
 #include <QList>
 #include <QPointF>
@@ -47,6 +49,8 @@ protected:
     void paintEvent(QPaintEvent* udalost) override;
 
 private:
+    // A length in px at the laid-out type, in proportion to the type now.
+    int px(int delka) const;
     QRect plochaGrafu() const; // the rectangle of the axes' ranges
     int dilkuY() const; // at most this many intervals on the quantity's axis
     void kresliLegendu(QPainter& p, const QRect& plocha) const;

@@ -4,6 +4,7 @@
 
 #include "Unit1.h"
 #include "aplikace.h"
+#include "nastaveniprojektoru.h"
 #include "okna.h"
 #include "vestavene.h"
 
@@ -13,6 +14,9 @@ int main(int argc, char* argv[])
 {
     QApplication aplikace(argc, argv);
     platforma::Aplikace::pripravProstredi();
+    // Before the windows: the menu item shows the stored state.
+    using platforma::NastaveniProjektoru;
+    NastaveniProjektoru::programu().nacti(NastaveniProjektoru::souborPro(QStringLiteral("klouzadlo")));
     // Every window shows the program's icon, built in by zdroje.cmake: the
     // small picture from the start, the large one once the main window is
     // up, as Formular::nastavIkonu does for a single window.

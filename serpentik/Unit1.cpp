@@ -14,6 +14,7 @@
 #include "chyba.h"
 #include "cisla.h"
 #include "ikonahry.h"
+#include "nastaveniprojektoru.h"
 #include "obrazek.h"
 #include "ovladace.h"
 #include "pisma.h"
@@ -131,6 +132,9 @@ void TForm1::vytvorMenu()
         Nastaven1, QStringLiteral("Počet zatáček"), this, &TForm1::Poetzatek1Click);
     Zadanzatky1 = platforma::pridejPolozku(
         Nastaven1, QStringLiteral("Zadané zatáčky"), this, &TForm1::Zadanzatky1Click);
+    Proprojektor1 = platforma::pridejPolozku(
+        Nastaven1, QStringLiteral("Pro projektor"), this, &TForm1::Proprojektor1Click);
+    platforma::ukazujNastaveniProjektoru(Proprojektor1);
 
     Nejlepvsledky1 = platforma::pridejPrikaz(
         lista, QStringLiteral("Nejlepší výsledky"), this, &TForm1::Nejlepvsledky1Click);
@@ -152,6 +156,11 @@ void TForm1::Zadanzatky1Click(QObject*)
 }
 
 void TForm1::ukazZadaniVTitulku() { setWindowTitle(zavod.maZadaneZatacky() ? titulekSeZadanymi : titulek); }
+
+void TForm1::Proprojektor1Click(QObject*)
+{
+    platforma::NastaveniProjektoru::programu().nastav(Proprojektor1->isChecked());
+}
 
 void TForm1::Uhel(double beta)
 {

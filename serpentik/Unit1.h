@@ -49,6 +49,10 @@ public:
     QAction* EditaceHr1 = nullptr;
     QAction* Poetzatek1 = nullptr;
     QAction* Zadanzatky1 = nullptr;
+    // Checked: the worked solution opens at 150 % type and the board's
+    // maroon averages are written in white (NastaveniProjektoru), kept
+    // between runs.
+    QAction* Proprojektor1 = nullptr;
     QAction* Nejlepvsledky1 = nullptr;
     QMenu* Ohe1 = nullptr;
     QAction* Npovda1 = nullptr;
@@ -66,6 +70,7 @@ public:
     void Poetzatek1Click(QObject* Sender);
     // Opens "Zadané zatáčky"; the caption then says whether curves are given.
     void Zadanzatky1Click(QObject* Sender);
+    void Proprojektor1Click(QObject* Sender);
     // Draws the bank sketch for an angle in radians on `sklon`.
     void Uhel(double beta);
     // One race; a new race asked for at its end (pozadejNovyZavod) follows

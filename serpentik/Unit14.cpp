@@ -4,6 +4,7 @@
 #include "kresbasil.h"
 #include "ovladace.h"
 #include "pisma.h"
+#include "priblizeni.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -52,6 +53,7 @@ TForm14::TForm14()
     // The text first: it has the focus when the window opens, and the
     // scrolling keys reach it.
     nastavPoradi({ Memo1, Button1 });
+    platforma::povolPriblizeni(*this);
 }
 
 void TForm14::Button1Click() { Close(); }

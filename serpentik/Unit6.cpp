@@ -5,6 +5,7 @@
 #include "Unit14.h"
 #include "Unit16.h"
 #include "Unit7.h"
+#include "nastaveniprojektoru.h"
 #include "ovladace.h"
 #include "paleta.h"
 #include "pisma.h"
@@ -123,6 +124,8 @@ TForm6::TForm6(serpentik::Zavod& zavod)
     Button3 = new platforma::Tlacitko(k, QStringLiteral("Průběh závodu"), 522, 576, 121, 41);
     platforma::napoj(Button3, this, &TForm6::Button3Click);
     nastavPoradi({ Button1, Button2, Button3 });
+    connect(&platforma::NastaveniProjektoru::programu(), &platforma::NastaveniProjektoru::zmeneno, this,
+        &TForm6::obarviTextPrumeru);
 }
 
 Popisek* TForm6::popisekRadku(int skupina, int pozice)
@@ -153,6 +156,7 @@ void TForm6::napln(int n, const serpentik::BezpecneRychlosti& meze, const QStrin
             QColor::fromRgb(serpentik::rgbBarvy(serpentik::barvaPrumeru(z.prumery[i], z.vysledkyHs))));
         prumer->nastavText(serpentik::popisekPrumeru(z.prumery[i]));
     }
+    obarviTextPrumeru();
     MaxV->nastavText(serpentik::popisekMeze(meze.vmax));
     MinV->nastavText(serpentik::popisekMeze(meze.vmin));
 
@@ -166,6 +170,23 @@ void TForm6::naplnAZobraz(int n, const serpentik::BezpecneRychlosti& meze, const
 {
     napln(n, meze, cisloZatacky);
     ShowModal();
+}
+
+void TForm6::obarviTextPrumeru()
+{
+    // Black on maroon is about 1.9 : 1, which a projected picture washes
+    // out; white on it is about 11 : 1. Black keeps at least 4.5 : 1 on
+    // every other colour of the board.
+    const QColor kastanova = QColor::fromRgb(serpentik::rgbBarvy(serpentik::BarvaPrumeru::Kastanova));
+    const bool projektor = platforma::NastaveniProjektoru::programu().zapnuto();
+    for (Popisek* prumer : popisky[skupinaPrumeru]) {
+        if (!prumer)
+            continue;
+        if (projektor && prumer->barvaPozadi() == kastanova)
+            prumer->nastavBarvuTextu(Qt::white);
+        else
+            prumer->zrusBarvuTextu();
+    }
 }
 
 void TForm6::vyprazdni()

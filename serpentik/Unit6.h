@@ -3,7 +3,8 @@
 // The results board: standings after a curve with names, totals, averages
 // coloured against the hall of fame, speeds and curve times, and the safe
 // speed range. Its OK empties it and, after the last curve, leads to the
-// hall of fame and the new-race prompts.
+// hall of fame and the new-race prompts. With the projector setting on,
+// every text has a contrast of at least 4.5 : 1 against its background.
 
 #include "formular.h"
 
@@ -82,6 +83,9 @@ public:
     void vyprazdniPredZavodem();
 
 private:
+    // With the projector setting on, the averages on maroon are written in
+    // white; otherwise every text is black. Follows the setting as it changes.
+    void obarviTextPrumeru();
     // The row label of a group and position, made on first use and reused
     // by every later board.
     platforma::Popisek* popisekRadku(int skupina, int pozice);

@@ -2,6 +2,7 @@
 #include "ovladace.h"
 
 #include "ciselnepole.h"
+#include "nastaveniprojektoru.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -52,6 +53,28 @@ void Popisek::zrusBarvu()
     // Back to the palette the window hands down.
     setPalette(QPalette());
     m_maBarvu = false;
+    m_maBarvuTextu = false;
+}
+
+void Popisek::nastavBarvuTextu(const QColor& barva)
+{
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::WindowText, barva);
+    setPalette(paleta);
+    m_maBarvuTextu = true;
+}
+
+void Popisek::zrusBarvuTextu()
+{
+    if (!m_maBarvuTextu)
+        return;
+    // The palette the window hands down, with the label's own colour behind
+    // the text kept.
+    QPalette paleta = parentWidget() ? parentWidget()->palette() : QPalette();
+    if (m_maBarvu)
+        paleta.setColor(QPalette::Window, palette().color(QPalette::Window));
+    setPalette(paleta);
+    m_maBarvuTextu = false;
 }
 
 QColor Popisek::barvaPozadi() const { return maBarvu() ? palette().color(QPalette::Window) : QColor(); }
@@ -103,6 +126,14 @@ TextovePole::TextovePole(QWidget* rodic, int levo, int nahore, int sirka, int vy
 }
 
 QStringList TextovePole::radky() const { return toPlainText().split(QLatin1Char('\n')); }
+
+void ukazujNastaveniProjektoru(QAction* polozka)
+{
+    NastaveniProjektoru& nastaveni = NastaveniProjektoru::programu();
+    polozka->setCheckable(true);
+    polozka->setChecked(nastaveni.zapnuto());
+    QObject::connect(&nastaveni, &NastaveniProjektoru::zmeneno, polozka, &QAction::setChecked);
+}
 
 void opustPoleSFokusem(QWidget* ovladac)
 {

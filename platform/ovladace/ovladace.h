@@ -40,6 +40,10 @@ public:
     // Whether the label paints a colour of its own.
     bool maBarvu() const { return m_maBarvu; }
     QColor barvaPozadi() const;
+    // The colour of the text; without one it is the window's.
+    void nastavBarvuTextu(const QColor& barva);
+    void zrusBarvuTextu();
+    bool maBarvuTextu() const { return m_maBarvuTextu; }
 
 protected:
     void changeEvent(QEvent* udalost) override;
@@ -48,6 +52,7 @@ private:
     void prizpusob();
 
     bool m_maBarvu = false;
+    bool m_maBarvuTextu = false;
 };
 
 // A push button. Enter and Space click the focused button. Before its
@@ -77,6 +82,11 @@ public:
     TextovePole(QWidget* rodic, int levo, int nahore, int sirka, int vyska, const QStringList& radky);
     QStringList radky() const;
 };
+
+// Makes a menu item the check box of the projector setting
+// (NastaveniProjektoru::programu()): checked as the setting is, now and
+// whenever it changes. Its handler saves the new state.
+void ukazujNastaveniProjektoru(QAction* polozka);
 
 // Ends the edit of a number field that holds the focus in the window of
 // `ovladac` (what losing the focus does).

@@ -29,7 +29,8 @@ void TestSnimky::snimky_data()
                                 QStringLiteral("serpentik-tabule.png"), QStringLiteral("serpentik-top10.png"),
                                 QStringLiteral("serpentik-vypocet.png"),
                                 QStringLiteral("serpentik-prubeh.png"),
-                                QStringLiteral("serpentik-zadane.png") };
+                                QStringLiteral("serpentik-zadane.png"),
+                                QStringLiteral("serpentik-tabule-projektor.png") };
     QTest::addRow("simulátor") << QStringLiteral(SNIMKY_KLOUZADLA)
                                << QStringList { QStringLiteral("klouzadlo-skluz.png"),
                                       QStringLiteral("klouzadlo-graf.png"),

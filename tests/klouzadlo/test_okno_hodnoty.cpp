@@ -217,9 +217,10 @@ void TestOknoHodnoty::menu()
     QCOMPARE(Form1->Aplikace1->actions(), QList<QAction*> { Form1->Konec1 });
     QCOMPARE(Form1->Konec1->text(), QStringLiteral("Konec"));
     QCOMPARE(Form1->Monosti1->actions(),
-        (QList<QAction*> { Form1->Nastavendt1, Form1->Grafpohybu1, Form1->Vpoet1 }));
+        (QList<QAction*> { Form1->Nastavendt1, Form1->Grafpohybu1, Form1->Vpoet1, Form1->Proprojektor1 }));
     QCOMPARE(Form1->Nastavendt1->text(), QStringLiteral("Nastavení dt"));
     QCOMPARE(Form1->Grafpohybu1->text(), QStringLiteral("Graf pohybu"));
+    QCOMPARE(Form1->Proprojektor1->text(), QStringLiteral("Pro projektor"));
 }
 
 void TestOknoHodnoty::pocatecniStav()

@@ -2,7 +2,8 @@
 // Screenshots of the game for the README, from its real windows:
 //   snimky_hry <output folder>
 // writes serpentik-zatacka.png (the main window in a curve, with the speed
-// dialog), serpentik-tabule.png (a results board with a crash) and
+// dialog), serpentik-tabule.png (a results board with a crash),
+// serpentik-tabule-projektor.png (the same board with "Pro projektor" on),
 // serpentik-top10.png (the hall of fame after the race) and
 // serpentik-vypocet.png (the worked solution of the board's curve),
 // serpentik-prubeh.png (the race log opened from the final board) and
@@ -28,6 +29,7 @@
 #include "chyba.h"
 #include "ciselnepole.h"
 #include "nahoda.h"
+#include "nastaveniprojektoru.h"
 #include "okna.h"
 #include "ovladace.h"
 #include "rychlosti.h"
@@ -130,6 +132,12 @@ private:
         } else if (&okno == Form6) {
             if (m_zatacka == ukazovanaZatacka + 1) {
                 uloz(snimky::sRamem(*Form6), QStringLiteral("serpentik-tabule.png"));
+                // The same board for a projector; the board follows the
+                // setting, which holds only in memory here and is switched
+                // off again for the pictures that follow.
+                platforma::NastaveniProjektoru::programu().nastav(true);
+                uloz(snimky::sRamem(*Form6), QStringLiteral("serpentik-tabule-projektor.png"));
+                platforma::NastaveniProjektoru::programu().nastav(false);
                 Form6->Button2->click(); // the worked solution, answered below
             }
             if (m_zatacka == zavod.size())
@@ -282,8 +290,8 @@ int main(int argc, char* argv[])
 
     for (const QString& zprava : std::as_const(hlaseni))
         chyby << QStringLiteral("error box: ") + zprava;
-    if (ulozene.size() != 6)
-        chyby << QStringLiteral("saved %1 of 6 pictures").arg(ulozene.size());
+    if (ulozene.size() != 7)
+        chyby << QStringLiteral("saved %1 of 7 pictures").arg(ulozene.size());
     for (const QString& chyba : std::as_const(chyby))
         std::fprintf(stderr, "snimky_hry: %s\n", qPrintable(chyba));
     return chyby.isEmpty() ? 0 : 1;
