@@ -5,6 +5,7 @@
 #include "ovladace.h"
 #include "parametry.h"
 #include "pisma.h"
+#include "priblizeni.h"
 #include "rozmisteni.h"
 #include "vypocetskluzu.h"
 
@@ -36,7 +37,8 @@ TForm4::TForm4()
     Memo1->setFocusPolicy(Qt::StrongFocus);
     Button1 = new platforma::Tlacitko(k, QStringLiteral("Zavřít"), 0, 0, 121, 41);
     Button1->setFont(platforma::pismo(QStringLiteral("MS Sans Serif"), 16));
-    Button1->setFixedSize(121, 41);
+    // At least as laid out; larger where zoomed type needs it.
+    Button1->setMinimumSize(121, 41);
 
     auto* rozvrzeni = new QVBoxLayout(k);
     rozvrzeni->setContentsMargins(8, 8, 8, 8);
@@ -45,6 +47,7 @@ TForm4::TForm4()
     platforma::napoj(Button1, this, &TForm4::Button1Click);
     // The text first: it has the focus when the window opens.
     nastavPoradi({ Memo1, Button1 });
+    platforma::povolPriblizeni(*this);
 }
 
 void TForm4::Button1Click() { Close(); }

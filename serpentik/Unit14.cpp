@@ -41,7 +41,8 @@ TForm14::TForm14()
     PaintBox1->hide();
     Button1 = new platforma::Tlacitko(k, QStringLiteral("Zavřít"), 0, 0, 121, 41);
     Button1->setFont(platforma::pismo(QStringLiteral("MS Sans Serif"), 16));
-    Button1->setFixedSize(121, 41);
+    // At least as laid out; larger where zoomed type needs it.
+    Button1->setMinimumSize(121, 41);
 
     auto* rozvrzeni = new QVBoxLayout(k);
     rozvrzeni->setContentsMargins(8, 8, 8, 8);

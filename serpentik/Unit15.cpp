@@ -5,9 +5,12 @@
 #include "ikonahry.h"
 #include "ovladace.h"
 #include "pisma.h"
+#include "priblizeni.h"
 #include "zadanezatacky.h"
 
+#include <QBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QTextBlock>
@@ -17,46 +20,66 @@ TForm15* Form15 = nullptr;
 
 namespace {
 
-platforma::Popisek* radekNapovedy(QWidget* rodic, const QString& text, int nahore)
+QLabel* radekNapovedy(QWidget* rodic, const QString& text)
 {
-    auto* popisek = new platforma::Popisek(rodic, text, 16, nahore);
-    popisek->nastavPismo(platforma::pismo(QStringLiteral("MS Sans Serif"), 11));
+    auto* popisek = new QLabel(text, rodic);
+    popisek->setFont(platforma::pismo(QStringLiteral("MS Sans Serif"), 11));
+    popisek->setWordWrap(true);
     return popisek;
 }
 
 } // namespace
 
 TForm15::TForm15(serpentik::ZadaneZatacky& zadane)
-    : Formular(QStringLiteral("Zadané zatáčky"), platforma::Okraj::JenZaviraci)
+    : Formular(QStringLiteral("Zadané zatáčky"), platforma::Okraj::Promenlivy)
     , m_zadane(zadane)
 {
     nastavIkonuHry(*this);
     nastavRam(192, 60, 440, 470);
     QWidget* k = klient();
-    Label1 = radekNapovedy(k, QStringLiteral("Na každý řádek jednu zatáčku: r ß f, oddělené mezerou."), 12);
-    Label2 = radekNapovedy(k, QStringLiteral("r: poloměr v celých metrech od 20 do 419"), 32);
-    Label3 = radekNapovedy(k,
-        QStringLiteral("ß: úhel klopení v celých stupních od -10 do 45 (záporný: silnice skloněná ven)"), 48);
-    Label4 = radekNapovedy(k,
-        QStringLiteral("f: součinitel tření od 0,05 do 0,64 v setinách; u záporného ß větší než tg |ß|"), 64);
+    Label1 = radekNapovedy(k, QStringLiteral("Na každý řádek jednu zatáčku: r ß f, oddělené mezerou."));
+    Label2 = radekNapovedy(k, QStringLiteral("r: poloměr v celých metrech od 20 do 419"));
+    Label3 = radekNapovedy(
+        k, QStringLiteral("ß: úhel klopení v celých stupních od -10 do 45 (záporný: silnice skloněná ven)"));
+    Label4 = radekNapovedy(
+        k, QStringLiteral("f: součinitel tření od 0,05 do 0,64 v setinách; u záporného ß větší než tg |ß|"));
     Label5 = radekNapovedy(
-        k, QStringLiteral("Nejvýše 30 zatáček. Prázdné řádky a řádky začínající # se přeskočí."), 84);
+        k, QStringLiteral("Nejvýše 30 zatáček. Prázdné řádky a řádky začínající # se přeskočí."));
 
     Memo1 = new QPlainTextEdit(k);
-    Memo1->setGeometry(16, 108, 402, 280);
     Memo1->setFont(platforma::pismo(QStringLiteral("MS Sans Serif"), 16));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setTabChangesFocus(true);
     Memo1->setPlaceholderText(QStringLiteral("120 15 0,3"));
 
-    OK = new platforma::Tlacitko(k, QStringLiteral("OK"), 92, 404, 75, 25);
-    Zrusit = new platforma::Tlacitko(k, QStringLiteral("Zrušit"), 180, 404, 75, 25);
-    Vymazat = new platforma::Tlacitko(k, QStringLiteral("Vymazat"), 268, 404, 75, 25);
+    OK = new platforma::Tlacitko(k, QStringLiteral("OK"), 0, 0, 75, 25);
+    Zrusit = new platforma::Tlacitko(k, QStringLiteral("Zrušit"), 0, 0, 75, 25);
+    Vymazat = new platforma::Tlacitko(k, QStringLiteral("Vymazat"), 0, 0, 75, 25);
     platforma::napoj(OK, this, &TForm15::OKClick);
     platforma::napoj(Zrusit, this, &TForm15::ZrusitClick);
     platforma::napoj(Vymazat, this, &TForm15::VymazatClick);
+
+    auto* rozvrzeni = new QVBoxLayout(k);
+    rozvrzeni->setContentsMargins(16, 12, 16, 12);
+    rozvrzeni->setSpacing(4);
+    for (QLabel* radek : { Label1, Label2, Label3, Label4, Label5 })
+        rozvrzeni->addWidget(radek);
+    rozvrzeni->addSpacing(8);
+    rozvrzeni->addWidget(Memo1, 1);
+    rozvrzeni->addSpacing(8);
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->setSpacing(13);
+    tlacitka->addStretch(1);
+    for (platforma::Tlacitko* tlacitko : { OK, Zrusit, Vymazat }) {
+        // Buttons as wide as the type needs, at least as laid out.
+        tlacitko->setMinimumSize(75, 25);
+        tlacitka->addWidget(tlacitko);
+    }
+    tlacitka->addStretch(1);
+    rozvrzeni->addLayout(tlacitka);
     // The text first: the window opens ready for typing.
     nastavPoradi({ Memo1, OK, Zrusit, Vymazat });
+    platforma::povolPriblizeni(*this);
 }
 
 void TForm15::OKClick(QObject*)

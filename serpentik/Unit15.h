@@ -6,7 +6,9 @@
 // wrong line is named in a message, nothing is applied and the text stays
 // for correcting, with that line selected. "Zrušit", Esc and the close box
 // apply nothing; "Vymazat" brings drawn curves back. Each opening shows the
-// curves in force (or a wrong file's text read at the start).
+// curves in force (or a wrong file's text read at the start). Laid out, so
+// that its type can grow (Ctrl++, the projector setting): the hint lines
+// wrap and the text box takes the room left.
 
 #include "formular.h"
 
@@ -15,21 +17,21 @@ class ZadaneZatacky;
 }
 
 namespace platforma {
-class Popisek;
 class Tlacitko;
 } // namespace platforma
 
+class QLabel;
 class QPlainTextEdit;
 
 class TForm15 : public platforma::Formular {
 public:
     explicit TForm15(serpentik::ZadaneZatacky& zadane);
 
-    platforma::Popisek* Label1 = nullptr;
-    platforma::Popisek* Label2 = nullptr;
-    platforma::Popisek* Label3 = nullptr;
-    platforma::Popisek* Label4 = nullptr;
-    platforma::Popisek* Label5 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
     QPlainTextEdit* Memo1 = nullptr; // one curve per line
     platforma::Tlacitko* OK = nullptr;
     platforma::Tlacitko* Zrusit = nullptr;

@@ -4,6 +4,7 @@
 #include "cisla.h"
 #include "ovladace.h"
 #include "pisma.h"
+#include "priblizeni.h"
 #include "tabulkacsv.h"
 #include "ukladani.h"
 #include "zaznamzavodu.h"
@@ -24,7 +25,8 @@ platforma::Tlacitko* tlacitko(QWidget* rodic, const QString& text)
 {
     auto* novy = new platforma::Tlacitko(rodic, text, 0, 0, 121, 41);
     novy->setFont(pismoOkna());
-    novy->setFixedSize(121, 41);
+    // At least as laid out; wider and taller where zoomed type needs it.
+    novy->setMinimumSize(121, 41);
     return novy;
 }
 
@@ -76,6 +78,7 @@ TForm16::TForm16(const serpentik::ZaznamZavodu& zaznam)
     rozvrzeni->addWidget(Tabulka, 1);
     rozvrzeni->addLayout(tlacitka);
     nastavPoradi({ Tabulka, Button1, Button2, Button3 });
+    platforma::povolPriblizeni(*this);
 }
 
 void TForm16::napln()

@@ -5,10 +5,12 @@
 // its lines, its table with rows and width to match, and its plots, whose
 // room for the tick values and the axis captions grows with their type.
 
+#include "Unit4.h"
 #include "graf.h"
 #include "nastaveniprojektoru.h"
 #include "oknaklouzadla.h"
 #include "priblizeni.h"
+#include "rozvrzeni.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 #include <memory>
 
@@ -32,6 +35,8 @@ private slots:
     void polozka();
     void graf_data();
     void graf();
+    void vypocet_data();
+    void vypocet();
 
 private:
     void predchoziBeh(bool zapnuto);
@@ -154,6 +159,37 @@ void TestOknoProjektor::graf()
     if (!Form3->tabulkaNad())
         QCOMPARE(Form3->Tabulka->width(), sirkaTabulky);
     Form3->Close();
+}
+
+// "Výpočet skluzu" opens at 150 % type with the setting on and zooms with
+// Ctrl++; its controls still fit.
+void TestOknoProjektor::vypocet_data()
+{
+    QTest::addColumn<bool>("projektor");
+    QTest::addColumn<int>("plusu");
+    QTest::addColumn<int>("procent");
+    QTest::addRow("off") << false << 0 << 100;
+    QTest::addRow("on") << true << 0 << 150;
+    QTest::addRow("on, Ctrl++ twice") << true << 2 << 200;
+}
+
+void TestOknoProjektor::vypocet()
+{
+    QFETCH(bool, projektor);
+    QFETCH(int, plusu);
+    QFETCH(int, procent);
+    predchoziBeh(projektor);
+    Form1->Vpoet1->trigger();
+    QVERIFY(Form4->isVisible());
+    for (int i = 0; i < plusu; ++i)
+        QTest::keyClick(Form4->Memo1, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(platforma::priblizeni(*Form4), procent);
+    // 24 px text as laid out.
+    QCOMPARE(Form4->Memo1->font().pixelSize(), qRound(24 * procent / 100.0));
+    QCoreApplication::sendPostedEvents();
+    const QStringList chyby = rozvrzeni::coNeseDoOkna(*Form4->klient());
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QStringLiteral("; "))));
+    Form4->Close();
 }
 
 QTEST_MAIN(TestOknoProjektor)

@@ -8,9 +8,15 @@
 
 #include "Unit10.h"
 #include "Unit14.h"
+#include "Unit15.h"
+#include "Unit16.h"
 #include "Unit7.h"
 #include "nastaveniprojektoru.h"
+#include "priblizeni.h"
 #include "prostredihry.h"
+#include "reseni.h"
+#include "rozvrzeni.h"
+#include "vypocet.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -110,6 +116,8 @@ private slots:
     void vypocet();
     void kontrastTabule_data();
     void kontrastTabule();
+    void oknaPriPromitani_data();
+    void oknaPriPromitani();
 
 private:
     // Checks the board's texts for the setting as it is now; returns the
@@ -358,4 +366,52 @@ void TestProjektor::kontrastTabule()
 }
 
 QTEST_MAIN(TestProjektor)
+// The new windows open at 150 % type with the setting on, and 200 % after
+// two Ctrl++; their controls still fit then.
+void TestProjektor::oknaPriPromitani_data()
+{
+    QTest::addColumn<QString>("okno");
+    QTest::addColumn<QString>("klavesy"); // Ctrl++ pressed this many times
+    for (const char* okno : { "Výpočet zatáčky", "Zadané zatáčky", "Průběh závodu" }) {
+        QTest::addRow("%s at 150 %%", okno) << okno << "";
+        QTest::addRow("%s at 200 %%", okno) << okno << "++";
+    }
+}
+
+void TestProjektor::oknaPriPromitani()
+{
+    QFETCH(QString, okno);
+    QFETCH(QString, klavesy);
+    NastaveniProjektoru::programu().nastav(false);
+    NastaveniProjektoru::programu().nastav(true);
+    platforma::Formular* formular = okno == QStringLiteral("Výpočet zatáčky")
+        ? static_cast<platforma::Formular*>(Form14)
+        : okno == QStringLiteral("Zadané zatáčky") ? static_cast<platforma::Formular*>(Form15)
+                                                   : static_cast<platforma::Formular*>(Form16);
+    int priblizeni = 0;
+    QStringList chyby;
+    ModalniScenar scenar;
+    scenar.potom(formular, [&](platforma::Formular& f) {
+        for (int i = 0; i < klavesy.size(); ++i)
+            QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents();
+        priblizeni = platforma::priblizeni(f);
+        chyby = rozvrzeni::coNeseDoOkna(*f.klient());
+        f.Close();
+    });
+    if (formular == Form14) {
+        const serpentik::ReseniZatacky reseni
+            = serpentik::vyresZatacku(serpentik::zatackaZHodnot(260, 20, 32));
+        Form14->naplnAZobraz(reseni, serpentik::textVypoctu(reseni, 2, {}));
+    } else if (formular == Form15) {
+        Form1->Zadanzatky1->trigger();
+    } else {
+        Form16->naplnAZobraz();
+    }
+    overScenar(scenar);
+    QCOMPARE(priblizeni, klavesy.isEmpty() ? 150 : 200);
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QStringLiteral("; "))));
+    NastaveniProjektoru::programu().nastav(false);
+}
+
 #include "test_projektor.moc"
