@@ -15,10 +15,9 @@
 // above its plots.
 
 #include "formular.h"
+#include "vedlejsiokno.h"
 
 #include <QMetaObject>
-#include <QPoint>
-#include <optional>
 
 class Graf;
 class QBoxLayout;
@@ -75,23 +74,15 @@ protected:
 private:
     void pridejRadky();
     void rozvrhni();
-    klouzadlo::HlavniOkno popisSouseda() const;
 
     const klouzadlo::PrubehPohybu* m_prubeh = nullptr;
-    platforma::Formular* m_soused = nullptr;
-    const QWidget* m_kresba = nullptr;
     QMetaObject::Connection m_zmeny;
     QBoxLayout* m_radek = nullptr; // the table and the plots
     QBoxLayout* m_sloupecTabulky = nullptr; // the table and its buttons
     QBoxLayout* m_tlacitka = nullptr;
     bool m_tabulkaNad = false;
     bool m_rozvrzeno = false;
-    // Where the neighbour stood before it made room, and where it went.
-    struct Ustoupeni {
-        QPoint odkud;
-        QPoint kam;
-    };
-    std::optional<Ustoupeni> m_ustoupeni;
+    UmisteniVedle m_vedle;
 };
 
 extern TForm3* Form3;
