@@ -6,7 +6,6 @@
 #include "pisma.h"
 #include "vypocetskluzu.h"
 
-#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -43,6 +42,7 @@ TForm4::TForm4()
     platforma::napoj(Button1, this, &TForm4::Button1Click);
     // The text first: it has the focus when the window opens.
     nastavPoradi({ Memo1, Button1 });
+    nastavZavreniEscem();
 }
 
 void TForm4::Button1Click() { Close(); }
@@ -86,13 +86,3 @@ void TForm4::obnov()
 }
 
 QString TForm4::text() const { return Memo1->toPlainText().remove(QChar(0x2060)); }
-
-void TForm4::keyPressEvent(QKeyEvent* udalost)
-{
-    // Esc reaches the window from the text or the button, neither of which uses it.
-    if (udalost->key() == Qt::Key_Escape && udalost->modifiers() == Qt::NoModifier) {
-        Close();
-        return;
-    }
-    Formular::keyPressEvent(udalost);
-}

@@ -55,7 +55,6 @@ public:
 protected:
     void FormClose() override;
     void showEvent(QShowEvent* udalost) override;
-    void keyPressEvent(QKeyEvent* udalost) override;
 
 private:
     const klouzadlo::ParametryRoviny* m_parametry = nullptr;

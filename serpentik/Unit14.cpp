@@ -5,7 +5,6 @@
 #include "ovladace.h"
 #include "pisma.h"
 
-#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -52,6 +51,7 @@ TForm14::TForm14()
     // The text first: it has the focus when the window opens, and the
     // scrolling keys reach it.
     nastavPoradi({ Memo1, Button1 });
+    nastavZavreniEscem();
 }
 
 void TForm14::Button1Click() { Close(); }
@@ -74,14 +74,3 @@ void TForm14::naplnAZobraz(const serpentik::ReseniZatacky& reseni, const QString
 }
 
 QString TForm14::text() const { return Memo1->toPlainText().remove(QChar(0x2060)); }
-
-void TForm14::keyPressEvent(QKeyEvent* udalost)
-{
-    // Esc reaches the window from the text or the button, neither of which
-    // uses it.
-    if (udalost->key() == Qt::Key_Escape && udalost->modifiers() == Qt::NoModifier) {
-        Close();
-        return;
-    }
-    Formular::keyPressEvent(udalost);
-}

@@ -7,7 +7,6 @@
 #include "pisma.h"
 #include "zadanezatacky.h"
 
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QTextBlock>
@@ -57,6 +56,7 @@ TForm15::TForm15(serpentik::ZadaneZatacky& zadane)
     platforma::napoj(Vymazat, this, &TForm15::VymazatClick);
     // The text first: the window opens ready for typing.
     nastavPoradi({ Memo1, OK, Zrusit, Vymazat });
+    nastavZavreniEscem();
 }
 
 void TForm15::OKClick(QObject*)
@@ -92,15 +92,6 @@ void TForm15::showEvent(QShowEvent* udalost)
         return;
     Memo1->setPlainText(m_zadane.text());
     Memo1->moveCursor(QTextCursor::Start);
-}
-
-void TForm15::keyPressEvent(QKeyEvent* udalost)
-{
-    if (udalost->key() == Qt::Key_Escape && udalost->modifiers() == Qt::NoModifier) {
-        Close();
-        return;
-    }
-    Formular::keyPressEvent(udalost);
 }
 
 void TForm15::oznacRadek(int radek)

@@ -10,7 +10,6 @@
 
 #include <QBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -76,6 +75,7 @@ TForm16::TForm16(const serpentik::ZaznamZavodu& zaznam)
     rozvrzeni->addWidget(Tabulka, 1);
     rozvrzeni->addLayout(tlacitka);
     nastavPoradi({ Tabulka, Button1, Button2, Button3 });
+    nastavZavreniEscem();
 }
 
 void TForm16::napln()
@@ -118,12 +118,3 @@ void TForm16::Button2Click()
 }
 
 void TForm16::Button3Click() { Close(); }
-
-void TForm16::keyPressEvent(QKeyEvent* udalost)
-{
-    if (udalost->key() == Qt::Key_Escape && udalost->modifiers() == Qt::NoModifier) {
-        Close();
-        return;
-    }
-    Formular::keyPressEvent(udalost);
-}
