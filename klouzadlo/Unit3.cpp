@@ -2,12 +2,10 @@
 #include "Unit3.h"
 
 #include "graf.h"
-#include "obrazovka.h"
 #include "ovladace.h"
 #include "pisma.h"
 #include "priblizeni.h"
 #include "prubeh.h"
-#include "rozmisteni.h"
 #include "tabulkacsv.h"
 #include "ukladani.h"
 
@@ -129,8 +127,7 @@ void TForm3::sleduj(const klouzadlo::PrubehPohybu& prubeh, platforma::Formular& 
 {
     disconnect(m_zmeny);
     m_prubeh = &prubeh;
-    m_soused = &soused;
-    m_kresba = kresba;
+    m_vedle.sleduj(soused, kresba);
     m_zmeny = connect(m_prubeh, &klouzadlo::PrubehPohybu::zmenen, this, [this] {
         if (isVisible())
             obnov();
@@ -138,49 +135,14 @@ void TForm3::sleduj(const klouzadlo::PrubehPohybu& prubeh, platforma::Formular& 
     obnov();
 }
 
-klouzadlo::HlavniOkno TForm3::popisSouseda() const
-{
-    const QRect ram = m_soused->ramNaObrazovce();
-    const QWidget* k = m_soused->klient();
-    // As far right and down as the client area can begin, so that what
-    // stays right of or below these keeps clear of them on any frame.
-    const QPoint pocatek = ram.topLeft() + m_soused->pocatekKlienta();
-    const auto naObrazovce
-        = [&](const QWidget* w) { return QRect(pocatek + w->mapTo(k, QPoint(0, 0)), w->size()); };
-    QRect ovladani;
-    for (const QWidget* w : k->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w != m_kresba && !w->isHidden())
-            ovladani |= naObrazovce(w);
-    }
-    return { ram, m_kresba ? naObrazovce(m_kresba) : QRect(), ovladani };
-}
-
 void TForm3::zobrazVedle()
 {
-    if (m_soused && !isVisible()) {
-        const klouzadlo::HlavniOkno hlavni = popisSouseda();
-        const klouzadlo::RozmisteniGrafu kam = klouzadlo::rozmistiGraf(
-            platforma::dostupnaPlocha(hlavni.ram), hlavni, QSize(vnejsiSirka, vnejsiVyska));
-        if (kam.hlavni != hlavni.ram.topLeft()) {
-            m_ustoupeni = Ustoupeni { m_soused->pos(), kam.hlavni };
-            m_soused->move(kam.hlavni);
-        }
-        nastavVnejsiVelikost(kam.graf.width(), kam.graf.height());
-        // Show keeps the window to the screen from here, the same rule the
-        // place was worked out by.
-        move(kam.graf.topLeft());
-    }
+    if (!isVisible())
+        m_vedle.umisti(*this, QSize(vnejsiSirka, vnejsiVyska));
     Show();
 }
 
-void TForm3::FormClose()
-{
-    // The neighbour goes back where it stood, unless it has been moved since
-    // it made room.
-    if (m_ustoupeni && m_soused && m_soused->pos() == m_ustoupeni->kam)
-        m_soused->move(m_ustoupeni->odkud);
-    m_ustoupeni.reset();
-}
+void TForm3::FormClose() { m_vedle.vratSouseda(); }
 
 void TForm3::showEvent(QShowEvent* udalost)
 {

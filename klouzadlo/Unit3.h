@@ -19,10 +19,9 @@
 // width beside the plots grow with its type.
 
 #include "formular.h"
+#include "vedlejsiokno.h"
 
 #include <QMetaObject>
-#include <QPoint>
-#include <optional>
 
 class Graf;
 class QBoxLayout;
@@ -82,11 +81,8 @@ private:
     int sirkaVPomeru(int sirka) const;
     void pridejRadky();
     void rozvrhni();
-    klouzadlo::HlavniOkno popisSouseda() const;
 
     const klouzadlo::PrubehPohybu* m_prubeh = nullptr;
-    platforma::Formular* m_soused = nullptr;
-    const QWidget* m_kresba = nullptr;
     QMetaObject::Connection m_zmeny;
     QBoxLayout* m_radek = nullptr; // the table and the plots
     QBoxLayout* m_sloupecTabulky = nullptr; // the table and its buttons
@@ -95,12 +91,7 @@ private:
     bool m_rozvrzeno = false;
     int m_vyskaRadku = 0; // px of a table row at the laid-out type
     double m_pomerPisma = 1.0; // the table's type now to its laid-out type
-    // Where the neighbour stood before it made room, and where it went.
-    struct Ustoupeni {
-        QPoint odkud;
-        QPoint kam;
-    };
-    std::optional<Ustoupeni> m_ustoupeni;
+    UmisteniVedle m_vedle;
 };
 
 extern TForm3* Form3;

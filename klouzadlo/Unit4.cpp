@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "Unit4.h"
 
-#include "obrazovka.h"
 #include "ovladace.h"
 #include "parametry.h"
 #include "pisma.h"
 #include "priblizeni.h"
-#include "rozmisteni.h"
 #include "vypocetskluzu.h"
 
-#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -48,6 +45,7 @@ TForm4::TForm4()
     // The text first: it has the focus when the window opens.
     nastavPoradi({ Memo1, Button1 });
     platforma::povolPriblizeni(*this);
+    nastavZavreniEscem();
 }
 
 void TForm4::Button1Click() { Close(); }
@@ -57,52 +55,21 @@ void TForm4::sleduj(
 {
     disconnect(m_zmeny);
     m_parametry = &parametry;
-    m_soused = &soused;
-    m_kresba = kresba;
+    m_vedle.sleduj(soused, kresba);
     m_zmeny = connect(m_parametry, &klouzadlo::ParametryRoviny::zmeneny, this, [this] {
         if (isVisible())
             obnov();
     });
 }
 
-klouzadlo::HlavniOkno TForm4::popisSouseda() const
-{
-    const QRect ram = m_soused->ramNaObrazovce();
-    const QWidget* k = m_soused->klient();
-    const QPoint pocatek = ram.topLeft() + m_soused->pocatekKlienta();
-    const auto naObrazovce
-        = [&](const QWidget* w) { return QRect(pocatek + w->mapTo(k, QPoint(0, 0)), w->size()); };
-    QRect ovladani;
-    for (const QWidget* w : k->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w != m_kresba && !w->isHidden())
-            ovladani |= naObrazovce(w);
-    }
-    return { ram, m_kresba ? naObrazovce(m_kresba) : QRect(), ovladani };
-}
-
 void TForm4::zobrazVedle()
 {
-    if (m_soused && !isVisible()) {
-        const klouzadlo::HlavniOkno hlavni = popisSouseda();
-        const klouzadlo::RozmisteniGrafu kam = klouzadlo::rozmistiGraf(
-            platforma::dostupnaPlocha(hlavni.ram), hlavni, QSize(vnejsiSirka, vnejsiVyska));
-        if (kam.hlavni != hlavni.ram.topLeft()) {
-            m_ustoupeni = Ustoupeni { m_soused->pos(), kam.hlavni };
-            m_soused->move(kam.hlavni);
-        }
-        nastavVnejsiVelikost(kam.graf.width(), kam.graf.height());
-        move(kam.graf.topLeft());
-    }
+    if (!isVisible())
+        m_vedle.umisti(*this, QSize(vnejsiSirka, vnejsiVyska));
     Show();
 }
 
-void TForm4::FormClose()
-{
-    // The neighbour goes back where it stood, unless it has been moved since.
-    if (m_ustoupeni && m_soused && m_soused->pos() == m_ustoupeni->kam)
-        m_soused->move(m_ustoupeni->odkud);
-    m_ustoupeni.reset();
-}
+void TForm4::FormClose() { m_vedle.vratSouseda(); }
 
 void TForm4::showEvent(QShowEvent* udalost)
 {
@@ -122,13 +89,3 @@ void TForm4::obnov()
 }
 
 QString TForm4::text() const { return Memo1->toPlainText().remove(QChar(0x2060)); }
-
-void TForm4::keyPressEvent(QKeyEvent* udalost)
-{
-    // Esc reaches the window from the text or the button, neither of which uses it.
-    if (udalost->key() == Qt::Key_Escape && udalost->modifiers() == Qt::NoModifier) {
-        Close();
-        return;
-    }
-    Formular::keyPressEvent(udalost);
-}

@@ -12,10 +12,9 @@
 // Home/End scroll it; Esc or "Zavřít" closes the window.
 
 #include "formular.h"
+#include "vedlejsiokno.h"
 
 #include <QMetaObject>
-#include <QPoint>
-#include <optional>
 
 class QTextBrowser;
 
@@ -56,20 +55,11 @@ public:
 protected:
     void FormClose() override;
     void showEvent(QShowEvent* udalost) override;
-    void keyPressEvent(QKeyEvent* udalost) override;
 
 private:
-    klouzadlo::HlavniOkno popisSouseda() const;
-
     const klouzadlo::ParametryRoviny* m_parametry = nullptr;
-    platforma::Formular* m_soused = nullptr;
-    const QWidget* m_kresba = nullptr;
     QMetaObject::Connection m_zmeny;
-    struct Ustoupeni {
-        QPoint odkud;
-        QPoint kam;
-    };
-    std::optional<Ustoupeni> m_ustoupeni;
+    UmisteniVedle m_vedle;
 };
 
 extern TForm4* Form4;

@@ -6,7 +6,6 @@
 #include "pisma.h"
 #include "priblizeni.h"
 
-#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -55,6 +54,7 @@ TForm14::TForm14()
     // scrolling keys reach it.
     nastavPoradi({ Memo1, Button1 });
     platforma::povolPriblizeni(*this);
+    nastavZavreniEscem();
 }
 
 void TForm14::Button1Click() { Close(); }
@@ -77,14 +77,3 @@ void TForm14::naplnAZobraz(const serpentik::ReseniZatacky& reseni, const QString
 }
 
 QString TForm14::text() const { return Memo1->toPlainText().remove(QChar(0x2060)); }
-
-void TForm14::keyPressEvent(QKeyEvent* udalost)
-{
-    // Esc reaches the window from the text or the button, neither of which
-    // uses it.
-    if (udalost->key() == Qt::Key_Escape && udalost->modifiers() == Qt::NoModifier) {
-        Close();
-        return;
-    }
-    Formular::keyPressEvent(udalost);
-}

@@ -42,9 +42,6 @@ public:
     // The text as a reader sees it, without the invisible joiners that keep
     // units on one line.
     QString text() const;
-
-protected:
-    void keyPressEvent(QKeyEvent* udalost) override;
 };
 
 extern TForm14* Form14;

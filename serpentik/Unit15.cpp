@@ -9,7 +9,6 @@
 #include "zadanezatacky.h"
 
 #include <QBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QShowEvent>
@@ -80,6 +79,7 @@ TForm15::TForm15(serpentik::ZadaneZatacky& zadane)
     // The text first: the window opens ready for typing.
     nastavPoradi({ Memo1, OK, Zrusit, Vymazat });
     platforma::povolPriblizeni(*this);
+    nastavZavreniEscem();
 }
 
 void TForm15::OKClick(QObject*)
@@ -115,15 +115,6 @@ void TForm15::showEvent(QShowEvent* udalost)
         return;
     Memo1->setPlainText(m_zadane.text());
     Memo1->moveCursor(QTextCursor::Start);
-}
-
-void TForm15::keyPressEvent(QKeyEvent* udalost)
-{
-    if (udalost->key() == Qt::Key_Escape && udalost->modifiers() == Qt::NoModifier) {
-        Close();
-        return;
-    }
-    Formular::keyPressEvent(udalost);
 }
 
 void TForm15::oznacRadek(int radek)

@@ -43,7 +43,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* udalost) override;
-    void keyPressEvent(QKeyEvent* udalost) override;
 
 private:
     void oznacRadek(int radek);

@@ -11,7 +11,6 @@
 
 #include <QBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -79,6 +78,7 @@ TForm16::TForm16(const serpentik::ZaznamZavodu& zaznam)
     rozvrzeni->addLayout(tlacitka);
     nastavPoradi({ Tabulka, Button1, Button2, Button3 });
     platforma::povolPriblizeni(*this);
+    nastavZavreniEscem();
 }
 
 void TForm16::napln()
@@ -121,12 +121,3 @@ void TForm16::Button2Click()
 }
 
 void TForm16::Button3Click() { Close(); }
-
-void TForm16::keyPressEvent(QKeyEvent* udalost)
-{
-    if (udalost->key() == Qt::Key_Escape && udalost->modifiers() == Qt::NoModifier) {
-        Close();
-        return;
-    }
-    Formular::keyPressEvent(udalost);
-}

@@ -41,8 +41,6 @@ public:
     void naplnAZobraz();
 
 protected:
-    void keyPressEvent(QKeyEvent* udalost) override;
-
 private:
     const serpentik::ZaznamZavodu& m_zaznam;
 };

@@ -208,8 +208,14 @@ void Formular::nastavPoradi(std::initializer_list<QWidget*> ovladace)
 
 void Formular::nastavPotvrzeni(QAbstractButton* tlacitko) { m_potvrzeni = tlacitko; }
 
+void Formular::nastavZavreniEscem() { m_zavritEscem = true; }
+
 void Formular::keyPressEvent(QKeyEvent* udalost)
 {
+    if (m_zavritEscem && udalost->key() == Qt::Key_Escape && udalost->modifiers() == Qt::NoModifier) {
+        Close();
+        return;
+    }
     const bool enter = udalost->key() == Qt::Key_Return || udalost->key() == Qt::Key_Enter;
     const bool bezZkratky
         = !(udalost->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));

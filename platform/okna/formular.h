@@ -84,6 +84,9 @@ public:
     // field or an edit box does) clicks this button, as a dialog's default
     // button does; a number field's entry is ended first, as leaving it would.
     void nastavPotvrzeni(QAbstractButton* tlacitko);
+    // Esc without a modifier that the control with the focus leaves to the
+    // window (a text or a push button does) closes it.
+    void nastavZavreniEscem();
 
     void Show();
     void Hide();
@@ -137,6 +140,7 @@ private:
     QMenuBar* m_menu = nullptr;
     QWidget* m_prvniVPoradi = nullptr;
     QPointer<QAbstractButton> m_potvrzeni;
+    bool m_zavritEscem = false;
     QEventLoop* m_smycka = nullptr;
     bool m_modalni = false;
     bool m_zavritModal = false;

@@ -2,7 +2,8 @@
 #pragma once
 // Fixture of the window tests: the simulator's windows created as the
 // program creates them (vytvorOknaKlouzadla), errors and the program's end
-// caught instead of shown, plus readers of the drawing area.
+// caught instead of shown, plus readers of the drawing area and of where
+// the main window's controls lie on the screen.
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -14,9 +15,14 @@
 #include "ovladace.h"
 #include "platno.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QLabel>
 #include <QList>
+#include <QMenuBar>
 #include <QObject>
+#include <QPair>
+#include <QRect>
 #include <QStringList>
 #include <functional>
 
@@ -139,4 +145,41 @@ inline QList<QPair<QWidget*, QString>> petTlacitek()
     return { { Form1->Button1, QStringLiteral("Button1") }, { Form1->Button2, QStringLiteral("Button2") },
         { Form1->Button3, QStringLiteral("Button3") }, { Form1->Button4, QStringLiteral("Button4") },
         { Form1->Button5, QStringLiteral("Button5") } };
+}
+
+// The frame as the screen may show it: the frame model's or the window
+// system's, each as large as it comes.
+inline QRect ramOkna(const platforma::Formular& okno)
+{
+    return QRect(okno.pos(), okno.vnejsiVelikost()) | okno.frameGeometry();
+}
+
+// Where a control of the main window lies on the screen: under the window
+// system's own frame, and under the frame model's (4 px border, 19 px title).
+inline QList<QRect> naObrazovce(const QWidget* w)
+{
+    const QPoint model = Form1->pos()
+        + QPoint(platforma::RamecekOkna::promenlivyOkraj,
+            platforma::RamecekOkna::titulek + platforma::RamecekOkna::promenlivyOkraj);
+    return { QRect(w->mapToGlobal(QPoint(0, 0)), w->size()),
+        QRect(model + w->mapTo(Form1, QPoint(0, 0)), w->size()) };
+}
+
+// What a window beside the main window must leave visible: the drawing area, every control and
+// value label shown, and the menu bar.
+inline QList<QPair<QString, const QWidget*>> neprekryvat()
+{
+    QList<QPair<QString, const QWidget*>> ovladace { { QStringLiteral("Image1"), Form1->Image1 },
+        { QStringLiteral("menu"), Form1->menu() } };
+    for (const QWidget* w : Form1->klient()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w != Form1->Image1 && !w->isHidden()) {
+            const auto* popisek = qobject_cast<const QLabel*>(w);
+            const auto* tlacitko = qobject_cast<const QAbstractButton*>(w);
+            ovladace << qMakePair(popisek ? popisek->text()
+                    : tlacitko            ? tlacitko->text()
+                                          : w->objectName(),
+                w);
+        }
+    }
+    return ovladace;
 }

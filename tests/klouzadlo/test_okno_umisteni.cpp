@@ -34,43 +34,6 @@ void hlavniDoPlochy(const QRect& plocha)
     Form1->Show();
 }
 
-// The frame as the screen may show it: the frame model's or the window
-// system's, each as large as it comes.
-QRect ramOkna(const platforma::Formular& okno)
-{
-    return QRect(okno.pos(), okno.vnejsiVelikost()) | okno.frameGeometry();
-}
-
-// Where a control of the main window lies on the screen: under the window
-// system's own frame, and under the frame model's (4 px border, 19 px title).
-QList<QRect> naObrazovce(const QWidget* w)
-{
-    const QPoint model = Form1->pos()
-        + QPoint(platforma::RamecekOkna::promenlivyOkraj,
-            platforma::RamecekOkna::titulek + platforma::RamecekOkna::promenlivyOkraj);
-    return { QRect(w->mapToGlobal(QPoint(0, 0)), w->size()),
-        QRect(model + w->mapTo(Form1, QPoint(0, 0)), w->size()) };
-}
-
-// What the graph must leave visible: the drawing area, every control and
-// value label shown, and the menu bar.
-QList<QPair<QString, const QWidget*>> neprekryvat()
-{
-    QList<QPair<QString, const QWidget*>> ovladace { { QStringLiteral("Image1"), Form1->Image1 },
-        { QStringLiteral("menu"), Form1->menu() } };
-    for (const QWidget* w : Form1->klient()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w != Form1->Image1 && !w->isHidden()) {
-            const auto* popisek = qobject_cast<const QLabel*>(w);
-            const auto* tlacitko = qobject_cast<const QAbstractButton*>(w);
-            ovladace << qMakePair(popisek ? popisek->text()
-                    : tlacitko            ? tlacitko->text()
-                                          : w->objectName(),
-                w);
-        }
-    }
-    return ovladace;
-}
-
 // 30 deg, f = 0.2, slid to the foot: four rows and both notes.
 void skluz()
 {

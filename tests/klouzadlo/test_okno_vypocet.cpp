@@ -79,42 +79,6 @@ void nastavDtDialogem(int setiny)
     QVERIFY2(scenar.chyby().isEmpty(), qPrintable(scenar.chyby().join(", ")));
 }
 
-// The frame as the screen may show it: the frame model's or the window
-// system's, each as large as it comes.
-QRect ramOkna(const platforma::Formular& okno)
-{
-    return QRect(okno.pos(), okno.vnejsiVelikost()) | okno.frameGeometry();
-}
-
-// Where a control of the main window lies on the screen: under the window
-// system's own frame, and under the frame model's.
-QList<QRect> naObrazovce(const QWidget* w)
-{
-    const QPoint model = Form1->pos()
-        + QPoint(platforma::RamecekOkna::promenlivyOkraj,
-            platforma::RamecekOkna::titulek + platforma::RamecekOkna::promenlivyOkraj);
-    return { QRect(w->mapToGlobal(QPoint(0, 0)), w->size()),
-        QRect(model + w->mapTo(Form1, QPoint(0, 0)), w->size()) };
-}
-
-// The drawing area, the menu bar and every control and value label shown.
-QList<QPair<QString, const QWidget*>> neprekryvat()
-{
-    QList<QPair<QString, const QWidget*>> ovladace { { QStringLiteral("Image1"), Form1->Image1 },
-        { QStringLiteral("menu"), Form1->menu() } };
-    for (const QWidget* w : Form1->klient()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w != Form1->Image1 && !w->isHidden()) {
-            const auto* popisek = qobject_cast<const QLabel*>(w);
-            const auto* tlacitko = qobject_cast<const QAbstractButton*>(w);
-            ovladace << qMakePair(popisek ? popisek->text()
-                    : tlacitko            ? tlacitko->text()
-                                          : w->objectName(),
-                w);
-        }
-    }
-    return ovladace;
-}
-
 } // namespace
 
 class TestOknoVypocet : public QObject {

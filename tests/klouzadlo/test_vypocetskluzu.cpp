@@ -9,10 +9,10 @@
 // labels of the main window and the animation's step count are computed
 // here with this file's own formulas and its own run of the step rule.
 
+#include "kontrolavypoctu.h"
 #include "vypocetskluzu.h"
 
 #include <QRegularExpression>
-#include <QTextDocument>
 #include <QtTest>
 #include <cmath>
 #include <numbers>
@@ -20,229 +20,7 @@
 
 namespace {
 
-// An exact decimal number: digits (least significant first) / 10^mist.
-class Cislo {
-public:
-    Cislo() = default;
-
-    // "−12,50", "3", "0,0045": the digits as printed; false if it is not a number.
-    static bool precti(QString text, Cislo& cislo)
-    {
-        text.replace(QChar(0x2212), QLatin1Char('-'));
-        static const QRegularExpression tvar(QStringLiteral("^(-?)(\\d+)(?:,(\\d+))?$"));
-        const QRegularExpressionMatch m = tvar.match(text);
-        if (!m.hasMatch())
-            return false;
-        cislo = Cislo();
-        cislo.m_zaporne = !m.captured(1).isEmpty();
-        const QString cislice = m.captured(2) + m.captured(3);
-        cislo.m_mist = int(m.captured(3).size());
-        for (qsizetype i = cislice.size() - 1; i >= 0; --i)
-            cislo.m_cislice.push_back(cislice[i].digitValue());
-        cislo.uprav();
-        return true;
-    }
-
-    static Cislo z(const QString& text)
-    {
-        Cislo c;
-        if (!precti(text, c))
-            qFatal("not a number: %s", qPrintable(text));
-        return c;
-    }
-
-    static Cislo cele(long long n) { return z(QString::number(n)); }
-
-    // The exact binary value of a double (glibc prints it digit for digit).
-    static Cislo zDouble(double x)
-    {
-        return z(QString::asprintf("%.90f", x).replace(QLatin1Char('.'), QLatin1Char(',')));
-    }
-
-    int mist() const { return m_mist; }
-    bool jeNula() const { return m_cislice.empty(); }
-    bool zaporne() const { return m_zaporne && !jeNula(); }
-
-    friend Cislo operator-(Cislo a)
-    {
-        a.m_zaporne = !a.m_zaporne;
-        a.uprav();
-        return a;
-    }
-    friend Cislo operator+(const Cislo& a, const Cislo& b)
-    {
-        const int mist = std::max(a.m_mist, b.m_mist);
-        std::vector<int> x = a.naMista(mist);
-        std::vector<int> y = b.naMista(mist);
-        Cislo c;
-        c.m_mist = mist;
-        if (a.zaporne() == b.zaporne()) {
-            c.m_zaporne = a.zaporne();
-            c.m_cislice = secti(x, y);
-        } else if (porovnejVelikost(x, y) >= 0) {
-            c.m_zaporne = a.zaporne();
-            c.m_cislice = odecti(x, y);
-        } else {
-            c.m_zaporne = b.zaporne();
-            c.m_cislice = odecti(y, x);
-        }
-        c.uprav();
-        return c;
-    }
-    friend Cislo operator-(const Cislo& a, const Cislo& b) { return a + (-b); }
-    friend Cislo operator*(const Cislo& a, const Cislo& b)
-    {
-        Cislo c;
-        c.m_mist = a.m_mist + b.m_mist;
-        c.m_zaporne = a.zaporne() != b.zaporne();
-        c.m_cislice.assign(a.m_cislice.size() + b.m_cislice.size() + 1, 0);
-        for (size_t i = 0; i < a.m_cislice.size(); ++i) {
-            int prenos = 0;
-            for (size_t j = 0; j < b.m_cislice.size() || prenos; ++j) {
-                const int soucin = c.m_cislice[i + j] + prenos
-                    + (j < b.m_cislice.size() ? a.m_cislice[i] * b.m_cislice[j] : 0);
-                c.m_cislice[i + j] = soucin % 10;
-                prenos = soucin / 10;
-            }
-        }
-        c.uprav();
-        return c;
-    }
-    friend int porovnej(const Cislo& a, const Cislo& b)
-    {
-        const Cislo rozdil = a - b;
-        return rozdil.jeNula() ? 0 : (rozdil.zaporne() ? -1 : 1);
-    }
-    friend bool operator==(const Cislo& a, const Cislo& b) { return porovnej(a, b) == 0; }
-    friend bool operator<(const Cislo& a, const Cislo& b) { return porovnej(a, b) < 0; }
-    friend bool operator<=(const Cislo& a, const Cislo& b) { return porovnej(a, b) <= 0; }
-
-    // A unit of the last place, and half of it.
-    static Cislo jednotka(int mist)
-    {
-        return z(mist == 0 ? QStringLiteral("1") : "0," + QString(mist - 1, '0') + "1");
-    }
-    static Cislo pulJednotky(int mist) { return z("0," + QString(mist, '0') + "5"); }
-
-    QString text() const
-    {
-        QString s;
-        for (int i = int(std::max<size_t>(m_cislice.size(), size_t(m_mist) + 1)) - 1; i >= 0; --i) {
-            s += QChar('0' + (size_t(i) < m_cislice.size() ? m_cislice[size_t(i)] : 0));
-            if (i == m_mist && m_mist > 0)
-                s += QLatin1Char(',');
-        }
-        return (zaporne() ? QStringLiteral("-") : QString()) + s;
-    }
-
-private:
-    std::vector<int> naMista(int mist) const
-    {
-        std::vector<int> v(size_t(mist - m_mist), 0);
-        v.insert(v.end(), m_cislice.begin(), m_cislice.end());
-        return v;
-    }
-    static std::vector<int> secti(std::vector<int> x, const std::vector<int>& y)
-    {
-        x.resize(std::max(x.size(), y.size()) + 1, 0);
-        int prenos = 0;
-        for (size_t i = 0; i < x.size(); ++i) {
-            const int s = x[i] + (i < y.size() ? y[i] : 0) + prenos;
-            x[i] = s % 10;
-            prenos = s / 10;
-        }
-        return x;
-    }
-    // x - y for |x| >= |y|.
-    static std::vector<int> odecti(std::vector<int> x, const std::vector<int>& y)
-    {
-        int vypujcka = 0;
-        for (size_t i = 0; i < x.size(); ++i) {
-            int s = x[i] - (i < y.size() ? y[i] : 0) - vypujcka;
-            vypujcka = s < 0;
-            x[i] = s < 0 ? s + 10 : s;
-        }
-        return x;
-    }
-    static int porovnejVelikost(std::vector<int> x, std::vector<int> y)
-    {
-        while (!x.empty() && x.back() == 0)
-            x.pop_back();
-        while (!y.empty() && y.back() == 0)
-            y.pop_back();
-        if (x.size() != y.size())
-            return x.size() < y.size() ? -1 : 1;
-        for (size_t i = x.size(); i-- > 0;) {
-            if (x[i] != y[i])
-                return x[i] < y[i] ? -1 : 1;
-        }
-        return 0;
-    }
-    void uprav()
-    {
-        while (!m_cislice.empty() && m_cislice.back() == 0)
-            m_cislice.pop_back();
-    }
-
-    bool m_zaporne = false;
-    std::vector<int> m_cislice;
-    int m_mist = 0;
-};
-
-enum class Smer { Nejblizsi, Dolu, Nahoru };
-
-// Whether `vytisteno` is x rounded to its own places: to the nearest with a
-// half away from zero, as at school, or towards minus or plus infinity.
-bool jeZaokrouhleni(const Cislo& x, const Cislo& vytisteno, Smer smer)
-{
-    const int mist = vytisteno.mist();
-    switch (smer) {
-    case Smer::Dolu:
-        return vytisteno <= x && x < vytisteno + Cislo::jednotka(mist);
-    case Smer::Nahoru:
-        return vytisteno - Cislo::jednotka(mist) < x && x <= vytisteno;
-    case Smer::Nejblizsi:
-        break;
-    }
-    const Cislo pul = Cislo::pulJednotky(mist);
-    if (x.zaporne())
-        return vytisteno - pul < x && x <= vytisteno + pul;
-    return vytisteno - pul <= x && x < vytisteno + pul;
-}
-
-// The same for a / b (a >= 0, b > 0), without dividing: c - ½ <= a/b < c + ½.
-bool jePodil(const Cislo& a, const Cislo& b, const Cislo& c, Smer smer)
-{
-    const int mist = c.mist();
-    const Cislo u = Cislo::jednotka(mist);
-    const Cislo pul = Cislo::pulJednotky(mist);
-    switch (smer) {
-    case Smer::Dolu:
-        return c * b <= a && a < (c + u) * b;
-    case Smer::Nahoru:
-        return (c - u) * b < a && a <= c * b;
-    case Smer::Nejblizsi:
-        break;
-    }
-    return (c - pul) * b <= a && a < (c + pul) * b;
-}
-
-// And for √a rounded to the nearest: (c - ½)² <= a < (c + ½)².
-bool jeOdmocnina(const Cislo& a, const Cislo& c)
-{
-    const Cislo pul = Cislo::pulJednotky(c.mist());
-    return (c - pul) * (c - pul) <= a && a < (c + pul) * (c + pul);
-}
-
-const QString N = QStringLiteral("(-?\\d+(?:,\\d+)?)");
-const QString R = QStringLiteral("([=≐])");
-
-// "#" stands for a number, "~" for "=" or "≐".
-QRegularExpression vzor(QString text)
-{
-    text.replace(QLatin1Char('#'), N).replace(QLatin1Char('~'), R);
-    return QRegularExpression(QLatin1Char('^') + text + QLatin1Char('$'));
-}
+using namespace kontrolavypoctu;
 
 // The coefficients as the buttons make them: up from 0,2 in steps of 0,05 to
 // 2, then down to 0,05; and down from 0,2. Each with its hundredths.
@@ -330,28 +108,15 @@ bool blizko(double x, const Cislo& vytisteno)
 
 double cislo(const Cislo& c) { return c.text().replace(',', '.').toDouble(); }
 
-class Kontrola {
+class Kontrola : public KontrolaRadku {
 public:
     Kontrola(const Ocekavani& o, const QString& html)
         : m_o(o)
     {
-        static const QRegularExpression spojovnik(QStringLiteral("(^|[\\s(=≐·/])-\\s?\\d"));
-        if (spojovnik.match(html).hasMatch())
-            chyba(QStringLiteral("a hyphen stands for a minus sign"));
+        overMinus(html);
         if (html.contains(QStringLiteral("km/h")) || html.contains(QStringLiteral(" m/s")))
             chyba(QStringLiteral("a unit without its no-break space or joiner"));
-        QTextDocument dokument;
-        dokument.setHtml(html);
-        QString text = dokument.toPlainText();
-        text.remove(QChar(0x2060));
-        text.replace(QChar(0x00A0), QLatin1Char(' '));
-        for (const QString& radek : text.split(QLatin1Char('\n'))) {
-            m_radek = radek;
-            QString r = radek;
-            r.replace(QChar(0x2212), QLatin1Char('-'));
-            zkontrolujRadek(r.trimmed());
-        }
-        m_radek.clear();
+        projdiRadky(html);
         over(m_zadano && m_tg && m_uhel && m_Fn && m_F1 && m_Ft && m_a,
             QStringLiteral("a section is missing"));
         if (m_o.klouze) {
@@ -362,27 +127,14 @@ public:
         }
     }
 
-    QStringList chyby() const { return m_chyby; }
-
 private:
-    void chyba(const QString& co)
+    QString pripad() const override
     {
-        m_chyby << QStringLiteral("%1°, f %2 (%3), dt %4: %5%6")
-                       .arg(m_o.stupne)
-                       .arg(m_o.setiny)
-                       .arg(m_o.f, 0, 'g', 17)
-                       .arg(m_o.dt)
-                       .arg(co, m_radek.isEmpty() ? QString() : QStringLiteral(" in „") + m_radek + "“");
-    }
-    void over(bool podminka, const QString& co)
-    {
-        if (!podminka)
-            chyba(co);
-    }
-    void overRovnitko(const QString& znak, bool presne, const QString& co)
-    {
-        over((znak == QStringLiteral("=")) == presne,
-            QStringLiteral("'%1' but %2 is %3").arg(znak, co, presne ? "exact" : "rounded"));
+        return QStringLiteral("%1°, f %2 (%3), dt %4")
+            .arg(m_o.stupne)
+            .arg(m_o.setiny)
+            .arg(m_o.f, 0, 'g', 17)
+            .arg(m_o.dt);
     }
     Cislo f() const { return Cislo::cele(m_o.setiny) * Cislo::z(QStringLiteral("0,01")); }
     Cislo delta() const { return Cislo::cele(m_o.dt) * Cislo::z(QStringLiteral("0,001")); }
@@ -400,7 +152,7 @@ private:
         return y;
     }
 
-    void zkontrolujRadek(const QString& r)
+    void zkontrolujRadek(const QString& r) override
     {
         static const QRegularExpression cislice(QStringLiteral("\\d"));
         if (!cislice.match(r).hasMatch()) {
@@ -669,8 +421,6 @@ private:
     }
 
     Ocekavani m_o;
-    QStringList m_chyby;
-    QString m_radek;
     bool m_zadano = false;
     bool m_tg = false;
     bool m_uhel = false;

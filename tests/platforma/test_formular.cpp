@@ -48,6 +48,8 @@ private slots:
     void vnorenaModalniOkna();
     void modalniZnovuJeChyba();
     void zavreniSkryje();
+    void escZavre_data();
+    void escZavre();
     void zavreniHlavnihoUkonciProgram();
     void skutecnaSmyckaSkonciPoObsluze();
     void prvniVPoradiMaFokus();
@@ -179,6 +181,34 @@ void TestFormular::zavreniSkryje()
     QVERIFY(!okno.close()); // the window system's close box: refused, hidden
     QVERIFY(!okno.isVisible());
     QCOMPARE(okno.zavreni, 1);
+    QCOMPARE(m_ukonceni, 0);
+}
+
+void TestFormular::escZavre_data()
+{
+    QTest::addColumn<bool>("escem"); // the window asks for Esc to close it
+    QTest::addColumn<Qt::KeyboardModifiers>("modifikatory");
+    QTest::addColumn<bool>("zavreno");
+    QTest::addRow("asked, Esc") << true << Qt::KeyboardModifiers() << true;
+    QTest::addRow("asked, Shift+Esc") << true << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+    QTest::addRow("asked, Ctrl+Esc") << true << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+    QTest::addRow("not asked, Esc") << false << Qt::KeyboardModifiers() << false;
+}
+
+void TestFormular::escZavre()
+{
+    QFETCH(bool, escem);
+    QFETCH(Qt::KeyboardModifiers, modifikatory);
+    QFETCH(bool, zavreno);
+    Okno okno;
+    if (escem)
+        okno.nastavZavreniEscem();
+    okno.Show();
+    okno.ok->setFocus();
+    // The button leaves Esc to the window.
+    QTest::keyClick(okno.ok, Qt::Key_Escape, modifikatory);
+    QCOMPARE(okno.isVisible(), !zavreno);
+    QCOMPARE(okno.zavreni, zavreno ? 1 : 0);
     QCOMPARE(m_ukonceni, 0);
 }
 

@@ -7,6 +7,7 @@
 
 #include "bodovani.h"
 #include "hlasky.h"
+#include "hracitestu.h"
 #include "nahoda.h"
 #include "rychlosti.h"
 #include "sinslavy.h"
@@ -19,18 +20,6 @@
 using serpentik::Zavod;
 
 namespace {
-
-// The settings as the player-count dialog holds them: N and the names by
-// standings position.
-class HraciTestu : public serpentik::HraciVNastaveni {
-public:
-    int pocet = 0;
-    std::array<QString, 16> jmena;
-
-    int pocetHracu() const override { return pocet; }
-    QString jmeno(int k) const override { return k >= 1 && k <= pocet ? jmena[k] : QString(); }
-    void prohodJmena(int i, int m) override { std::swap(jmena[i], jmena[m]); }
-};
 
 // Every curve is r = 100 m, 0°, f = 0.5 (the draws 80, 10 and 45), and a
 // crash message is the 4th of its list (the draw 3).

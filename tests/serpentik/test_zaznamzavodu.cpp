@@ -7,6 +7,8 @@
 #include "zavod.h"
 
 #include "hlasky.h"
+#include "hracitestu.h"
+#include "mezezvzorcu.h"
 #include "nahoda.h"
 #include "rychlosti.h"
 #include "tabulkacsv.h"
@@ -21,32 +23,6 @@
 using platforma::Bunka;
 
 namespace {
-
-class HraciTestu : public serpentik::HraciVNastaveni {
-public:
-    int pocet = 0;
-    std::array<QString, 16> jmena;
-
-    int pocetHracu() const override { return pocet; }
-    QString jmeno(int k) const override { return k >= 1 && k <= pocet ? jmena[k] : QString(); }
-    void prohodJmena(int i, int m) override { std::swap(jmena[i], jmena[m]); }
-};
-
-// The safe speeds in km/h, from the textbook formulas.
-struct Meze {
-    double vmin;
-    double vmax;
-};
-
-Meze mezeZVzorcu(int r, int stupne, double f)
-{
-    const double g = 9.81;
-    const double t = std::tan(std::abs(stupne) * std::numbers::pi / 180);
-    if (stupne < 0)
-        return { 0.0, std::sqrt(r * g * (f - t) / (1 + f * t)) * 3.6 };
-    const double vmin = t > f ? std::sqrt(r * g * (t - f) / (1 + f * t)) * 3.6 : 0.0;
-    return { vmin, std::sqrt(r * g * (t + f) / (1 - f * t)) * 3.6 };
-}
 
 QString dolu(double x) { return QString::number(std::floor(x * 10) / 10, 'f', 1); }
 QString nahoru(double x) { return QString::number(std::ceil(x * 10) / 10, 'f', 1); }

@@ -7,6 +7,7 @@
 
 #include "Unit16.h"
 #include "Unit7.h"
+#include "mezezvzorcu.h"
 #include "prostredihry.h"
 #include "ukladani.h"
 
@@ -32,22 +33,6 @@ QChar oddelovac()
 
 QString sOddelovacem(QString cislo) { return cislo.replace(u'.', oddelovac()); }
 
-struct Meze {
-    double vmin;
-    double vmax;
-};
-
-// The textbook formulas, km/h.
-Meze meze(int r, int stupne, double f)
-{
-    const double g = 9.81;
-    const double t = std::tan(std::abs(stupne) * std::numbers::pi / 180);
-    if (stupne < 0)
-        return { 0.0, std::sqrt(r * g * (f - t) / (1 + f * t)) * 3.6 };
-    const double vmin = t > f ? std::sqrt(r * g * (t - f) / (1 + f * t)) * 3.6 : 0.0;
-    return { vmin, std::sqrt(r * g * (t + f) / (1 - f * t)) * 3.6 };
-}
-
 // Towards safety: vmax down, vmin up, one decimal.
 QString dolu(double x) { return sOddelovacem(QString::number(std::floor(x * 10) / 10, 'f', 1)); }
 QString nahoru(double x) { return sOddelovacem(QString::number(std::ceil(x * 10) / 10, 'f', 1)); }
@@ -65,9 +50,9 @@ const QString hlaska = QStringLiteral("Skončil na poli mezi květákem a mrkví
 // The log of the race below, row by row, as its cells read.
 QList<QStringList> ocekavaneRadky()
 {
-    const Meze m1 = meze(200, 30, 0.10);
-    const Meze m2 = meze(100, 0, 0.30);
-    const Meze m3 = meze(100, -10, 0.18);
+    const Meze m1 = mezeZVzorcu(200, 30, 0.10);
+    const Meze m2 = mezeZVzorcu(100, 0, 0.30);
+    const Meze m3 = mezeZVzorcu(100, -10, 0.18);
     const QString f1 = sOddelovacem(QStringLiteral("0.1"));
     const QString f2 = sOddelovacem(QStringLiteral("0.3"));
     const QString f3 = sOddelovacem(QStringLiteral("0.18"));

@@ -42,7 +42,8 @@ inline QStringList coNeseDoOkna(const QWidget& klient)
         // one the height of its lines at that width.
         const auto* popisek = qobject_cast<const QLabel*>(ovladac);
         const bool zalomeny = popisek && popisek->wordWrap();
-        const QSize potreba = zalomeny ? QSize(0, popisek->heightForWidth(popisek->width())) : ovladac->sizeHint();
+        const QSize potreba
+            = zalomeny ? QSize(0, popisek->heightForWidth(popisek->width())) : ovladac->sizeHint();
         if ((popisek || qobject_cast<const QAbstractButton*>(ovladac))
             && (ovladac->width() < potreba.width() || ovladac->height() < potreba.height()))
             chyby << jmeno(ovladac) + QStringLiteral(" is cut short");
