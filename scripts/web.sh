@@ -73,6 +73,11 @@ host_cmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Q
 echo "$qt"
 
 krok "Programy"
+# A build tree made with another Qt (its features changed) starts anew.
+if [ -f "$sestaveni/CMakeCache.txt" ] \
+    && ! grep -qF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt/lib/cmake/Qt6/qt.toolchain.cmake" "$sestaveni/CMakeCache.txt"; then
+    rm -rf "$sestaveni"
+fi
 cmake -G Ninja -S "$koren" -B "$sestaveni" \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \

@@ -26,6 +26,27 @@ export NODE_PATH=/usr/share/nodejs EMSCRIPTEN=/usr/share/emscripten EMSDK=$emsdk
 # thousands of compiler calls.
 export EMSDK_PYTHON=${EMSDK_PYTHON:-/usr/bin/python3}
 
+vypnout=(
+    thread
+    sql network dbus concurrent xml printsupport vulkan
+    zstd jpeg gif ico imageformat_ppm imageformat_xpm imageformat_xbm movie pdf
+    accessibility sessionmanager systemtrayicon gestures tuiotouch
+    sharedmemory systemsemaphore desktopservices
+    calendarwidget datetimeedit colordialog filedialog fontdialog errormessage
+    wizard mdiarea toolbox dial lcdnumber splashscreen syntaxhighlighter
+    undocommand undostack undogroup undoview columnview fscompleter
+    filesystemmodel keysequenceedit fontcombobox commandlinkbutton
+    textodfwriter textmarkdownreader textmarkdownwriter itemmodeltester
+    style_stylesheet graphicsview graphicseffect mainwindow dockwidget toolbar
+    tabbar tabwidget combobox treeview treewidget listwidget completer
+    datawidgetmapper inputdialog progressdialog statusbar whatsthis sizegrip
+    splitter stackedwidget progressbar rubberband scroller effects
+)
+# A change of the features above builds a Qt of its own beside the old one.
+konfigurace=$(printf '%s\n' "${vypnout[@]}" | sha256sum | cut -c1-8)
+prefix=$prefix-$konfigurace
+sestaveni=$sestaveni-$konfigurace
+
 if [ -f "$prefix/.hotovo" ]; then
     echo "$prefix"
     exit 0
@@ -379,20 +400,26 @@ PY
 }
 bez_tazeni_v_pluginu
 
+# The compatibility file of removed functions defines QToolBar's whatever
+# the features say; with the tool bar off it fails to build. Its tool bar
+# part is built only with the tool bar.
+bez_listy_nastroju() {
+    python3 - "$zdroj/src/widgets/compat/removed_api.cpp" <<'PY'
+import sys
+cesta = sys.argv[1]
+text = open(cesta, encoding='utf-8').read()
+stary = '#include "qtoolbar.h"\n'
+if stary in text and '#if QT_CONFIG(toolbar)\n#include "qtoolbar.h"' not in text:
+    zacatek = text.index(stary)
+    konec = text.index('#include "qmenubar.h"', zacatek)
+    text = text[:zacatek] + '#if QT_CONFIG(toolbar)\n' + text[zacatek:konec] + '#endif // QT_CONFIG(toolbar)\n\n' + text[konec:]
+    open(cesta, 'w', encoding='utf-8').write(text)
+PY
+}
+bez_listy_nastroju
+
 host_cmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')")")
 
-vypnout=(
-    thread
-    sql network dbus concurrent xml printsupport vulkan
-    zstd jpeg gif ico imageformat_ppm imageformat_xpm imageformat_xbm movie pdf
-    accessibility sessionmanager systemtrayicon gestures tuiotouch
-    sharedmemory systemsemaphore desktopservices
-    calendarwidget datetimeedit colordialog filedialog fontdialog errormessage
-    wizard mdiarea toolbox dial lcdnumber splashscreen syntaxhighlighter
-    undocommand undostack undogroup undoview columnview fscompleter
-    filesystemmodel keysequenceedit fontcombobox commandlinkbutton
-    textodfwriter textmarkdownreader textmarkdownwriter itemmodeltester
-)
 volby=()
 for f in "${vypnout[@]}"; do
     volby+=("-DFEATURE_$f=OFF")
