@@ -116,6 +116,8 @@ namespace {
                 for (QAction* akce : nabidka->actions()) {
                     QJsonObject polozka = misto(nabidka, nabidka->actionGeometry(akce), akce->text());
                     polozka.insert(QStringLiteral("trida"), QStringLiteral("polozka"));
+                    if (akce->isCheckable())
+                        polozka.insert(QStringLiteral("zaskrtnuto"), akce->isChecked());
                     ovladace.append(polozka);
                 }
             }

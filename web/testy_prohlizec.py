@@ -22,6 +22,7 @@ Usage: testy_prohlizec.py <site folder> [loads]
 """
 
 import http.server
+import decimal
 import json
 import math
 import os
@@ -344,8 +345,90 @@ def test_klouzadlo(adresa):
         over(tabulka[-len(ocekavane):] == ocekavane,
              "kroky v grafu (t, s, ½at², v) jsou ty desktopové: %s" % tabulka)
         zprava("  skluz trval %.2f s (%d kroků po %d ms, pád po 500 ms)" % (trvani, len(ocekavane), dt))
+
+        # "Uložit…" hands the table out as a download: CSV as a Czech
+        # spreadsheet opens it.
+        klik_na(ridic, ovladac(graf, "Uložit…"))
+        stazene = cekej(lambda: ridic.execute_script("return window.stazeneSoubory || null;"), 10,
+                        co="stažený soubor")
+        obsah = bytes(stazene[0]["bajty"])
+        radek = ";".join(ocekavane[0]).encode()
+        over(stazene[0]["jmeno"] == "graf-pohybu.csv" and obsah.startswith(b"\xef\xbb\xbf")
+             and b"\r\n" + radek + b"\r\n" in obsah,
+             "„Uložit…“ stáhne %s s BOM a řádkem %s" % (stazene[0]["jmeno"], radek.decode()))
+
     except Exception as chyba:
         over(False, "klouzadlo: %r" % chyba)
+        zprava("\n".join(konzole(ridic)[-20:]))
+    finally:
+        zavri(ridic)
+
+
+def over_prubeh(ridic, jizdy):
+    """The race log from the final board: a row per curve and player who
+    drove it, the limits as the worked solution prints them (one place,
+    vmax down, vmin up), and "Uložit…" as a CSV download."""
+    klik_na(ridic, ovladac(okno(ridic, "VYSLEDKY"), "Průběh závodu"))
+    log = cekej_okno(ridic, "Průběh závodu")
+    bunky = [p for p in log["ovladace"] if "bunky" in p][0]["bunky"]
+    def mez(x, smer):  # the exact binary value to one place
+        return str(decimal.Decimal(x).quantize(decimal.Decimal("0.1"), rounding=smer)).replace(".", ",")
+    ocekavane = [[str(n), mez(vmin, decimal.ROUND_CEILING), mez(vmax, decimal.ROUND_FLOOR), j, str(v)]
+                 for n, vmin, vmax, j, v in jizdy]
+    videne = [[r[0], r[4], r[5], r[6], r[7]] for r in bunky]
+    over(videne == ocekavane, "průběh závodu: %s" % videne)
+    klik_na(ridic, ovladac(log, "Uložit…"))
+    stazene = cekej(lambda: ridic.execute_script("return window.stazeneSoubory || null;"), 10,
+                    co="stažený průběh závodu")
+    obsah = bytes(stazene[0]["bajty"])
+    over(stazene[0]["jmeno"] == "prubeh-zavodu.csv" and obsah.startswith("\ufeffZatáčka;".encode())
+         and obsah.count(b"\r\n") == len(jizdy) + 1,
+         "„Uložit…“ stáhne %s: BOM, „;“ a %d řádků" % (stazene[0]["jmeno"], obsah.count(b"\r\n")))
+    klik_na(ridic, ovladac(okno(ridic, "Průběh závodu"), "Zavřít"))
+    cekej_zavreni(ridic, "Průběh závodu")
+
+
+def projektor_zaskrtnuty(ridic, hlavni):
+    klik_na(ridic, ovladac(okno(ridic, hlavni), "Možnosti" if hlavni == "Klouzadlo" else "Nastavení", "polozka"))
+
+    def najdi():
+        for o in okna(ridic):
+            p = ovladac(o, "Pro projektor", "polozka") if "QMenu" in o["trida"] else None
+            if p:
+                return p
+        return None
+    polozka = cekej(najdi, co="položka „Pro projektor“")
+    pis(ridic, Keys.ESCAPE)
+    cekej(lambda: not any("QMenu" in o["trida"] for o in okna(ridic)), 10, co="nabídka zavřená")
+    return polozka.get("zaskrtnuto") is True
+
+
+def test_klouzadlo_pridavky(adresa):
+    zprava("Klouzadlo: „Pro projektor“ po obnovení stránky, „Výpočet skluzu“")
+    ridic = prohlizec("cs")
+    try:
+        ridic.get(adresa + "klouzadlo.html")
+        prvni_okno(ridic)
+        cekej_okno(ridic, "Klouzadlo")
+        over(not projektor_zaskrtnuty(ridic, "Klouzadlo"), "„Pro projektor“ je na začátku vypnuté")
+        # Checked, it is stored in IndexedDB and still checked after a reload.
+        ulozeno = ridic.execute_script("return window.nastaveniUlozeno || 0;")
+        polozka_menu(ridic, "Klouzadlo", "Možnosti", "Pro projektor")
+        cekej(lambda: ridic.execute_script("return window.nastaveniUlozeno || 0;") > ulozeno, 15,
+              co="nastavení uložené v IndexedDB")
+        ridic.refresh()
+        prvni_okno(ridic)
+        cekej_okno(ridic, "Klouzadlo")
+        over(projektor_zaskrtnuty(ridic, "Klouzadlo"), "„Pro projektor“ zůstane zaškrtnuté i po obnovení stránky")
+
+        polozka_menu(ridic, "Klouzadlo", "Možnosti", "Výpočet")
+        cekej_okno(ridic, "Výpočet skluzu")
+        over(True, "„Možnosti → Výpočet“ otevře okno „Výpočet skluzu“")
+        pis(ridic, Keys.ESCAPE)
+        cekej_zavreni(ridic, "Výpočet skluzu")
+        over(True, "Esc okno „Výpočet skluzu“ zavře")
+    except Exception as chyba:
+        over(False, "klouzadlo, přídavky: %r" % chyba)
         zprava("\n".join(konzole(ridic)[-20:]))
     finally:
         zavri(ridic)
@@ -375,6 +458,7 @@ def test_serpentik(adresa):
         polozka_menu(ridic, "Serpentik", "Závod", "Start")
         celkem = {j: 0.0 for j in jmena}
         vypadli = set()
+        jizdy = []  # (curve, vmin, vmax, player, speed) in the board's order
         for n in (1, 2, 3):
             dialog = cekej_okno(ridic, "Rychlost")
             hlavni = okno(ridic, "Serpentik")
@@ -430,6 +514,11 @@ def test_serpentik(adresa):
             poradi = list(radky)  # rows 1, 2 as shown
             ocekavane = sorted(poradi, key=lambda j: celkem[j])
             over(poradi == ocekavane, "pořadí na tabuli %s" % poradi)
+            jizdy += [(n, vmin, vmax, j, rychlosti[j]) for j in poradi if j in rychlosti]
+            if n == 3 or len(vypadli) == len(jmena):
+                over_prubeh(ridic, jizdy)
+                klik_na(ridic, ovladac(okno(ridic, "VYSLEDKY"), "OK"))
+                break
             pis(ridic, Keys.ENTER)  # OK has the focus
             if n == 3 or len(vypadli) == len(jmena):
                 break
@@ -488,6 +577,7 @@ def main():
     zprava("Server: " + adresa)
     try:
         test_klouzadlo(adresa)
+        test_klouzadlo_pridavky(adresa)
         test_anglicky(adresa)
         test_serpentik(adresa)
         median = test_starty(adresa)
