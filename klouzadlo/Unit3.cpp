@@ -96,6 +96,8 @@ TForm3::TForm3()
     Tabulka->installEventFilter(this);
     rozvrhni();
     platforma::povolPriblizeni(*this);
+    // In a browser the graph covers the whole page, with no close box.
+    nastavZavreniEscem();
 }
 
 bool TForm3::eventFilter(QObject* objekt, QEvent* udalost)

@@ -356,6 +356,10 @@ def test_klouzadlo(adresa):
         over(stazene[0]["jmeno"] == "graf-pohybu.csv" and obsah.startswith(b"\xef\xbb\xbf")
              and b"\r\n" + radek + b"\r\n" in obsah,
              "„Uložit…“ stáhne %s s BOM a řádkem %s" % (stazene[0]["jmeno"], radek.decode()))
+        # The graph covers the whole page; Esc goes back to the main window.
+        pis(ridic, Keys.ESCAPE)
+        cekej_zavreni(ridic, "Graf pohybu")
+        over(True, "Esc okno „Graf pohybu“ zavře")
 
     except Exception as chyba:
         over(False, "klouzadlo: %r" % chyba)

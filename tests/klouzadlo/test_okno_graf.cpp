@@ -124,6 +124,7 @@ private slots:
     void prvniKrokZaPatou();
     void startVymaze();
     void vKlidu();
+    void escZavre();
 
 private:
     std::unique_ptr<OknaKlouzadla> m_okna;
@@ -390,6 +391,16 @@ void TestOknoGraf::vKlidu()
     QVERIFY2(radek.contains(QStringLiteral("v klidu")) && radek.contains(QStringLiteral("tg α ≤ f")),
         qPrintable(radek));
     QVERIFY2(radek.contains(tri(0.176)), qPrintable(radek));
+}
+
+// Esc closes the graph from its table (in a browser, where the graph
+// covers the whole page, it is the way back to the main window).
+void TestOknoGraf::escZavre()
+{
+    Form1->Grafpohybu1->trigger();
+    QVERIFY(Form3->isVisible());
+    QTest::keyClick(Form3->Tabulka, Qt::Key_Escape);
+    QVERIFY(!Form3->isVisible());
 }
 
 QTEST_MAIN(TestOknoGraf)
