@@ -9,6 +9,7 @@
 #include "Unit13.h"
 #include "Unit14.h"
 #include "Unit15.h"
+#include "Unit16.h"
 #include "Unit7.h"
 #include "Unit8.h"
 #include "Unit9.h"
@@ -56,6 +57,7 @@ public:
         if (!Form1)
             return;
         // The race of Form1 is referred to by the others: they go first.
+        zrus(Form16);
         zrus(Form15);
         zrus(Form14);
         zrus(Form13);
