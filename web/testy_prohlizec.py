@@ -179,10 +179,9 @@ def pis(ridic, text):
     ActionChains(ridic).send_keys(text).perform()
 
 
-def polozka_menu(ridic, hlavni, nabidka, polozka=None):
+def otevri_nabidku(ridic, hlavni, nabidka, polozka):
+    """Opens a menu of the main window and returns its item once shown."""
     klik_na(ridic, ovladac(okno(ridic, hlavni), nabidka, "polozka"))
-    if polozka is None:
-        return
 
     def najdi():
         for o in okna(ridic):
@@ -190,7 +189,14 @@ def polozka_menu(ridic, hlavni, nabidka, polozka=None):
             if p:
                 return p
         return None
-    klik_na(ridic, cekej(najdi, co="položka „%s“" % polozka))
+    return cekej(najdi, co="položka „%s“" % polozka)
+
+
+def polozka_menu(ridic, hlavni, nabidka, polozka=None):
+    if polozka is None:
+        klik_na(ridic, ovladac(okno(ridic, hlavni), nabidka, "polozka"))
+        return
+    klik_na(ridic, otevri_nabidku(ridic, hlavni, nabidka, polozka))
 
 
 def snimek(ridic):
@@ -393,15 +399,7 @@ def over_prubeh(ridic, jizdy):
 
 
 def projektor_zaskrtnuty(ridic, hlavni):
-    klik_na(ridic, ovladac(okno(ridic, hlavni), "Možnosti" if hlavni == "Klouzadlo" else "Nastavení", "polozka"))
-
-    def najdi():
-        for o in okna(ridic):
-            p = ovladac(o, "Pro projektor", "polozka") if "QMenu" in o["trida"] else None
-            if p:
-                return p
-        return None
-    polozka = cekej(najdi, co="položka „Pro projektor“")
+    polozka = otevri_nabidku(ridic, hlavni, "Možnosti" if hlavni == "Klouzadlo" else "Nastavení", "Pro projektor")
     pis(ridic, Keys.ESCAPE)
     cekej(lambda: not any("QMenu" in o["trida"] for o in okna(ridic)), 10, co="nabídka zavřená")
     return polozka.get("zaskrtnuto") is True

@@ -9,6 +9,7 @@
 #include "graf.h"
 #include "nastaveniprojektoru.h"
 #include "oknaklouzadla.h"
+#include "prepnutiprojektoru.h"
 #include "priblizeni.h"
 #include "rozvrzeni.h"
 
@@ -83,14 +84,7 @@ void TestOknoProjektor::polozka()
     predchoziBeh(predtim);
     QCOMPARE(Form1->Proprojektor1->text(), QStringLiteral("Pro projektor"));
     QVERIFY(Form1->Monosti1->actions().contains(Form1->Proprojektor1));
-    QVERIFY(Form1->Proprojektor1->isCheckable());
-    QCOMPARE(Form1->Proprojektor1->isChecked(), predtim);
-    Form1->Proprojektor1->trigger();
-    QCOMPARE(Form1->Proprojektor1->isChecked(), !predtim);
-    QCOMPARE(NastaveniProjektoru::programu().zapnuto(), !predtim);
-    NastaveniProjektoru dalsiStart;
-    dalsiStart.nacti(m_soubor);
-    QCOMPARE(dalsiStart.zapnuto(), !predtim);
+    overPrepnutiProjektoru(*Form1->Proprojektor1, m_soubor, predtim);
 }
 
 void TestOknoProjektor::graf_data()

@@ -12,6 +12,7 @@
 #include "Unit16.h"
 #include "Unit7.h"
 #include "nastaveniprojektoru.h"
+#include "prepnutiprojektoru.h"
 #include "priblizeni.h"
 #include "prostredihry.h"
 #include "reseni.h"
@@ -189,14 +190,7 @@ void TestProjektor::prepnuti()
 {
     QFETCH(bool, predtim);
     NastaveniProjektoru::programu().nastav(predtim);
-    QCOMPARE(Form1->Proprojektor1->isChecked(), predtim);
-    Form1->Proprojektor1->trigger();
-    QCOMPARE(Form1->Proprojektor1->isChecked(), !predtim);
-    QCOMPARE(NastaveniProjektoru::programu().zapnuto(), !predtim);
-    // Saved at once: the next start reads it.
-    NastaveniProjektoru dalsiStart;
-    dalsiStart.nacti(m_soubor);
-    QCOMPARE(dalsiStart.zapnuto(), !predtim);
+    overPrepnutiProjektoru(*Form1->Proprojektor1, m_soubor, predtim);
 }
 
 void TestProjektor::vypocet_data()
