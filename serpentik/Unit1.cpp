@@ -39,7 +39,6 @@ const QString titulek = QStringLiteral("Serpentik");
 const QString titulekSeZadanymi = QStringLiteral("Serpentik – zadané zatáčky");
 const QColor nebeskaModr(166, 202, 240);
 const QColor zluta(255, 255, 0);
-const QColor cervena(255, 0, 0);
 
 constexpr int stranaKruhu = 220;
 constexpr int stranaSklonu = 150;
