@@ -148,6 +148,21 @@ def cekej_zavreni(ridic, titulek, limit=30.0):
     cekej(lambda: okno(ridic, titulek) is None, limit, co="zavření okna „%s“" % titulek)
 
 
+def zavri_escem(ridic, titulek):
+    """Esc closes the window that has the keyboard."""
+    pis(ridic, Keys.ESCAPE)
+    cekej_zavreni(ridic, titulek)
+    over(True, "Esc okno „%s“ zavře" % titulek)
+
+
+def ulozeny_soubor(ridic, okno_s_tlacitkem):
+    """Clicks "Uložit…" and returns the name and bytes the page downloads."""
+    klik_na(ridic, ovladac(okno_s_tlacitkem, "Uložit…"))
+    stazene = cekej(lambda: ridic.execute_script("return window.stazeneSoubory || null;"), 10,
+                    co="stažený soubor")
+    return stazene[-1]["jmeno"], bytes(stazene[-1]["bajty"])
+
+
 def ovladac(o, text, trida=None):
     for p in o["ovladace"]:
         if p["text"] == text and (trida is None or trida in p["trida"]):
@@ -354,18 +369,13 @@ def test_klouzadlo(adresa):
 
         # "Uložit…" hands the table out as a download: CSV as a Czech
         # spreadsheet opens it.
-        klik_na(ridic, ovladac(graf, "Uložit…"))
-        stazene = cekej(lambda: ridic.execute_script("return window.stazeneSoubory || null;"), 10,
-                        co="stažený soubor")
-        obsah = bytes(stazene[0]["bajty"])
+        jmeno, obsah = ulozeny_soubor(ridic, graf)
         radek = ";".join(ocekavane[0]).encode()
-        over(stazene[0]["jmeno"] == "graf-pohybu.csv" and obsah.startswith(b"\xef\xbb\xbf")
+        over(jmeno == "graf-pohybu.csv" and obsah.startswith(b"\xef\xbb\xbf")
              and b"\r\n" + radek + b"\r\n" in obsah,
-             "„Uložit…“ stáhne %s s BOM a řádkem %s" % (stazene[0]["jmeno"], radek.decode()))
+             "„Uložit…“ stáhne %s s BOM a řádkem %s" % (jmeno, radek.decode()))
         # The graph covers the whole page; Esc goes back to the main window.
-        pis(ridic, Keys.ESCAPE)
-        cekej_zavreni(ridic, "Graf pohybu")
-        over(True, "Esc okno „Graf pohybu“ zavře")
+        zavri_escem(ridic, "Graf pohybu")
 
     except Exception as chyba:
         over(False, "klouzadlo: %r" % chyba)
@@ -387,13 +397,10 @@ def over_prubeh(ridic, jizdy):
                  for n, vmin, vmax, j, v in jizdy]
     videne = [[r[0], r[4], r[5], r[6], r[7]] for r in bunky]
     over(videne == ocekavane, "průběh závodu: %s" % videne)
-    klik_na(ridic, ovladac(log, "Uložit…"))
-    stazene = cekej(lambda: ridic.execute_script("return window.stazeneSoubory || null;"), 10,
-                    co="stažený průběh závodu")
-    obsah = bytes(stazene[0]["bajty"])
-    over(stazene[0]["jmeno"] == "prubeh-zavodu.csv" and obsah.startswith("\ufeffZatáčka;".encode())
+    jmeno, obsah = ulozeny_soubor(ridic, log)
+    over(jmeno == "prubeh-zavodu.csv" and obsah.startswith("\ufeffZatáčka;".encode())
          and obsah.count(b"\r\n") == len(jizdy) + 1,
-         "„Uložit…“ stáhne %s: BOM, „;“ a %d řádků" % (stazene[0]["jmeno"], obsah.count(b"\r\n")))
+         "„Uložit…“ stáhne %s: BOM, „;“ a %d řádků" % (jmeno, obsah.count(b"\r\n")))
     klik_na(ridic, ovladac(okno(ridic, "Průběh závodu"), "Zavřít"))
     cekej_zavreni(ridic, "Průběh závodu")
 
@@ -426,9 +433,7 @@ def test_klouzadlo_pridavky(adresa):
         polozka_menu(ridic, "Klouzadlo", "Možnosti", "Výpočet")
         cekej_okno(ridic, "Výpočet skluzu")
         over(True, "„Možnosti → Výpočet“ otevře okno „Výpočet skluzu“")
-        pis(ridic, Keys.ESCAPE)
-        cekej_zavreni(ridic, "Výpočet skluzu")
-        over(True, "Esc okno „Výpočet skluzu“ zavře")
+        zavri_escem(ridic, "Výpočet skluzu")
     except Exception as chyba:
         over(False, "klouzadlo, přídavky: %r" % chyba)
         zprava("\n".join(konzole(ridic)[-20:]))

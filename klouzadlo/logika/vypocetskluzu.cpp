@@ -17,6 +17,7 @@ namespace {
     using platforma::jednotka;
     using platforma::mistProPlatna;
     using platforma::odmocnina;
+    using platforma::radCisla;
     using platforma::rovno;
     using platforma::Smer;
     using platforma::tucne;
@@ -61,13 +62,6 @@ namespace {
     const QString FN = QStringLiteral("<i>F</i><sub>N</sub>");
     const QString F1 = QStringLiteral("<i>F</i><sub>1</sub>");
     const QString Ft = QStringLiteral("<i>F</i><sub>t</sub>");
-
-    int rad(double x)
-    {
-        if (x == 0 || !std::isfinite(x))
-            return 0;
-        return static_cast<int>(std::floor(std::log10(std::fabs(x))));
-    }
 
     bool mensi(const Desetinne& a, const Desetinne& b) { return (a - b).jeZaporne(); }
 
@@ -150,15 +144,16 @@ namespace {
         const Desetinne pul(5, 1);
         for (int cislic = nejmeneCislic; cislic <= nejviceCislic; ++cislic) {
             Zapis dalsi = z;
-            int mist = std::max(mistProPlatna(cislic, rad(sinus)), mistProPlatna(cislic, rad(kosinus)));
+            int mist
+                = std::max(mistProPlatna(cislic, radCisla(sinus)), mistProPlatna(cislic, radCisla(kosinus)));
             // Near tg α ≈ f the difference sin α − f·cos α keeps its digits
             // only if sin and cos have many places.
             if (m.klouze)
-                mist = std::max(mist, mistProPlatna(cislic, rad(sinus - m.f * kosinus)));
+                mist = std::max(mist, mistProPlatna(cislic, radCisla(sinus - m.f * kosinus)));
             dalsi.sin = z.sinPresny ? pul : Desetinne::zDouble(sinus, mist, Smer::Nejblizsi);
             dalsi.cos = z.cosPresny ? pul : Desetinne::zDouble(kosinus, mist, Smer::Nejblizsi);
             const Desetinne fn = dalsi.tiha * dalsi.cos;
-            dalsi.Fn = naMista(fn, std::max(mistSil, mistProPlatna(cislic, rad(m.sily.Fn / 10))));
+            dalsi.Fn = naMista(fn, std::max(mistSil, mistProPlatna(cislic, radCisla(m.sily.Fn / 10))));
             dalsi.F1 = naMista(dalsi.tiha * dalsi.sin, mistSil);
             dalsi.Ft = naMista(dalsi.f * dalsi.Fn.zaokrouhlene, mistSil);
             dalsi.rozdil = (dalsi.sin - dalsi.f * dalsi.cos).bezNul();
@@ -167,7 +162,7 @@ namespace {
             // another thousandth than a itself (0,40346 ≐ 0,4035 ≐ 0,404), one
             // place more, so that the printed a rounds to the label.
             const Desetinne naTisiciny = a.naMista(mistZrychleni, Smer::Nejblizsi);
-            int mistA = std::max(mistZrychleni, mistProPlatna(nejmeneCislic, rad(a.priblizne())));
+            int mistA = std::max(mistZrychleni, mistProPlatna(nejmeneCislic, radCisla(a.priblizne())));
             dalsi.a = naMista(a, mistA);
             while (mistA < mistZrychleni + nejmeneCislic
                 && !(dalsi.a.zaokrouhlene.naMista(mistZrychleni, Smer::Nejblizsi) == naTisiciny))
@@ -395,7 +390,7 @@ namespace {
     {
         Dojezd d;
         const Desetinne dveS = Desetinne::cele(2 * startovniPoloha / pixeluNaMetr);
-        const int radPodilu = rad(dveS.priblizne() / a.priblizne());
+        const int radPodilu = radCisla(dveS.priblizne() / a.priblizne());
         d.podil = Desetinne::podil(dveS, a, mistProPlatna(7, radPodilu), Smer::Nejblizsi);
         d.t = Desetinne::odmocnina(d.podil, mistPohybu, Smer::Nejblizsi);
         d.soucin = (dveS * a).bezNul();

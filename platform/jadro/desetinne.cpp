@@ -373,4 +373,11 @@ QString Desetinne::text(QChar oddelovac) const
 
 int mistProPlatna(int platna, int rad) { return std::max(0, platna - 1 - rad); }
 
+int radCisla(double x)
+{
+    if (x == 0 || !std::isfinite(x))
+        return 0;
+    return static_cast<int>(std::floor(std::log10(std::fabs(x))));
+}
+
 } // namespace platforma

@@ -79,4 +79,8 @@ private:
 // of order `rad` (floor(log10 |x|)), never rounding left of the decimal point.
 int mistProPlatna(int platna, int rad);
 
+// floor(log10 |x|) of a double, for choosing places; 0 where there is no
+// order (0, NaN, infinities).
+int radCisla(double x);
+
 } // namespace platforma

@@ -19,6 +19,7 @@ namespace {
     using platforma::Desetinne;
     using platforma::mistProPlatna;
     using platforma::odmocnina;
+    using platforma::radCisla;
     using platforma::rovno;
     using platforma::Smer;
     using platforma::tucne;
@@ -48,14 +49,6 @@ namespace {
     const QString fI = QStringLiteral("<i>f</i>");
     const QString tI = QStringLiteral("<i>t</i>");
     const QString vI = QStringLiteral("<i>v</i>");
-
-    // floor(log10 |x|), for choosing places; 0 where there is no order.
-    int rad(double x)
-    {
-        if (x == 0 || !std::isfinite(x))
-            return 0;
-        return static_cast<int>(std::floor(std::log10(std::fabs(x))));
-    }
 
     // A limit as printed: the figure rounded towards safety (vmax down, vmin
     // up) and, for a computed one, the printed steps that lead to it.
@@ -97,13 +90,14 @@ namespace {
         z.jmenovatelPresny = z.jmenovatel == jmenovatel;
         if (z.jmenovatelPresny)
             z.jmenovatel = jmenovatel.bezNul();
-        const int radKvadratu = rad(rgZapis.priblizne() * citatel.priblizne() / z.jmenovatel.priblizne());
+        const int radKvadratu
+            = radCisla(rgZapis.priblizne() * citatel.priblizne() / z.jmenovatel.priblizne());
         z.kvadrat = Desetinne::podilSoucinu(
             rgZapis, citatel, z.jmenovatel, mistProPlatna(cislic, radKvadratu), Smer::Nejblizsi);
         z.kvadratPresny = Desetinne::soucinyRovny(z.kvadrat, z.jmenovatel, rgZapis, citatel);
         if (z.kvadratPresny)
             z.kvadrat = z.kvadrat.bezNul();
-        const int radRychlosti = rad(std::sqrt(std::max(z.kvadrat.priblizne(), 0.0)));
+        const int radRychlosti = radCisla(std::sqrt(std::max(z.kvadrat.priblizne(), 0.0)));
         z.ms = Desetinne::odmocnina(z.kvadrat, mistProPlatna(cislic, radRychlosti), Smer::Nejblizsi);
         z.msPresna = Desetinne::soucinyRovny(z.ms, z.ms, z.kvadrat, Desetinne::cele(1));
         if (z.msPresna)
@@ -137,10 +131,10 @@ namespace {
             if (zapis.tgPresny) {
                 dalsi.tg = Desetinne::cele(z.stupne == 0 ? 0 : 1);
             } else {
-                int mist = mistProPlatna(cislic, rad(z.tg));
+                int mist = mistProPlatna(cislic, radCisla(z.tg));
                 for (double c : citatele) {
                     if (c != 0)
-                        mist = std::max(mist, mistProPlatna(cislic, rad(c)));
+                        mist = std::max(mist, mistProPlatna(cislic, radCisla(c)));
                 }
                 dalsi.tg = Desetinne::zDouble(z.tg, mist, Smer::Nejblizsi);
             }
