@@ -147,6 +147,7 @@ void TestZadaneZatacky::spatnyRadekNicNeprovede_data()
     QTest::addColumn<QString>("predtim"); // curves given before, or none
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("radek"); // the line selected for correcting
+    // As the error box shows it: no line ends in a one-letter word.
     QTest::addColumn<QString>("zprava");
     QTest::addRow("radius 19 on line 3") << ""
                                          << "# Okruh\n120 15 0,3\n19 15 0,3\n200 5 0,2"
@@ -160,18 +161,18 @@ void TestZadaneZatacky::spatnyRadekNicNeprovede_data()
     QTest::addRow("three decimals") << ""
                                     << "100 10 0,305"
                                     << "100 10 0,305"
-                                    << "Řádek 1: součinitel tření se zadává v setinách, nejvýše na dvě "
+                                    << "Řádek 1: součinitel tření se zadává v\u00A0setinách, nejvýše na dvě "
                                        "desetinná místa (například 0,35).";
     QTest::addRow("outward tilt, f not above tan 10 deg")
         << "300 20 0,5"
         << "\n300 -10 0,17"
         << "300 -10 0,17"
-        << "Řádek 2: u silnice skloněné ven musí být součinitel tření větší než tg 10° ≐ 0,1763, tedy "
+        << "Řádek 2: u\u00A0silnice skloněné ven musí být součinitel tření větší než tg 10° ≐ 0,1763, tedy "
            "aspoň 0,18.";
     QTest::addRow("empty text") << "150 0 0,3"
                                 << ""
                                 << ""
-                                << "Zadejte aspoň jednu zatáčku: na každý řádek poloměr, úhel klopení a "
+                                << "Zadejte aspoň jednu zatáčku: na každý řádek poloměr, úhel klopení a\u00A0"
                                    "součinitel tření (například 120 15 0,3).";
 }
 
