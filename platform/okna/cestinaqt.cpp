@@ -14,7 +14,8 @@ bool nainstalujCestinuQt()
     if (preklad)
         return true;
     auto* novy = new QTranslator(QCoreApplication::instance());
-    if (!novy->load(QStringLiteral(":/preklady/qtbase_cs.qm")) || !QCoreApplication::installTranslator(novy)) {
+    if (!novy->load(QStringLiteral(":/preklady/qtbase_cs.qm"))
+        || !QCoreApplication::installTranslator(novy)) {
         delete novy;
         return false;
     }

@@ -74,8 +74,8 @@ void TestCestinaQt::dialogUlozeni()
     dialog->show();
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Uložit tabulku"));
     QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("lookInLabel"))->text(), QStringLiteral("Hledat v:"));
-    QCOMPARE(
-        dialog->findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text(), QStringLiteral("Název &souboru:"));
+    QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text(),
+        QStringLiteral("Název &souboru:"));
     const QStringList tlacitka = textyTlacitek(*dialog);
     QVERIFY2(tlacitka.contains(QStringLiteral("&Uložit")), qPrintable(tlacitka.join(u'|')));
     QVERIFY2(tlacitka.contains(QStringLiteral("Zrušit")), qPrintable(tlacitka.join(u'|')));

@@ -33,7 +33,8 @@ QString textBezZnacek(QString html)
 // around it.
 QStringList zlomy(const QString& html)
 {
-    static const QRegularExpression slovo(QStringLiteral("(?<![\\p{L}\\p{N}\\p{M}/\\x{2060}])(?<!\\d\\x{A0})[vkszouiaVKSZOUIA] "));
+    static const QRegularExpression slovo(
+        QStringLiteral("(?<![\\p{L}\\p{N}\\p{M}/\\x{2060}])(?<!\\d\\x{A0})[vkszouiaVKSZOUIA] "));
     const QString text = textBezZnacek(html);
     QStringList nalezene;
     for (const QRegularExpressionMatch& m : slovo.globalMatch(text))
@@ -87,8 +88,8 @@ void TestSazbaVypoctu::zatacka()
     // Timed, too fast, too slow and never asked.
     for (double v : { 60.0, 400.0, 5.0, 0.0 }) {
         ++cislo;
-        jizdy.append({ cislo == 1 ? QStringLiteral("Eva") : QString(), v, serpentik::vysledekZatacky(v, 2, meze),
-            cislo });
+        jizdy.append({ cislo == 1 ? QStringLiteral("Eva") : QString(), v,
+            serpentik::vysledekZatacky(v, 2, meze), cislo });
     }
     for (QChar oddelovac : { QChar(u','), QChar(u'.') }) {
         const QString html = serpentik::textVypoctu(serpentik::vyresZatacku(z), 2, jizdy, oddelovac);
