@@ -284,6 +284,7 @@ void TForm1::povolTlacitka(bool povolit)
 void TForm1::Button5Click()
 {
     povolTlacitka(false);
+    prubeh.nastavZadani(alfaStupne, f, dt);
     Rovina(dt, alfa, f);
 }
 

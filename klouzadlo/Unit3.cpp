@@ -6,6 +6,7 @@
 #include "pisma.h"
 #include "priblizeni.h"
 #include "prubeh.h"
+#include "sazba.h"
 #include "tabulkacsv.h"
 #include "ukladani.h"
 
@@ -188,8 +189,8 @@ void TForm3::obnov()
     if (!m_prubeh)
         return;
     const klouzadlo::PrubehPohybu& prubeh = *m_prubeh;
-    Label1->setText(klouzadlo::radekStavu(prubeh));
-    const QString poznamka = klouzadlo::poznamka(prubeh);
+    Label1->setText(platforma::spojJednopismenna(klouzadlo::radekStavu(prubeh)));
+    const QString poznamka = platforma::spojJednopismenna(klouzadlo::poznamka(prubeh));
     Label2->setText(poznamka);
     Label2->setVisible(!poznamka.isEmpty());
     // A new Start empties the course; otherwise rows are only ever added.

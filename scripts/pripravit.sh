@@ -6,7 +6,7 @@ set -euo pipefail
 
 balicky=(
     cmake g++ make clang-format
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
     fonts-liberation2 fonts-dejavu-core
     libbenchmark-dev libx11-dev
     xvfb xauth

@@ -56,7 +56,7 @@ zacatek=$(date +%s)
 krok "Balíčky"
 balicky=(
     cmake ninja-build dpkg-dev python3 ccache
-    qt6-base-dev qt6-base-dev-tools
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     emscripten binaryen clang-14 lld-14 nodejs node-acorn
     chromium chromium-driver python3-selenium python3-pil
     fonts-liberation2

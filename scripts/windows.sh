@@ -32,7 +32,7 @@ krok() { printf '\n== %s (%s)\n' "$1" "$(date +%H:%M:%S)"; }
 krok "Balíčky"
 balicky=(
     cmake ninja-build dpkg-dev file
-    qt6-base-dev qt6-base-dev-tools
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     wine wine64 xvfb xauth x11-utils x11-apps
     nsis zip unzip fonts-liberation2 locales

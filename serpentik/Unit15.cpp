@@ -6,6 +6,7 @@
 #include "ovladace.h"
 #include "pisma.h"
 #include "priblizeni.h"
+#include "sazba.h"
 #include "zadanezatacky.h"
 
 #include <QBoxLayout>
@@ -26,6 +27,8 @@ QLabel* radekNapovedy(QWidget* rodic, const QString& text)
     popisek->setWordWrap(true);
     return popisek;
 }
+
+void ohlas(const QString& zprava) { platforma::zobrazChybu(platforma::spojJednopismenna(zprava)); }
 
 } // namespace
 
@@ -86,13 +89,13 @@ void TForm15::OKClick(QObject*)
 {
     const serpentik::ZadaneZatacky::Potvrzeni potvrzeni = m_zadane.potvrd(Memo1->toPlainText());
     if (!potvrzeni.prijato) {
-        platforma::zobrazChybu(potvrzeni.zprava);
+        ohlas(potvrzeni.zprava);
         oznacRadek(potvrzeni.radek);
         return;
     }
     // The curves apply; the message says only that the file kept nothing.
     if (!potvrzeni.zprava.isEmpty())
-        platforma::zobrazChybu(potvrzeni.zprava);
+        ohlas(potvrzeni.zprava);
     Close();
 }
 
@@ -103,7 +106,7 @@ void TForm15::VymazatClick(QObject*)
     const QString zprava = m_zadane.vymaz();
     Memo1->clear();
     if (!zprava.isEmpty())
-        platforma::zobrazChybu(zprava);
+        ohlas(zprava);
     Close();
 }
 

@@ -5,6 +5,7 @@
 #include "ovladace.h"
 #include "pisma.h"
 #include "priblizeni.h"
+#include "sazba.h"
 #include "tabulkacsv.h"
 #include "ukladani.h"
 #include "zaznamzavodu.h"
@@ -39,9 +40,10 @@ TForm16::TForm16(const serpentik::ZaznamZavodu& zaznam)
     nastavRam(0, 60, 1024, 640);
     QWidget* k = klient();
 
-    Label1 = new QLabel(QStringLiteral("Jeden řádek na hráče a zatáčku. Kdo havaroval, v dalších zatáčkách "
-                                       "už nejede, a tak v nich řádek nemá. Meze jsou zaokrouhlené na "
-                                       "bezpečnou stranu: vmax dolů, vmin nahoru."),
+    Label1 = new QLabel(platforma::spojJednopismenna(
+                            QStringLiteral("Jeden řádek na hráče a zatáčku. Kdo havaroval, v dalších "
+                                           "zatáčkách už nejede, a tak v nich řádek nemá. Meze jsou "
+                                           "zaokrouhlené na bezpečnou stranu: vmax dolů, vmin nahoru.")),
         k);
     Label1->setFont(pismoOkna());
     Label1->setWordWrap(true);

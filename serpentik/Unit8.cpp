@@ -26,7 +26,7 @@ void TForm8::Button1Click(QObject*)
 {
     Hide();
     Close();
-    Form9->ShowModal();
+    Form9->zeptejSe();
 }
 
 void TForm8::Button2Click(QObject*)

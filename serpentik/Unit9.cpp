@@ -23,6 +23,14 @@ TForm9::TForm9(serpentik::Zavod& zavod)
     nastavPoradi({ Button1, Button2 });
 }
 
+void TForm9::zeptejSe()
+{
+    if (m_zavod.maZadaneZatacky())
+        m_zavod.pozadejNovyZavod();
+    else
+        ShowModal();
+}
+
 void TForm9::Button1Click(QObject*)
 {
     Hide();

@@ -20,6 +20,11 @@ class TForm9 : public platforma::Formular {
 public:
     explicit TForm9(serpentik::Zavod& zavod);
 
+    // The question after "Ano" on the same-players prompt. The teacher's
+    // curves set the number of curves by their lines, so while they are set
+    // nothing is asked and the next race is asked for as by "Ano".
+    void zeptejSe();
+
     void Button1Click(QObject* Sender); // "Ano"
     void Button2Click(QObject* Sender); // "Ne"
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "kresbasil.h"
 
+#include "sazba.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -37,7 +39,8 @@ struct Text {
         volby.setWrapMode(QTextOption::WordWrap);
         dokument.setDefaultTextOption(volby);
         prazdny = html.isEmpty();
-        dokument.setHtml(html);
+        // No line of the drawing ends in a one-letter word.
+        dokument.setHtml(platforma::spojJednopismennaHtml(html));
         dokument.setTextWidth(std::max(sirka, 1.0));
     }
     double vyska() const { return prazdny ? 0.0 : dokument.size().height(); }

@@ -368,12 +368,16 @@ def test_klouzadlo(adresa):
         zprava("  skluz trval %.2f s (%d kroků po %d ms, pád po 500 ms)" % (trvani, len(ocekavane), dt))
 
         # "Uložit…" hands the table out as a download: CSV as a Czech
-        # spreadsheet opens it.
+        # spreadsheet opens it, the slide's settings in the lines above the
+        # header.
         jmeno, obsah = ulozeny_soubor(ridic, graf)
         radek = ";".join(ocekavane[0]).encode()
-        over(jmeno == "graf-pohybu.csv" and obsah.startswith(b"\xef\xbb\xbf")
+        zadani = ("α = 30°\r\nf = 0,2\r\na = %s m/s²\r\nΔt = 0,2 s\r\nt (s);" %
+                  ("%.3f" % a).replace(".", ",")).encode()
+        over(jmeno == "graf-pohybu.csv" and obsah.startswith(b"\xef\xbb\xbf" + zadani)
              and b"\r\n" + radek + b"\r\n" in obsah,
-             "„Uložit…“ stáhne %s s BOM a řádkem %s" % (jmeno, radek.decode()))
+             "„Uložit…“ stáhne %s s BOM, zadáním %s a řádkem %s"
+             % (jmeno, zadani.decode().replace("\r\n", " | "), radek.decode()))
         # The graph covers the whole page; Esc goes back to the main window.
         zavri_escem(ridic, "Graf pohybu")
 

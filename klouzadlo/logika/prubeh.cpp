@@ -20,6 +20,13 @@ namespace {
 
 } // namespace
 
+void PrubehPohybu::nastavZadani(int alfaStupne, double f, int dt)
+{
+    m_zadanyUhel = alfaStupne;
+    m_zadanySoucinitel = f;
+    m_zadanyKrok = dt;
+}
+
 void PrubehPohybu::zacniSkluz(double a, int dt)
 {
     m_stav = Stav::Klouze;
@@ -112,9 +119,20 @@ double krokOsy(double konec, int nejvicDilku)
 
 QString hodnotaTabulky(double x, QChar oddelovac) { return platforma::pevnyFormat(x, 3, oddelovac); }
 
-platforma::TabulkaBunek tabulkaPrubehu(const PrubehPohybu& prubeh)
+platforma::TabulkaBunek tabulkaPrubehu(const PrubehPohybu& prubeh, QChar oddelovac)
 {
     platforma::TabulkaBunek tabulka;
+    if (prubeh.stav() != PrubehPohybu::Stav::PredStartem && prubeh.zadanyUhel() >= 0) {
+        tabulka.uvod = QStringList {
+            QStringLiteral("α = %1°").arg(prubeh.zadanyUhel()),
+            QStringLiteral("f = ")
+                + platforma::obecnyFormat(platforma::zaokrouhliNa(prubeh.zadanySoucinitel(), 2), oddelovac),
+            QStringLiteral("a = ") + platforma::pevnyFormat(prubeh.zrychleni(), 3, oddelovac)
+                + QStringLiteral(" m/s²"),
+            QStringLiteral("Δt = ") + platforma::obecnyFormat(prubeh.zadanyKrok() / 1000.0, oddelovac)
+                + QStringLiteral(" s"),
+        };
+    }
     tabulka.zahlavi = QStringList { QStringLiteral("t (s)"), QStringLiteral("s (m)"),
         QStringLiteral("½at² (m)"), QStringLiteral("v (m/s)") };
     const double a = prubeh.zrychleni();

@@ -31,6 +31,11 @@ public:
         VKlidu, // tg alfa <= f: no rows
     };
 
+    // The settings of the next Start as the main window shows them: the
+    // angle in whole degrees, the coefficient and the time step in ms. The
+    // table names them above its header.
+    void nastavZadani(int alfaStupne, double f, int dt);
+
     // Start with a sliding block: no rows yet. The axes are set for the whole
     // slide (the last drawn step by the animation's own step rule with the
     // time step dt in ms), so the curves grow into a fixed picture; where no
@@ -50,6 +55,10 @@ public:
     double zrychleni() const { return m_a; } // m/s^2
     int casovyKrok() const { return m_dt; } // ms at Start
     double tgAlfa() const { return m_tgAlfa; }
+    // The settings given with nastavZadani; -1 degrees before any.
+    int zadanyUhel() const { return m_zadanyUhel; }
+    double zadanySoucinitel() const { return m_zadanySoucinitel; }
+    int zadanyKrok() const { return m_zadanyKrok; }
     double soucinitel() const { return m_f; }
 
     // Upper ends of the axes: at least the predicted last step, and never
@@ -74,6 +83,9 @@ private:
     double m_tgAlfa = 0.0;
     double m_f = 0.0;
     bool m_zaPatou = false;
+    int m_zadanyUhel = -1;
+    double m_zadanySoucinitel = 0.0;
+    int m_zadanyKrok = 0;
 };
 
 // The exact motion from rest with the acceleration a (m/s^2) at the time t
@@ -96,8 +108,11 @@ QString hodnotaTabulky(double x, QChar oddelovac = platforma::desetinnyOddelovac
 
 // The graph window's table for the clipboard and the CSV file: its header
 // and, for every drawn step, t, s, ½at² and v with three decimals, numbers
-// all.
-platforma::TabulkaBunek tabulkaPrubehu(const PrubehPohybu& prubeh);
+// all. After a Start, the lines above the header give what the table came
+// from, one a line: "α = 30°", "f = 0,2", "a = 3,206 m/s²" (0 at rest) and
+// "Δt = 0,2 s", with `oddelovac` in their numbers.
+platforma::TabulkaBunek tabulkaPrubehu(
+    const PrubehPohybu& prubeh, QChar oddelovac = platforma::desetinnyOddelovac());
 
 // The one line above the table: what to do before Start, the acceleration
 // and time step of a slide, or why the block stays at rest.

@@ -31,6 +31,18 @@ QString odmocnina(const QString& uvnitr);
 // Hyphens replaced by the true minus sign U+2212.
 QString minus(QString text);
 
+// Czech typesetting: a one-letter preposition or conjunction (v k s z o u i
+// a, also in capitals) never ends a line, so the ordinary space after it
+// becomes a no-break one. A letter that ends a longer word ("síla a"),
+// follows a digit, or is a unit (after a number and its no-break space,
+// "0,2 s", or after a slash, "km/h") is not such a word. spojJednopismenna is for plain text
+// (U+00A0); spojJednopismennaHtml for rich text, where it touches only the
+// text between tags and entities ("&nbsp;"), never a tag, an attribute or an
+// entity, and where a paragraph, heading, list item or line break starts a
+// fresh word.
+QString spojJednopismenna(const QString& text);
+QString spojJednopismennaHtml(const QString& html);
+
 // The text of a worked solution, built heading by heading and line by line.
 class SazbaVypoctu {
 public:
@@ -49,10 +61,12 @@ public:
     QString obecne(double x) const;
     QString cele(std::int64_t x) const;
 
+    // Each of these keeps the one-letter words to their next word
+    // (spojJednopismennaHtml), so no line of the text ends in one.
     void nadpis(const QString& text); // <h3>
     void odstavec(const QString& text); // <p>
     void vzorec(const QString& text); // an indented <p>
-    void pridej(const QString& html) { m_html += html; }
+    void pridej(const QString& html);
     QString html() const { return m_html; }
 
 private:

@@ -30,6 +30,8 @@ namespace {
             }
             vysledek += konec;
         };
+        for (const QString& uvod : tabulka.uvod)
+            radek({ Bunka::text(uvod) });
         QList<Bunka> zahlavi;
         for (const QString& nazev : tabulka.zahlavi)
             zahlavi.append(Bunka::text(nazev));

@@ -30,6 +30,9 @@ struct Bunka {
 };
 
 struct TabulkaBunek {
+    // Lines above the header, one text each in the first column (what the
+    // table was made from), so that the table below keeps its columns.
+    QStringList uvod;
     QStringList zahlavi; // the header row, texts
     QList<QList<Bunka>> radky;
 };
@@ -42,15 +45,16 @@ QString textBunky(const Bunka& bunka, QChar oddelovac);
 // a formula; any other text as it is.
 QString chranPredVzorcem(const QString& text);
 
-// For the clipboard: the header and the rows, cells separated by tabs, each
-// row ended by "\n". A cell holding a tab, a line end or a quote is enclosed
-// in quotes with its quotes doubled, as spreadsheets copy such cells.
+// For the clipboard: the lines above the header, the header and the rows,
+// cells separated by tabs, each row ended by "\n". A cell holding a tab, a
+// line end or a quote is enclosed in quotes with its quotes doubled, as
+// spreadsheets copy such cells.
 QString textProSchranku(const TabulkaBunek& tabulka, QChar oddelovac);
 
-// The CSV file's bytes: the byte-order mark, then the header and the rows,
-// fields separated by ";", each row ended by CR LF. A field holding ";", a
-// quote, CR, LF or a tab, or beginning or ending with a blank, is enclosed in
-// quotes with its quotes doubled.
+// The CSV file's bytes: the byte-order mark, then the lines above the
+// header, the header and the rows, fields separated by ";", each row ended
+// by CR LF. A field holding ";", a quote, CR, LF or a tab, or beginning or
+// ending with a blank, is enclosed in quotes with its quotes doubled.
 QByteArray textCsv(const TabulkaBunek& tabulka, QChar oddelovac);
 
 } // namespace platforma

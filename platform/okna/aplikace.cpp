@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "aplikace.h"
 
+#include "cestinaqt.h"
 #include "formular.h"
 #include "paleta.h"
 #include "pisma.h"
@@ -38,6 +39,7 @@ void Aplikace::pripravProstredi()
     // room for it. Without this, the first menu bar would also ask the
     // session bus whether the desktop shows menus in a bar of its own.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    nainstalujCestinuQt();
     nainstalujNahradyPisem();
     QApplication::setStyle(new Styl);
     // Also for what is not one of the windows: the error box, the menus.

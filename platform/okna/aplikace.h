@@ -17,8 +17,8 @@ class Formular;
 class Aplikace {
 public:
     // Initialises the layer for an application that already exists (tests
-    // make their own QApplication): fonts, style, the fixed light palette,
-    // no quitting on the last hidden window.
+    // make their own QApplication): Qt's own texts in Czech, fonts, style,
+    // the fixed light palette, no quitting on the last hidden window.
     static void pripravProstredi();
 
     // The text of the task-bar button.

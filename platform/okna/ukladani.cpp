@@ -34,8 +34,11 @@ namespace {
     QString zvolenaCesta(QWidget* rodic, const QString& navrh)
     {
 #if QT_CONFIG(filedialog)
-        return QFileDialog::getSaveFileName(rodic, QStringLiteral("Uložit tabulku"), navrh,
-            QStringLiteral("Tabulka CSV (*.csv);;Všechny soubory (*)"));
+        QFileDialog* dialog = dialogUlozeni(rodic, navrh);
+        const bool zvoleno = dialog->exec() == QDialog::Accepted;
+        const QString cesta = zvoleno ? dialog->selectedFiles().value(0) : QString();
+        delete dialog;
+        return cesta;
 #else
         Q_UNUSED(rodic);
         Q_UNUSED(navrh);
@@ -64,6 +67,17 @@ namespace {
     }
 
 } // namespace
+
+#if QT_CONFIG(filedialog)
+QFileDialog* dialogUlozeni(QWidget* rodic, const QString& navrh)
+{
+    auto* dialog = new QFileDialog(rodic, QStringLiteral("Uložit tabulku"), navrh,
+        QStringLiteral("Tabulka CSV (*.csv);;Všechny soubory (*)"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    return dialog;
+}
+#endif
 
 void nastavVolbuSouboru(VolbaSouboru volba) { volbaTestu() = std::move(volba); }
 

@@ -6,8 +6,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtWidgets/qtwidgets-config.h>
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 namespace platforma {
@@ -32,6 +34,12 @@ void nastavVydaniSouboru(VydaniSouboru vydani);
 // Czech. Returns whether the file was written; a cancelled dialog writes
 // nothing.
 bool ulozDoSouboru(QWidget* rodic, const QString& jmeno, const QByteArray& obsah);
+
+#if QT_CONFIG(filedialog)
+// The save dialog ulozDoSouboru shows, not yet shown: its title, the CSV
+// filter, the suggested file selected. The caller owns it.
+QFileDialog* dialogUlozeni(QWidget* rodic, const QString& navrh);
+#endif
 
 // Puts the text on the clipboard.
 void zkopirujDoSchranky(const QString& text);

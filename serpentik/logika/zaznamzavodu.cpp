@@ -46,7 +46,8 @@ platforma::TabulkaBunek tabulkaZaznamu(const ZaznamZavodu& zaznam)
             Bunka::cislo(mez(r.vmax, true)),
             Bunka::text(jmeno),
             Bunka::cislo(QString::number(platforma::zaokrouhli(r.rychlost))),
-            havarie ? Bunka::text(QStringLiteral("havárie"))
+            havarie ? Bunka::text(jePrilisRychle(r.vysledek) ? QStringLiteral("havárie, příliš rychle")
+                                                             : QStringLiteral("havárie, příliš pomalu"))
                     : Bunka::cislo(platforma::obecnyFormat(platforma::zaokrouhliNa(r.vysledek, 2), tecka)),
             Bunka::text(havarie ? r.hlaska : QString()),
         });

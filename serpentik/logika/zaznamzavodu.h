@@ -46,8 +46,9 @@ QStringList zahlaviZaznamu();
 // speeds are printed as the worked solution prints them: one decimal, vmax
 // rounded down and vmin up, so that a speed within them is safe (360.0 where
 // there is no upper limit, 0.0 where the car does not slide inwards). The
-// curve time is the board's, to hundredths; a crash reads "havárie" with its
-// message beside it. A player without a name is "hráč N", N his row on that
+// curve time is the board's, to hundredths; a crash reads "havárie, příliš
+// rychle" above vmax or "havárie, příliš pomalu" below vmin (or without a
+// speed), with its message beside it. A player without a name is "hráč N", N his row on that
 // board, as in the worked solution.
 platforma::TabulkaBunek tabulkaZaznamu(const ZaznamZavodu& zaznam);
 

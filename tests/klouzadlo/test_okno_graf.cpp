@@ -388,7 +388,8 @@ void TestOknoGraf::vKlidu()
     QVERIFY(Form3->GrafDrahy->body().isEmpty());
     QVERIFY(Form3->GrafRychlosti->body().isEmpty());
     const QString radek = Form3->Label1->text();
-    QVERIFY2(radek.contains(QStringLiteral("v klidu")) && radek.contains(QStringLiteral("tg α ≤ f")),
+    // "v" kept to its word by a no-break space.
+    QVERIFY2(radek.contains(QStringLiteral("v\u00A0klidu")) && radek.contains(QStringLiteral("tg α ≤ f")),
         qPrintable(radek));
     QVERIFY2(radek.contains(tri(0.176)), qPrintable(radek));
 }

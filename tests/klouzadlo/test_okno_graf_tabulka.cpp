@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The graph window's table taken to a spreadsheet: "Kopírovat" puts it on
 // the clipboard tab-separated, "Uložit…" writes it as CSV (byte-order mark,
-// ";", CR LF), both with the system's decimal separator. The slide is 30°,
+// ";", CR LF), both with the system's decimal separator, and both with the
+// settings of the slide in the lines above the header. The slide is 30°,
 // f = 0.2, Δt = 0.2 s; its rows are worked out by hand from
-// a = 9.81·(sin 30° − 0.2·cos 30°) ≈ 3.206 m/s²: t = nΔt,
+// a = 9.81·(sin 30° − 0.2·cos 30°) = 9.81·0.326795 ≈ 3.206 m/s²: t = nΔt,
 // s = ½aΔt²·n(n + 2), ½at² and v = at. Run in English and in Czech.
 
 #include "Unit3.h"
@@ -37,6 +38,18 @@ const QList<QStringList> radky = {
 };
 
 QString spoj(const QStringList& bunky, QChar mezi) { return bunky.join(mezi).replace(u'.', oddelovac()); }
+
+// The lines above the header, each ended as a row is.
+QString zadani(const QStringList& radky, const QString& konec)
+{
+    QString text;
+    for (const QString& radek : radky)
+        text += QString(radek).replace(u'.', oddelovac()) + konec;
+    return text;
+}
+
+const QStringList zadaniSkluzu = { QStringLiteral("α = 30°"), QStringLiteral("f = 0.2"),
+    QStringLiteral("a = 3.206 m/s²"), QStringLiteral("Δt = 0.2 s") };
 
 // 30 degrees from the default 10, and Start.
 void odjed()
@@ -114,7 +127,8 @@ void TestOknoGrafTabulka::schrankaASoubor()
         QCOMPARE(Form3->Tabulka->item(i, 1)->text(), QString(radky[i][1]).replace(u'.', oddelovac()));
 
     Form3->Button1->click();
-    QString ocekavana = QStringLiteral("t (s)\ts (m)\t½at² (m)\tv (m/s)\n");
+    QString ocekavana
+        = zadani(zadaniSkluzu, QStringLiteral("\n")) + QStringLiteral("t (s)\ts (m)\t½at² (m)\tv (m/s)\n");
     for (const QStringList& radek : radky)
         ocekavana += spoj(radek, u'\t') + u'\n';
     QCOMPARE(QGuiApplication::clipboard()->text(), ocekavana);
@@ -127,9 +141,15 @@ void TestOknoGrafTabulka::schrankaASoubor()
     });
     Form3->Button2->click();
     QVERIFY2(navrh.endsWith(QStringLiteral("/graf-pohybu.csv")), qPrintable(navrh));
+    // "α = 30°", "f = 0.2" (or "0,2"), "a = 3.206 m/s²", "Δt = 0.2 s" in UTF-8.
+    const QByteArray tecka = oddelovac() == u'.' ? "." : ",";
     QByteArray ocekavany = "\xEF\xBB\xBF"
-                           "t (s);s (m);\xC2\xBD"
-                           "at\xC2\xB2 (m);v (m/s)\r\n";
+                           "\xCE\xB1 = 30\xC2\xB0\r\n"
+                           "f = 0"
+        + tecka + "2\r\na = 3" + tecka + "206 m/s\xC2\xB2\r\n\xCE\x94t = 0" + tecka
+        + "2 s\r\n"
+          "t (s);s (m);\xC2\xBD"
+          "at\xC2\xB2 (m);v (m/s)\r\n";
     for (const QStringList& radek : radky)
         ocekavany += spoj(radek, u';').toUtf8() + "\r\n";
     QFile cteni(soubor);
@@ -140,12 +160,19 @@ void TestOknoGrafTabulka::schrankaASoubor()
 
 void TestOknoGrafTabulka::prazdnaTabulka()
 {
-    // A block at rest (10°, f 0.2): the header alone.
+    // Before any Start: the header alone.
     Form1->Grafpohybu1->trigger();
+    Form3->Button1->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("t (s)\ts (m)\t½at² (m)\tv (m/s)\n"));
+    // A block at rest (10°, f 0.2): its settings, a = 0, and the header.
     Form1->Button5->click();
     QCOMPARE(Form3->Tabulka->rowCount(), 0);
     Form3->Button1->click();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("t (s)\ts (m)\t½at² (m)\tv (m/s)\n"));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+        zadani({ QStringLiteral("α = 10°"), QStringLiteral("f = 0.2"), QStringLiteral("a = 0.000 m/s²"),
+                   QStringLiteral("Δt = 0.2 s") },
+            QStringLiteral("\n"))
+            + QStringLiteral("t (s)\ts (m)\t½at² (m)\tv (m/s)\n"));
 }
 
 QTEST_MAIN(TestOknoGrafTabulka)

@@ -46,6 +46,7 @@ private slots:
     void vzorce();
     void zalomeniVeJmenu_data();
     void zalomeniVeJmenu();
+    void radkyNadZahlavim();
 };
 
 void TestTabulkaCsv::csv_data()
@@ -190,6 +191,27 @@ void TestTabulkaCsv::zalomeniVeJmenu()
             + poleCsv + ";1\r\n");
     QCOMPARE(platforma::textProSchranku(t, u','),
         QStringLiteral("A\tB\n") + poleSchranky + QStringLiteral("\t1\n"));
+}
+
+void TestTabulkaCsv::radkyNadZahlavim()
+{
+    // What the table came from, a line each in the first column; quoted and
+    // guarded as any text, so that the columns below stay clean.
+    TabulkaBunek t;
+    t.uvod = QStringList { QStringLiteral("α = 30°"), QStringLiteral("f = 0,2"), QStringLiteral("Δt; 0,2 s"),
+        QStringLiteral("=x") };
+    t.zahlavi = QStringList { QStringLiteral("t (s)"), QStringLiteral("v (m/s)") };
+    t.radky.append({ Bunka::cislo(QStringLiteral("0.200")), Bunka::cislo(QStringLiteral("0.641")) });
+    QCOMPARE(platforma::textCsv(t, u','),
+        QByteArray("\xEF\xBB\xBF"
+                   "\xCE\xB1 = 30\xC2\xB0\r\n"
+                   "f = 0,2\r\n"
+                   "\"\xCE\x94t; 0,2 s\"\r\n"
+                   "'=x\r\n"
+                   "t (s);v (m/s)\r\n"
+                   "0,200;0,641\r\n"));
+    QCOMPARE(platforma::textProSchranku(t, u'.'),
+        QStringLiteral("α = 30°\nf = 0,2\nΔt; 0,2 s\n'=x\nt (s)\tv (m/s)\n0.200\t0.641\n"));
 }
 
 QTEST_GUILESS_MAIN(TestTabulkaCsv)

@@ -87,8 +87,8 @@ void TestVypocet::meze_data()
         << QStringList { "117,5", "Tabule výsledků ukazuje " + kmh("360") };
     QTest::addRow("lowest speed 0: tg beta not above f")
         << 100 << 5 << 30 << DruhMeze::Vypocitana << DruhMeze::Nulova
-        << QStringList { "0,08749 ≤ <i>f</i> = 0,3", "0,08749 − 0,3 = −0,21251", "i v klidu", kmh("71,1"),
-               kmh("0,0") }
+        << QStringList { "0,08749 ≤ <i>f</i> = 0,3", "0,08749 − 0,3 = −0,21251", "i&nbsp;v&nbsp;klidu",
+               kmh("71,1"), kmh("0,0") }
         << QStringList { "Tabule výsledků ukazuje " + kmh("0") };
     QTest::addRow("flat road: tg beta 0")
         << 100 << 0 << 30 << DruhMeze::Vypocitana << DruhMeze::Nulova
@@ -158,8 +158,8 @@ void TestVypocet::jizdy_data()
                            << QStringList { "<i>t</i> ≐ 5·135,1 / 120 ≐ <b>5,63&nbsp;s</b>" };
     QTest::addRow("exactly below vmax")
         << 200 << 30 << 10 << 135.0
-        << QStringList { "5·135,19 / 135 ≐ <b>5,01&nbsp;s</b>", "z nezaokrouhlené <i>v</i><sub>max</sub>",
-               "<i>v</i><sub>max</sub> ≐ " + kmh("135,19") };
+        << QStringList { "5·135,19 / 135 ≐ <b>5,01&nbsp;s</b>",
+               "z&nbsp;nezaokrouhlené <i>v</i><sub>max</sub>", "<i>v</i><sub>max</sub> ≐ " + kmh("135,19") };
     QTest::addRow("too fast") << 200 << 30 << 10 << 136.0
                               << QStringList { kmh("136") + " &gt; <i>v</i><sub>max</sub> ≐ " + kmh("135,1"),
                                      "ven" };

@@ -6,6 +6,7 @@
 
 #include "zavod.h"
 
+#include "bodovani.h"
 #include "hlasky.h"
 #include "hracitestu.h"
 #include "mezezvzorcu.h"
@@ -43,6 +44,8 @@ private slots:
     void zavodSHavarii();
     void bezJmena();
     void bezHorniMeze();
+    void pricinaHavarie_data();
+    void pricinaHavarie();
 };
 
 void TestZaznamZavodu::meze_data()
@@ -152,7 +155,7 @@ void TestZaznamZavodu::zavodSHavarii()
             .arg(nahoru(m1.vmin), dolu(m1.vmax), cas(m1.vmax, 130)),
         QStringLiteral("1\t200\t30\t0.1\t%1\t%2\tAda\t110\t%3\t")
             .arg(nahoru(m1.vmin), dolu(m1.vmax), cas(m1.vmax, 110)),
-        QStringLiteral("1\t200\t30\t0.1\t%1\t%2\t'=1+1\t200\thavárie\t%3")
+        QStringLiteral("1\t200\t30\t0.1\t%1\t%2\t'=1+1\t200\thavárie, příliš rychle\t%3")
             .arg(nahoru(m1.vmin), dolu(m1.vmax), serpentik::hlaskyRychle()[5]),
         QStringLiteral("2\t100\t0\t0.3\t0.0\t%1\tCyril\t60\t%2\t").arg(dolu(m2.vmax), cas(m2.vmax, 60)),
         QStringLiteral("2\t100\t0\t0.3\t0.0\t%1\tAda\t50\t%2\t").arg(dolu(m2.vmax), cas(m2.vmax, 50)),
@@ -182,7 +185,7 @@ void TestZaznamZavodu::bezJmena()
     const platforma::TabulkaBunek t = serpentik::tabulkaZaznamu(zaznam);
     QCOMPARE(t.radky[0][6], Bunka::text(QStringLiteral("hráč 3")));
     QCOMPARE(t.radky[0][7], Bunka::cislo(QStringLiteral("0")));
-    QCOMPARE(t.radky[0][8], Bunka::text(QStringLiteral("havárie")));
+    QCOMPARE(t.radky[0][8], Bunka::text(QStringLiteral("havárie, příliš pomalu")));
     QCOMPARE(t.radky[0][9], Bunka::text(QStringLiteral("Skutálel se jak sud")));
 }
 
@@ -200,6 +203,34 @@ void TestZaznamZavodu::bezHorniMeze()
     QCOMPARE(t.radky[0][5], Bunka::cislo(QStringLiteral("360.0")));
     QCOMPARE(t.radky[0][8], Bunka::cislo(QStringLiteral("5")));
     QCOMPARE(t.radky[0][9], Bunka::text(QString()));
+}
+
+void TestZaznamZavodu::pricinaHavarie_data()
+{
+    QTest::addColumn<int>("rychlost");
+    QTest::addColumn<bool>("havarie");
+    QTest::addColumn<QString>("cas");
+    // r 200 m, 30°, f 0.10: vmin 107.15 and vmax 135.19 km/h by hand.
+    QTest::addRow("above vmax") << 140 << true << "havárie, příliš rychle";
+    QTest::addRow("below vmin") << 100 << true << "havárie, příliš pomalu";
+    QTest::addRow("never asked") << 0 << true << "havárie, příliš pomalu";
+    // 5 · 135.19 / 120 = 5.633
+    QTest::addRow("within both") << 120 << false << "5.63";
+}
+
+void TestZaznamZavodu::pricinaHavarie()
+{
+    QFETCH(int, rychlost);
+    QFETCH(bool, havarie);
+    QFETCH(QString, cas);
+    const serpentik::Zatacka z = serpentik::zatackaZHodnot(200, 30, 10);
+    serpentik::RadekZaznamu radek;
+    radek.zatacka = 4;
+    radek.rychlost = rychlost;
+    radek.vysledek = serpentik::vysledekZatacky(rychlost, 4, serpentik::bezpecneRychlosti(z));
+    serpentik::ZaznamZavodu zaznam;
+    zaznam.pridej(radek);
+    QCOMPARE(serpentik::tabulkaZaznamu(zaznam).radky[0][8], havarie ? Bunka::text(cas) : Bunka::cislo(cas));
 }
 
 QTEST_GUILESS_MAIN(TestZaznamZavodu)

@@ -64,7 +64,7 @@ QList<QStringList> ocekavaneRadky()
         { "1", "200", "30", f1, nahoru(m1.vmin), dolu(m1.vmax), eva, "110", cas(m1.vmax, 110), "" },
         { "2", "100", "0", f2, nula, dolu(m2.vmax), ota, "60", cas(m2.vmax, 60), "" },
         { "2", "100", "0", f2, nula, dolu(m2.vmax), eva, "50", cas(m2.vmax, 50), "" },
-        { "2", "100", "0", f2, nula, dolu(m2.vmax), vzorec, "70", "havárie", hlaska },
+        { "2", "100", "0", f2, nula, dolu(m2.vmax), vzorec, "70", "havárie, příliš rychle", hlaska },
         // "=1+1" crashed in curve 2 and is not asked in curve 3.
         { "3", "100", "-10", f3, nula, dolu(m3.vmax), ota, "6", cas(m3.vmax, 6), "" },
         { "3", "100", "-10", f3, nula, dolu(m3.vmax), eva, "5", cas(m3.vmax, 5), "" },
@@ -232,9 +232,11 @@ void TestPrubehZavodu::celyZavod()
     QCOMPARE(obsahSouboru(soubor), ocekavanySoubor);
     // One line of it written out in full.
     const QByteArray radekHavarie = oddelovac() == u','
-        ? QByteArray("2;100;0;0,3;0,0;61,7;'=1+1;70;hav\xC3\xA1rie;Skon\xC4\x8Dil na poli mezi "
+        ? QByteArray("2;100;0;0,3;0,0;61,7;'=1+1;70;hav\xC3\xA1rie, p\xC5\x99\xC3\xADli\xC5\xA1 "
+                     "rychle;Skon\xC4\x8Dil na poli mezi "
                      "kv\xC4\x9Bt\xC3\xA1kem a mrkv\xC3\xAD\r\n")
-        : QByteArray("2;100;0;0.3;0.0;61.7;'=1+1;70;hav\xC3\xA1rie;Skon\xC4\x8Dil na poli mezi "
+        : QByteArray("2;100;0;0.3;0.0;61.7;'=1+1;70;hav\xC3\xA1rie, p\xC5\x99\xC3\xADli\xC5\xA1 "
+                     "rychle;Skon\xC4\x8Dil na poli mezi "
                      "kv\xC4\x9Bt\xC3\xA1kem a mrkv\xC3\xAD\r\n");
     QVERIFY2(obsahSouboru(soubor).contains(radekHavarie), obsahSouboru(soubor).constData());
 

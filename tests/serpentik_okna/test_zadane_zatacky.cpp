@@ -6,6 +6,8 @@
 #include "Unit14.h"
 #include "Unit15.h"
 #include "Unit7.h"
+#include "Unit8.h"
+#include "Unit9.h"
 #include "obrazek.h"
 #include "platno.h"
 #include "prostredihry.h"
@@ -99,6 +101,7 @@ private slots:
     void spatnyRadekNicNeprovede_data();
     void spatnyRadekNicNeprovede();
     void zavodJedeZadaneZatacky();
+    void novyZavodBezOtazkyNaPocetKol();
     void soubor();
     void nelzeZapsatANiSmazat();
     void zruseniNicNeprovede_data();
@@ -147,6 +150,7 @@ void TestZadaneZatacky::spatnyRadekNicNeprovede_data()
     QTest::addColumn<QString>("predtim"); // curves given before, or none
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("radek"); // the line selected for correcting
+    // As the error box shows it: no line ends in a one-letter word.
     QTest::addColumn<QString>("zprava");
     QTest::addRow("radius 19 on line 3") << ""
                                          << "# Okruh\n120 15 0,3\n19 15 0,3\n200 5 0,2"
@@ -160,18 +164,18 @@ void TestZadaneZatacky::spatnyRadekNicNeprovede_data()
     QTest::addRow("three decimals") << ""
                                     << "100 10 0,305"
                                     << "100 10 0,305"
-                                    << "Řádek 1: součinitel tření se zadává v setinách, nejvýše na dvě "
+                                    << "Řádek 1: součinitel tření se zadává v\u00A0setinách, nejvýše na dvě "
                                        "desetinná místa (například 0,35).";
     QTest::addRow("outward tilt, f not above tan 10 deg")
         << "300 20 0,5"
         << "\n300 -10 0,17"
         << "300 -10 0,17"
-        << "Řádek 2: u silnice skloněné ven musí být součinitel tření větší než tg 10° ≐ 0,1763, tedy "
+        << "Řádek 2: u\u00A0silnice skloněné ven musí být součinitel tření větší než tg 10° ≐ 0,1763, tedy "
            "aspoň 0,18.";
     QTest::addRow("empty text") << "150 0 0,3"
                                 << ""
                                 << ""
-                                << "Zadejte aspoň jednu zatáčku: na každý řádek poloměr, úhel klopení a "
+                                << "Zadejte aspoň jednu zatáčku: na každý řádek poloměr, úhel klopení a\u00A0"
                                    "součinitel tření (například 120 15 0,3).";
 }
 
@@ -287,6 +291,52 @@ void TestZadaneZatacky::zavodJedeZadaneZatacky()
         QVERIFY2(
             vypocty[i].contains(zadano), qPrintable(zadano + QStringLiteral(" in ") + vypocty[i].left(200)));
     }
+}
+
+void TestZadaneZatacky::novyZavodBezOtazkyNaPocetKol()
+{
+    // Two given curves: r 100 m flat with f 0.30 (vmax 61.76 km/h by hand)
+    // and r 200 m at 30° with f 0.10 (vmin 107.15, vmax 135.19).
+    nastavHrace({ QStringLiteral("Anna"), QStringLiteral("Bára") });
+    nastavZatacky(5);
+    zadejPresOkno(QStringLiteral("100 0 0,3\n200 30 0,1\n"));
+    QCOMPARE(m_hra.chyby, QStringList());
+    const auto zatacka = [](int n, int r, int stupne, QList<int> v) {
+        return [=](platforma::Formular& okno) {
+            QCOMPARE(Form1->cisloZ->text(), n == 2 ? QStringLiteral("2-POSLEDNÍ") : QString::number(n));
+            QCOMPARE(Form1->polomer->text(), QString::number(r));
+            QCOMPARE(Form1->uhelS->text(), QString::number(stupne));
+            rychlosti(v)(okno);
+        };
+    };
+    auto klikni
+        = [](QAbstractButton* tlacitko) { return [tlacitko](platforma::Formular&) { tlacitko->click(); }; };
+    Losovani losovani; // nothing scripted: a given curve draws nothing
+    ModalniScenar scenar;
+    scenar.potom(Form5, zatacka(1, 100, 0, { 50, 55 }))
+        .potom(Form6, tabule())
+        .potom(Form5, zatacka(2, 200, 30, { 120, 125 }))
+        .potom(Form6, tabule())
+        .potom(Form7, klikni(Form7->Ano))
+        .potom(Form8, klikni(Form8->Button1));
+    // No "Stejný počet kol?": the next race drives the two lines again.
+    bool novyZacatek = false;
+    scenar.potom(Form5, [&](platforma::Formular& okno) {
+        novyZacatek = !Form1->zavod.konecHry && Form1->zavod.celkoveCasy[1] == 0.0 && !Form9->isVisible()
+            && !Form6->jeModalni();
+        zatacka(1, 100, 0, { 50, 55 })(okno);
+    });
+    scenar.potom(Form6, tabule())
+        .potom(Form5, zatacka(2, 200, 30, { 120, 125 }))
+        .potom(Form6, tabule())
+        .potom(Form7, zavriKrizkem());
+    Form1->Nov1->trigger();
+    overScenar(scenar);
+    overLosovani(losovani);
+    QVERIFY(novyZacatek);
+    QVERIFY(!Form1->zavodBezi());
+    QVERIFY(!Form1->zavod.novyZavodPozadovan());
+    QCOMPARE(m_hra.chyby, QStringList());
 }
 
 void TestZadaneZatacky::soubor()
