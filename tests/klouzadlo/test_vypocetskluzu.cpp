@@ -588,6 +588,9 @@ class TestVypocetSkluzu : public QObject {
 private slots:
     void kazdyRadekPlati_data();
     void kazdyRadekPlati();
+    void kazdyKrok_data();
+    void kazdyKrok();
+    void velkeSoucinitele();
 };
 
 void TestVypocetSkluzu::kazdyRadekPlati_data()
@@ -613,6 +616,52 @@ void TestVypocetSkluzu::kazdyRadekPlati()
         }
         if (chyby.size() > 20)
             break;
+    }
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QLatin1Char('\n'))));
+}
+
+// Every time step the dialog gives (10 to 1000 ms in steps of 10) for every
+// sliding setting: the steps and the exact motion depend on Δt and on a; a
+// block at rest prints the same whatever Δt. In ten groups, which CTest runs
+// side by side.
+void TestVypocetSkluzu::kazdyKrok_data()
+{
+    QTest::addColumn<int>("odDt"); // ms
+    for (int skupina = 0; skupina < 10; ++skupina) {
+        const int od = 100 * skupina + 10;
+        QTest::addRow("dt %d to %d ms", od, od + 90) << od;
+    }
+}
+
+void TestVypocetSkluzu::kazdyKrok()
+{
+    QFETCH(int, odDt);
+    QStringList chyby;
+    for (int dt = odDt; dt <= odDt + 90 && chyby.size() <= 20; dt += 10) {
+        for (int stupne = 5; stupne <= 85 && chyby.size() <= 20; stupne += 5) {
+            for (const Soucinitel& s : soucinitele()) {
+                const Ocekavani o = ocekavani(stupne, s, dt);
+                if (!o.klouze)
+                    continue;
+                chyby += Kontrola(o, klouzadlo::textVypoctuSkluzu(stupne, s.f, dt, QLatin1Char(','))).chyby();
+            }
+        }
+    }
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QLatin1Char('\n'))));
+}
+
+// "+" has no limit: on from 2 to 11,5, just past tg 85°, where no angle
+// slides any more, as the sums of the steps reach them.
+void TestVypocetSkluzu::velkeSoucinitele()
+{
+    QStringList chyby;
+    double f = soucinitele()[36].f; // 2, the sum of the steps up
+    for (int k = 205; k <= 1150 && chyby.size() <= 20; k += 5) {
+        f = f + 0.05;
+        for (int stupne = 5; stupne <= 85; stupne += 5)
+            chyby += Kontrola(ocekavani(stupne, { f, k }, 200),
+                klouzadlo::textVypoctuSkluzu(stupne, f, 200, QLatin1Char(',')))
+                         .chyby();
     }
     QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QLatin1Char('\n'))));
 }
