@@ -95,10 +95,7 @@ namespace {
         return vytisteno == Desetinne::zDouble(hodnota, vytisteno.mist(), Smer::Nejblizsi);
     }
 
-    bool pravda(const Vysledek& v, double hodnota)
-    {
-        return v.pravdive || pravda(v.zaokrouhlene, hodnota);
-    }
+    bool pravda(const Vysledek& v, double hodnota) { return v.pravdive || pravda(v.zaokrouhlene, hodnota); }
 
     // What the main window computes and shows, from the model's own functions.
     struct Model {
@@ -277,9 +274,9 @@ namespace {
         // a is rounded, and so is every product of it.
         return QStringLiteral("po ") + nI + QStringLiteral(" = ") + t.cele(k.n) + kroku + QStringLiteral(" (")
             + tI + QStringLiteral(" = ") + t.cislo(k.t) + sekund + QStringLiteral("): ") + sI
-            + QStringLiteral(" ≐ ½·") + t.cislo(a) + QStringLiteral("·") + t.cislo(delta) + QStringLiteral("²·")
-            + t.cele(k.n) + QStringLiteral("·") + t.cele(k.n + 2) + QStringLiteral(" ≐ ")
-            + t.cislo(k.naPixely) + metru;
+            + QStringLiteral(" ≐ ½·") + t.cislo(a) + QStringLiteral("·") + t.cislo(delta)
+            + QStringLiteral("²·") + t.cele(k.n) + QStringLiteral("·") + t.cele(k.n + 2)
+            + QStringLiteral(" ≐ ") + t.cislo(k.naPixely) + metru;
     }
 
     // Whether the printed steps agree with the animation: the step n is
@@ -438,7 +435,8 @@ namespace {
         const double soucinPravda = dveS * m.aPravda;
         Dojezd d;
         for (int mist = aVytistene.mist(); mist <= nejviceCislic; ++mist) {
-            d.a = mist == aVytistene.mist() ? aVytistene : Desetinne::zDouble(m.aPravda, mist, Smer::Nejblizsi);
+            d.a = mist == aVytistene.mist() ? aVytistene
+                                            : Desetinne::zDouble(m.aPravda, mist, Smer::Nejblizsi);
             bool tPlati = false;
             bool vPlati = false;
             for (int platna = platnychCislic(d.a) + 1; platna >= 3 && !tPlati; --platna) {
@@ -538,9 +536,9 @@ namespace {
             + vI + QStringLiteral(", jakou má až na jeho konci, tedy ") + vI + QStringLiteral("·") + dtI
             + QStringLiteral(" + ½·") + aI + QStringLiteral("·") + dtI + QStringLiteral("². Po ") + kI
             + QStringLiteral(" krocích je ") + vI + QStringLiteral(" = ") + kI + QStringLiteral("·") + aI
-            + QStringLiteral("·") + dtI + QStringLiteral(", takže po ") + nI
-            + QStringLiteral(" krocích je ") + sI + QStringLiteral(" = ½·") + aI + QStringLiteral("·") + dtI
-            + QStringLiteral("²·") + nI + QStringLiteral("·(") + nI
+            + QStringLiteral("·") + dtI + QStringLiteral(", takže po ") + nI + QStringLiteral(" krocích je ")
+            + sI + QStringLiteral(" = ½·") + aI + QStringLiteral("·") + dtI + QStringLiteral("²·") + nI
+            + QStringLiteral("·(") + nI
             + QStringLiteral(" + 2). Těleso se kreslí, dokud dráha zaokrouhlená na centimetry (1&nbsp;cm je "
                              "1&nbsp;pixel) nepřesáhne ")
             + t.cele(startovniPoloha / pixeluNaMetr) + metru + QStringLiteral("."));
@@ -561,8 +559,9 @@ namespace {
              ++mist)
             aKroku = Desetinne::zDouble(m.aPravda, mist, Smer::Nejblizsi);
         if (!(aKroku == aPohybu)) {
-            t.odstavec((uPaty ? QStringLiteral("Kroky tu leží těsně u paty, a tak počítáme s přesnějším ")
-                              : QStringLiteral("Aby vyšla správně i poslední místa, počítáme tu s přesnějším "))
+            t.odstavec(
+                (uPaty ? QStringLiteral("Kroky tu leží těsně u paty, a tak počítáme s přesnějším ")
+                       : QStringLiteral("Aby vyšla správně i poslední místa, počítáme tu s přesnějším "))
                 + aI + QStringLiteral(" ≐ ") + t.cislo(aKroku) + ms2 + QStringLiteral(":"));
         }
         const Desetinne paty = Desetinne::cele(startovniPoloha / pixeluNaMetr);

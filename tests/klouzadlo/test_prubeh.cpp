@@ -225,9 +225,9 @@ void TestPrubeh::pravidloKroku()
         const double podlePravidla = predchozi + v * delta + 0.5 * aRadku * delta * delta;
         QVERIFY2(std::fabs(podlePravidla - s) <= tolerance,
             qPrintable(QStringLiteral("row %1: %2 by the rule, %3 in the table")
-                    .arg(k + 1)
-                    .arg(podlePravidla, 0, 'f', 5)
-                    .arg(tabulka.radky[k][1].hodnota)));
+                           .arg(k + 1)
+                           .arg(podlePravidla, 0, 'f', 5)
+                           .arg(tabulka.radky[k][1].hodnota)));
         predchozi = s;
     }
     if (stupne == 30 && dt == 200)

@@ -216,15 +216,16 @@ private:
             "jako "
             "F1, tedy (?<klid>#) N; (?<uvod>hlavní okno ukazuje |tření může dát nejvýš ))?Ft = f·FN "
             "(?<dosazeni>[=≐]) (?<f>#)·"
-            "(?<Fn>#)(?: = (?<presne>#) N)?(?: ≐ (?<Ft>#) N)?(?<konec>, největší, jakou tření může dát(?<okno>; "
+            "(?<Fn>#)(?: = (?<presne>#) N)?(?: ≐ (?<Ft>#) N)?(?<konec>, největší, jakou tření může "
+            "dát(?<okno>; "
             "tu "
             "ukazuje i hlavní okno)?, a protože F1 je větší, těleso zrychluje\\.|, nejvíc, co tření může "
             "dát\\.|"
             "\\.)(?: Hlavní okno ukazuje Ft = (?<popisek>#) N: počítá ve dvojkové soustavě, kde mu vyjde "
             "nepatrně (?<smer>méně|více) než (?<opakovane>#) N, a tak zaokrouhlí "
             "(?<zaokrouhli>dolů|nahoru)\\.)?");
-        static const QRegularExpression zrychleni = vzor(
-            "a = g·\\(sin α - f·cos α\\) ~ 9,81·\\(# - #·#\\) ~ 9,81·\\(?#\\)? ~ # m/s²");
+        static const QRegularExpression zrychleni
+            = vzor("a = g·\\(sin α - f·cos α\\) ~ 9,81·\\(# - #·#\\) ~ 9,81·\\(?#\\)? ~ # m/s²");
         static const QRegularExpression naTisiciny = vzor("Hlavní okno ukazuje a na tisíciny: # m/s²\\.");
         static const QRegularExpression klid
             = vzor("Tření těleso udrží, takže a = 0 m/s² jako v hlavním okně\\. "
@@ -309,7 +310,8 @@ private:
             if (presny)
                 over(g == Cislo::z(QStringLiteral("0,5")), QStringLiteral("½"));
             else
-                overPravdu(g, kos ? m_p.cos : m_p.sin, kos ? QStringLiteral("cos α") : QStringLiteral("sin α"));
+                overPravdu(
+                    g, kos ? m_p.cos : m_p.sin, kos ? QStringLiteral("cos α") : QStringLiteral("sin α"));
             const Cislo F = vysledekPravdy(Cislo::z(QStringLiteral("9,8")) * g, m.captured(7), m.captured(8),
                 9.8L * (kos ? m_p.cos : m_p.sin), normala ? QStringLiteral("FN") : QStringLiteral("F1"));
             if (normala) {
@@ -333,7 +335,8 @@ private:
                     QStringLiteral("the friction at rest is not F1"));
             over(Cislo::z(m.captured("f")) == f() && Cislo::z(m.captured("Fn")) == m_FnHodnota,
                 QStringLiteral("not the printed f and FN"));
-            overRovnitkoPravdy(m.captured("dosazeni"), m_FnHodnota, 9.8L * m_p.cos, QStringLiteral("FN put in"));
+            overRovnitkoPravdy(
+                m.captured("dosazeni"), m_FnHodnota, 9.8L * m_p.cos, QStringLiteral("FN put in"));
             const Cislo Ft = vysledekPravdy(f() * m_FnHodnota, m.captured("presne"), m.captured("Ft"),
                 9.8L * m_p.cos * m_p.f, QStringLiteral("Ft"));
             const bool poznamka = !m.captured("popisek").isEmpty();
@@ -349,8 +352,8 @@ private:
                 const Cislo okno = Cislo::z(m.captured("popisek"));
                 const bool niz = m.captured("smer") == QStringLiteral("méně");
                 over(okno == m_o.popisekFt && !(okno == Ft), QStringLiteral("not the main window's Ft"));
-                const Cislo presne = Cislo::z(m.captured("presne").isEmpty() ? QStringLiteral("0")
-                                                                             : m.captured("presne"));
+                const Cislo presne
+                    = Cislo::z(m.captured("presne").isEmpty() ? QStringLiteral("0") : m.captured("presne"));
                 over(Cislo::z(m.captured("opakovane")) == presne && (niz ? okno < presne : presne < okno)
                         && (m.captured("zaokrouhli") == QStringLiteral("dolů")) == niz,
                     QStringLiteral("the reason for the main window's Ft"));
@@ -369,7 +372,8 @@ private:
             over(rozdil == presnyRozdil || jeZaokrouhleni(presnyRozdil, rozdil, Smer::Nejblizsi),
                 QStringLiteral("sin α − f·cos α"));
             overPravdu(rozdil, rozdilPravda, QStringLiteral("sin α − f·cos α"));
-            overRovnitko(m.captured(5), rozdil == presnyRozdil && vztah(rozdil, rozdilPravda) == Vztah::Presne,
+            overRovnitko(m.captured(5),
+                rozdil == presnyRozdil && vztah(rozdil, rozdilPravda) == Vztah::Presne,
                 QStringLiteral("sin α − f·cos α"));
             m_aHodnota = Cislo::z(m.captured(8));
             const Cislo presneA = Cislo::z(QStringLiteral("9,81")) * rozdil;
@@ -418,7 +422,8 @@ private:
             const Cislo soucin = Cislo::cele(4) * a;
             over(q == soucin || jeZaokrouhleni(soucin, q, Smer::Nejblizsi), QStringLiteral("2as"));
             overPravdu(q, 4 * m_p.a, QStringLiteral("2as"));
-            overRovnitko(m.captured(3), q == soucin && vztah(q, 4 * m_p.a) == Vztah::Presne, QStringLiteral("2as"));
+            overRovnitko(
+                m.captured(3), q == soucin && vztah(q, 4 * m_p.a) == Vztah::Presne, QStringLiteral("2as"));
             over(jeOdmocnina(q, v), QStringLiteral("v"));
             overPravdu(v, std::sqrt(4 * m_p.a), QStringLiteral("v"));
             overRovnitko(m.captured(5), v * v == q && vztah(v, std::sqrt(4 * m_p.a)) == Vztah::Presne,
@@ -471,9 +476,11 @@ private:
             overRovnitkoPravdy(m.captured(2), a, m_p.a, QStringLiteral("a put in"));
             const Cislo presna = Cislo::z(m.captured(6));
             const Cislo polovina = Cislo::z(QStringLiteral("0,5")) * a * t * t;
-            over(presna == polovina || jeZaokrouhleni(polovina, presna, Smer::Nejblizsi), QStringLiteral("½at²"));
+            over(presna == polovina || jeZaokrouhleni(polovina, presna, Smer::Nejblizsi),
+                QStringLiteral("½at²"));
             overPravdu(presna, 0.5L * m_p.a * tPravda * tPravda, QStringLiteral("½at²"));
-            overRovnitkoPravdy(m.captured(5), presna, 0.5L * m_p.a * tPravda * tPravda, QStringLiteral("½at²"));
+            overRovnitkoPravdy(
+                m.captured(5), presna, 0.5L * m_p.a * tPravda * tPravda, QStringLiteral("½at²"));
             over(Cislo::z(m.captured(8)) == a && Cislo::z(m.captured(9)) == delta()
                     && Cislo::z(m.captured(10)) == t,
                 QStringLiteral("not a, Δt and t"));
@@ -532,8 +539,10 @@ private:
     {
         over(!presne.isEmpty() || !zaokrouhlene.isEmpty(), co + QStringLiteral(" is missing"));
         if (!presne.isEmpty()) {
-            over(Cislo::z(presne) == soucin, co + QStringLiteral(" is not the product of the printed numbers"));
-            over(vztah(Cislo::z(presne), x) != Vztah::Jine && vztah(Cislo::z(presne), x) != Vztah::Zaokrouhleni,
+            over(Cislo::z(presne) == soucin,
+                co + QStringLiteral(" is not the product of the printed numbers"));
+            over(vztah(Cislo::z(presne), x) != Vztah::Jine
+                    && vztah(Cislo::z(presne), x) != Vztah::Zaokrouhleni,
                 co + QStringLiteral(" printed as exact is not the true value"));
         }
         if (zaokrouhlene.isEmpty())
@@ -548,10 +557,7 @@ private:
         return y;
     }
     // The a the motion or the steps work with.
-    Cislo aKroku() const
-    {
-        return m_presnejsi ? m_aKroku : (m_aPohybu.jeNula() ? m_aHodnota : m_aPohybu);
-    }
+    Cislo aKroku() const { return m_presnejsi ? m_aKroku : (m_aPohybu.jeNula() ? m_aHodnota : m_aPohybu); }
 
     Ocekavani m_o;
     Pravda m_p;
