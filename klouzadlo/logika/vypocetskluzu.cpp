@@ -179,7 +179,7 @@ namespace {
             dalsi.sin = z.sinPresny ? pul : Desetinne::zDouble(sinus, mist, Smer::Nejblizsi);
             dalsi.cos = z.cosPresny ? pul : Desetinne::zDouble(kosinus, mist, Smer::Nejblizsi);
             const Desetinne fn = dalsi.tiha * dalsi.cos;
-            const double fnPravda = 9.8 * m.cosPravda;
+            const double fnPravda = tihaBloku / 10 * m.cosPravda; // N
             // A result keeps a digit fewer than the rounded numbers it comes
             // from: their last digits are not its.
             dalsi.Fn = naMista(
@@ -203,7 +203,7 @@ namespace {
             dalsi.seditA = !m.klouze || naTisiciny == m.popisekA;
             dalsi.pravdive = (z.sinPresny || pravda(dalsi.sin, m.sinPravda))
                 && (z.cosPresny || pravda(dalsi.cos, m.cosPravda)) && pravda(dalsi.Fn, fnPravda)
-                && pravda(dalsi.F1, 9.8 * m.sinPravda) && pravda(dalsi.Ft, m.fPravda * fnPravda)
+                && pravda(dalsi.F1, tihaBloku / 10 * m.sinPravda) && pravda(dalsi.Ft, m.fPravda * fnPravda)
                 && (!m.klouze
                     || (pravda(dalsi.rozdil, m.sinPravda - m.fPravda * m.cosPravda)
                         && pravda(dalsi.a, aPravda)));
