@@ -18,7 +18,9 @@
 #include "vypocetskluzu.h"
 
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -597,6 +599,8 @@ private slots:
     void kazdyKrok_data();
     void kazdyKrok();
     void velkeSoucinitele();
+    void posledniCislice_data();
+    void posledniCislice();
 };
 
 void TestVypocetSkluzu::kazdyRadekPlati_data()
@@ -670,6 +674,51 @@ void TestVypocetSkluzu::velkeSoucinitele()
                          .chyby();
     }
     QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QLatin1Char('\n'))));
+}
+
+// Last digits that only the rounded numbers before them gave, worked out by
+// hand: at 45° and f 0,6 the true v = √(4·9,81·sin 45°·0,4) = 3,33148 m/s,
+// where √(4·2,775) would give 3,332; at 20° and f 0,1 the true a =
+// 9,81·(0,342020 − 0,093969) = 2,43338 m/s², not the 2,4331743 of the rounded
+// sine and cosine, and the true FN = 9,8·0,939693 = 9,20899 N, not 9,20906.
+void TestVypocetSkluzu::posledniCislice_data()
+{
+    QTest::addColumn<int>("stupne");
+    QTest::addColumn<int>("setiny");
+    QTest::addColumn<QString>("radek"); // the start of a line
+    QTest::addColumn<QString>("konec"); // its true result
+    QTest::addColumn<QString>("nikdy");
+    QTest::addRow("45°, f 0,6: v") << 45 << 60 << QStringLiteral("v = √( 2as )")
+                                   << QStringLiteral(" ≐ 3,331 m/s") << QStringLiteral("3,332");
+    QTest::addRow("20°, f 0,1: a") << 20 << 10 << QStringLiteral("a = g·(sin α")
+                                   << QStringLiteral(" ≐ 2,433 m/s²") << QStringLiteral("2,4331743");
+    QTest::addRow("20°, f 0,1: FN") << 20 << 10 << QStringLiteral("FN = FG·cos α")
+                                    << QStringLiteral(" ≐ 9,21 N") << QStringLiteral("9,20906");
+}
+
+void TestVypocetSkluzu::posledniCislice()
+{
+    QFETCH(int, stupne);
+    QFETCH(int, setiny);
+    QFETCH(QString, radek);
+    QFETCH(QString, konec);
+    QFETCH(QString, nikdy);
+    double f = 0.2;
+    for (const Soucinitel& s : soucinitele()) {
+        if (s.setiny == setiny) {
+            f = s.f;
+            break;
+        }
+    }
+    QTextDocument dokument;
+    dokument.setHtml(klouzadlo::textVypoctuSkluzu(stupne, f, 200, QLatin1Char(',')));
+    const QString text = dokument.toPlainText().replace(QChar(0x2060), QString()).replace(QChar(0xa0), ' ');
+    QVERIFY2(!text.contains(nikdy), qPrintable(text));
+    const QStringList radky = text.split(QLatin1Char('\n'));
+    const auto nalezeny
+        = std::find_if(radky.begin(), radky.end(), [&](const QString& r) { return r.startsWith(radek); });
+    QVERIFY2(nalezeny != radky.end(), qPrintable(text));
+    QVERIFY2(nalezeny->endsWith(konec), qPrintable(*nalezeny));
 }
 
 QTEST_MAIN(TestVypocetSkluzu)
