@@ -174,8 +174,9 @@ QString poznamka(const PrubehPohybu& prubeh, QChar oddelovac)
                              "nemají co ukázat. Zvolte menší Δt (Možnosti → Nastavení dt).");
     }
     return QStringLiteral("Kroky animace předbíhají přesný pohyb s = ½at² o aΔt·t, protože každý krok "
-                          "ujede dráhu s rychlostí, kterou má až na svém konci; menší Δt (Možnosti → "
-                          "Nastavení dt) tento náskok zmenší.");
+                          "ujede tolik, kolik by ujel rovnoměrně zrychlený pohyb, který by už na začátku "
+                          "kroku měl rychlost v, jakou má až na jeho konci: v·Δt + ½aΔt². Menší Δt "
+                          "(Možnosti → Nastavení dt) tento náskok zmenší.");
 }
 
 } // namespace klouzadlo

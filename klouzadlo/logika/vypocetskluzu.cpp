@@ -57,6 +57,7 @@ namespace {
     const QString tI = QStringLiteral("<i>t</i>");
     const QString vI = QStringLiteral("<i>v</i>");
     const QString nI = QStringLiteral("<i>n</i>");
+    const QString kI = QStringLiteral("<i>k</i>");
     const QString dtI = QStringLiteral("Δ<i>t</i>");
     const QString FG = QStringLiteral("<i>F</i><sub>G</sub>");
     const QString FN = QStringLiteral("<i>F</i><sub>N</sub>");
@@ -66,21 +67,35 @@ namespace {
     bool mensi(const Desetinne& a, const Desetinne& b) { return (a - b).jeZaporne(); }
 
     // A product of printed numbers, exact, and rounded to `mist` places
-    // where it has more.
+    // where it has more. The exact product is printed only where it is the
+    // true value itself (pravdive): a product of rounded sines is not, and
+    // its digits beyond the rounding would be wrong ones.
     struct Vysledek {
         Desetinne presne;
         Desetinne zaokrouhlene;
         bool zaokrouhleno = false;
+        bool pravdive = false;
     };
 
-    Vysledek naMista(const Desetinne& presne, int mist)
+    Vysledek naMista(const Desetinne& presne, int mist, bool pravdive = false)
     {
         Vysledek v;
         v.presne = presne.bezNul();
-        v.zaokrouhleno = v.presne.mist() > mist;
-        v.zaokrouhlene = v.zaokrouhleno ? v.presne.naMista(mist, Smer::Nejblizsi) : v.presne;
+        v.pravdive = pravdive;
+        v.zaokrouhleno = !pravdive || v.presne.mist() > mist;
+        v.zaokrouhlene = v.presne.mist() > mist ? v.presne.naMista(mist, Smer::Nejblizsi) : v.presne;
         return v;
     }
+
+    // Whether a printed number is the true value rounded to its places. The
+    // true values come from the real angle and the coefficient the buttons
+    // show; the doubles carry them to some 15 digits, far more than printed.
+    bool pravda(const Desetinne& vytisteno, double hodnota)
+    {
+        return vytisteno == Desetinne::zDouble(hodnota, vytisteno.mist(), Smer::Nejblizsi);
+    }
+
+    bool pravda(const Vysledek& v, double hodnota) { return v.pravdive || pravda(v.zaokrouhlene, hodnota); }
 
     // What the main window computes and shows, from the model's own functions.
     struct Model {
@@ -94,6 +109,12 @@ namespace {
         Desetinne popisekF1; // the labels, as numbers
         Desetinne popisekFt;
         Desetinne popisekA;
+        // The true values, from the real α and the coefficient the buttons
+        // show (its hundredths, not the binary sum of the steps).
+        double fPravda = 0.0;
+        double sinPravda = 0.0;
+        double cosPravda = 0.0;
+        double aPravda = 0.0;
     };
 
     Model model(int stupne, double f, int dt)
@@ -110,6 +131,10 @@ namespace {
         m.popisekF1 = Desetinne::zDouble(silaVNewtonech(m.sily.F1), mistSil, Smer::Nejblizsi);
         m.popisekFt = Desetinne::zDouble(silaVNewtonech(m.sily.Ft), mistSil, Smer::Nejblizsi);
         m.popisekA = Desetinne::zDouble(zobrazeneZrychleni(m.a), mistZrychleni, Smer::Nejblizsi);
+        m.fPravda = zobrazenySoucinitel(f);
+        m.sinPravda = stupne == 30 ? 0.5 : std::sin(m.alfa);
+        m.cosPravda = stupne == 60 ? 0.5 : std::cos(m.alfa);
+        m.aPravda = m.klouze ? tihoveZrychleni * (m.sinPravda - m.fPravda * m.cosPravda) : 0.0;
         return m;
     }
 
@@ -125,11 +150,12 @@ namespace {
         Vysledek Fn;
         Vysledek F1;
         Vysledek Ft; // f·FN from the printed FN
-        Desetinne rozdil; // sin α − f·cos α, exact from the printed numbers
+        Vysledek rozdil; // sin α − f·cos α from the printed numbers, rounded to their places
         Vysledek a;
         bool seditF1 = true;
         bool seditFt = true;
         bool seditA = true;
+        bool pravdive = true; // every printed result is its true value rounded
     };
 
     Zapis vyberZapis(const Model& m)
@@ -153,16 +179,21 @@ namespace {
             dalsi.sin = z.sinPresny ? pul : Desetinne::zDouble(sinus, mist, Smer::Nejblizsi);
             dalsi.cos = z.cosPresny ? pul : Desetinne::zDouble(kosinus, mist, Smer::Nejblizsi);
             const Desetinne fn = dalsi.tiha * dalsi.cos;
-            dalsi.Fn = naMista(fn, std::max(mistSil, mistProPlatna(cislic, radCisla(m.sily.Fn / 10))));
-            dalsi.F1 = naMista(dalsi.tiha * dalsi.sin, mistSil);
-            dalsi.Ft = naMista(dalsi.f * dalsi.Fn.zaokrouhlene, mistSil);
-            dalsi.rozdil = (dalsi.sin - dalsi.f * dalsi.cos).bezNul();
-            const Desetinne a = dalsi.g * dalsi.rozdil;
+            const double fnPravda = tihaBloku / 10 * m.cosPravda; // N
+            // A result keeps a digit fewer than the rounded numbers it comes
+            // from: their last digits are not its.
+            dalsi.Fn = naMista(
+                fn, std::max(mistSil, mistProPlatna(cislic - 1, radCisla(m.sily.Fn / 10))), z.cosPresny);
+            dalsi.F1 = naMista(dalsi.tiha * dalsi.sin, mistSil, z.sinPresny);
+            dalsi.Ft = naMista(dalsi.f * dalsi.Fn.zaokrouhlene, mistSil, dalsi.Fn.pravdive);
+            dalsi.rozdil = naMista(dalsi.sin - dalsi.f * dalsi.cos, mist - 1);
+            const Desetinne a = dalsi.g * dalsi.rozdil.zaokrouhlene;
+            const double aPravda = m.aPravda;
             // Four significant digits at least, and where those round to
             // another thousandth than a itself (0,40346 ≐ 0,4035 ≐ 0,404), one
             // place more, so that the printed a rounds to the label.
-            const Desetinne naTisiciny = a.naMista(mistZrychleni, Smer::Nejblizsi);
-            int mistA = std::max(mistZrychleni, mistProPlatna(nejmeneCislic, radCisla(a.priblizne())));
+            const Desetinne naTisiciny = Desetinne::zDouble(aPravda, mistZrychleni, Smer::Nejblizsi);
+            int mistA = std::max(mistZrychleni, mistProPlatna(nejmeneCislic, radCisla(aPravda)));
             dalsi.a = naMista(a, mistA);
             while (mistA < mistZrychleni + nejmeneCislic
                 && !(dalsi.a.zaokrouhlene.naMista(mistZrychleni, Smer::Nejblizsi) == naTisiciny))
@@ -170,6 +201,12 @@ namespace {
             dalsi.seditF1 = dalsi.F1.zaokrouhlene == m.popisekF1;
             dalsi.seditFt = dalsi.Ft.zaokrouhlene == m.popisekFt;
             dalsi.seditA = !m.klouze || naTisiciny == m.popisekA;
+            dalsi.pravdive = (z.sinPresny || pravda(dalsi.sin, m.sinPravda))
+                && (z.cosPresny || pravda(dalsi.cos, m.cosPravda)) && pravda(dalsi.Fn, fnPravda)
+                && pravda(dalsi.F1, tihaBloku / 10 * m.sinPravda) && pravda(dalsi.Ft, m.fPravda * fnPravda)
+                && (!m.klouze
+                    || (pravda(dalsi.rozdil, m.sinPravda - m.fPravda * m.cosPravda)
+                        && pravda(dalsi.a, aPravda)));
             const bool platny = dalsi.sin.platne() && dalsi.cos.platne() && dalsi.Fn.zaokrouhlene.platne()
                 && dalsi.Ft.zaokrouhlene.platne() && dalsi.a.zaokrouhlene.platne();
             if (cislic > nejmeneCislic && !platny)
@@ -178,7 +215,7 @@ namespace {
             // With cos α = ½ exactly, Ft may end on an exact half, which the
             // main window's binary arithmetic shows either way: more digits
             // cannot help, and a note says what the window shows.
-            if (z.seditF1 && (z.seditFt || z.cosPresny) && z.seditA)
+            if (z.seditF1 && (z.seditFt || z.cosPresny) && z.seditA && z.pravdive)
                 break;
         }
         return z;
@@ -187,10 +224,13 @@ namespace {
     QString sinus(int stupne) { return QStringLiteral("sin&nbsp;") + QString::number(stupne) + stupnu; }
     QString kosinus(int stupne) { return QStringLiteral("cos&nbsp;") + QString::number(stupne) + stupnu; }
 
-    // "= 2,53624 N ≐ 2,54 N", or "= 4,9 N" where nothing was rounded.
+    // "= 1,225 N ≐ 1,23 N" or "= 4,9 N" where the product of the printed
+    // numbers is the true value, "≐ 2,54 N" where it is not.
     QString konecSily(const Sazba& t, const Vysledek& v)
     {
-        QString s = QStringLiteral(" = ") + t.cislo(v.presne) + newtonu;
+        QString s;
+        if (v.pravdive)
+            s += QStringLiteral(" = ") + t.cislo(v.presne) + newtonu;
         if (v.zaokrouhleno)
             s += QStringLiteral(" ≐ ") + t.cislo(v.zaokrouhlene) + newtonu;
         return s;
@@ -231,14 +271,12 @@ namespace {
     QString radekKroku(const Sazba& t, const Krok& k, const Desetinne& a, const Desetinne& delta)
     {
         const QString kroku = k.n == 1 ? QStringLiteral(" kroku") : QStringLiteral(" krocích");
-        QString s = QStringLiteral("po ") + nI + QStringLiteral(" = ") + t.cele(k.n) + kroku
-            + QStringLiteral(" (") + tI + QStringLiteral(" = ") + t.cislo(k.t) + sekund
-            + QStringLiteral("): ") + sI + QStringLiteral(" = ½·") + t.cislo(a) + QStringLiteral("·")
-            + t.cislo(delta) + QStringLiteral("²·") + t.cele(k.n) + QStringLiteral("·") + t.cele(k.n + 2)
-            + QStringLiteral(" = ") + t.cislo(k.s) + metru;
-        if (k.s.mist() > mistPoloh)
-            s += QStringLiteral(" ≐ ") + t.cislo(k.naPixely) + metru;
-        return s;
+        // a is rounded, and so is every product of it.
+        return QStringLiteral("po ") + nI + QStringLiteral(" = ") + t.cele(k.n) + kroku + QStringLiteral(" (")
+            + tI + QStringLiteral(" = ") + t.cislo(k.t) + sekund + QStringLiteral("): ") + sI
+            + QStringLiteral(" ≐ ½·") + t.cislo(a) + QStringLiteral("·") + t.cislo(delta)
+            + QStringLiteral("²·") + t.cele(k.n) + QStringLiteral("·") + t.cele(k.n + 2)
+            + QStringLiteral(" ≐ ") + t.cislo(k.naPixely) + metru;
     }
 
     // Whether the printed steps agree with the animation: the step n is
@@ -321,15 +359,14 @@ namespace {
         t.vzorec(FN + QStringLiteral(" = ") + FG + QStringLiteral("·cos&nbsp;") + alfaI
             + QStringLiteral(" = ") + t.cislo(z.tiha) + QStringLiteral("·") + kosinus(m.stupne)
             + rovno(z.cosPresny) + t.cislo(z.tiha) + QStringLiteral("·") + t.cislo(z.cos)
-            + QStringLiteral(" = ") + t.cislo(z.Fn.presne) + newtonu
-            + (z.Fn.zaokrouhleno ? QStringLiteral(" ≐ ") + t.cislo(z.Fn.zaokrouhlene) + newtonu : QString()));
+            + konecSily(t, z.Fn));
         t.vzorec(F1 + QStringLiteral(" = ") + FG + QStringLiteral("·sin&nbsp;") + alfaI
             + QStringLiteral(" = ") + t.cislo(z.tiha) + QStringLiteral("·") + sinus(m.stupne)
             + rovno(z.sinPresny) + t.cislo(z.tiha) + QStringLiteral("·") + t.cislo(z.sin)
             + konecSily(t, z.F1));
         const QString treni = Ft + QStringLiteral(" = ") + fI + QStringLiteral("·") + FN
-            + QStringLiteral(" = ") + t.cislo(z.f) + QStringLiteral("·") + t.cislo(z.Fn.zaokrouhlene)
-            + konecSily(t, z.Ft);
+            + rovno(z.Fn.pravdive && !z.Fn.zaokrouhleno) + t.cislo(z.f) + QStringLiteral("·")
+            + t.cislo(z.Fn.zaokrouhlene) + konecSily(t, z.Ft);
         const QString vOkne = z.seditF1 ? t.cislo(z.F1.zaokrouhlene) : t.cislo(m.popisekF1);
         // Where the main window shows another hundredth, the note after the
         // sentence says which and why, and the sentence does not claim it.
@@ -367,10 +404,9 @@ namespace {
         t.vzorec(aI + QStringLiteral(" = ") + gI + QStringLiteral("·(sin&nbsp;") + alfaI
             + QStringLiteral(" − ") + fI + QStringLiteral("·cos&nbsp;") + alfaI + QStringLiteral(")")
             + rovno(presne) + t.cislo(z.g) + QStringLiteral("·(") + t.cislo(z.sin) + QStringLiteral(" − ")
-            + t.cislo(z.f) + QStringLiteral("·") + t.cislo(z.cos) + QStringLiteral(") = ") + t.cislo(z.g)
-            + QStringLiteral("·") + t.cinitel(z.rozdil)
-            + (z.a.zaokrouhleno ? QStringLiteral(" = ") + t.cislo(z.a.presne) + ms2 + QStringLiteral(" ≐ ")
-                                : QStringLiteral(" = "))
+            + t.cislo(z.f) + QStringLiteral("·") + t.cislo(z.cos) + QStringLiteral(")")
+            + rovno(!z.rozdil.zaokrouhleno) + t.cislo(z.g) + QStringLiteral("·")
+            + t.cinitel(z.rozdil.zaokrouhlene) + rovno(!z.a.zaokrouhleno)
             + tucne(t.cislo(z.a.zaokrouhlene) + ms2));
         if (z.a.zaokrouhlene.mist() > mistZrychleni) {
             t.odstavec(QStringLiteral("Hlavní okno ukazuje ") + aI + QStringLiteral(" na tisíciny: ")
@@ -378,44 +414,70 @@ namespace {
         }
     }
 
-    // The exact motion from rest over the 2 m; t and v of the printed a.
+    // The exact motion from rest over the 2 m. Its a is the printed one
+    // unless t or v need more of its places to come out as the true values
+    // do; the quotient and the product keep as many digits as it takes.
     struct Dojezd {
-        Desetinne podil; // 2s / a
+        Desetinne a;
+        Desetinne podil; // 2s / a, rounded
         Desetinne t;
-        Desetinne soucin; // 2as
+        Desetinne soucin; // 2as, rounded
         Desetinne v;
     };
 
-    Dojezd dojezd(const Desetinne& a)
+    int platnychCislic(const Desetinne& x) { return x.mist() + x.rad() + 1; }
+
+    Dojezd dojezd(const Model& m, const Desetinne& aVytistene)
     {
+        const double dveS = 2.0 * startovniPoloha / pixeluNaMetr;
+        const Desetinne dveSD = Desetinne::cele(2 * startovniPoloha / pixeluNaMetr);
+        const double podilPravda = dveS / m.aPravda;
+        const double soucinPravda = dveS * m.aPravda;
         Dojezd d;
-        const Desetinne dveS = Desetinne::cele(2 * startovniPoloha / pixeluNaMetr);
-        const int radPodilu = radCisla(dveS.priblizne() / a.priblizne());
-        d.podil = Desetinne::podil(dveS, a, mistProPlatna(7, radPodilu), Smer::Nejblizsi);
-        d.t = Desetinne::odmocnina(d.podil, mistPohybu, Smer::Nejblizsi);
-        d.soucin = (dveS * a).bezNul();
-        d.v = Desetinne::odmocnina(d.soucin, mistPohybu, Smer::Nejblizsi);
+        for (int mist = aVytistene.mist(); mist <= nejviceCislic; ++mist) {
+            d.a = mist == aVytistene.mist() ? aVytistene
+                                            : Desetinne::zDouble(m.aPravda, mist, Smer::Nejblizsi);
+            bool tPlati = false;
+            bool vPlati = false;
+            for (int platna = platnychCislic(d.a) + 1; platna >= 3 && !tPlati; --platna) {
+                d.podil = Desetinne::podil(
+                    dveSD, d.a, mistProPlatna(platna, radCisla(podilPravda)), Smer::Nejblizsi);
+                d.t = Desetinne::odmocnina(d.podil, mistPohybu, Smer::Nejblizsi);
+                tPlati = pravda(d.podil, podilPravda) && pravda(d.t, std::sqrt(podilPravda));
+            }
+            const Desetinne soucin = (dveSD * d.a).bezNul();
+            for (int platna = platnychCislic(d.a); platna >= 3 && !vPlati; --platna) {
+                d.soucin = soucin.naMista(
+                    std::min(soucin.mist(), mistProPlatna(platna, radCisla(soucinPravda))), Smer::Nejblizsi);
+                d.v = Desetinne::odmocnina(d.soucin, mistPohybu, Smer::Nejblizsi);
+                vPlati = pravda(d.soucin, soucinPravda) && pravda(d.v, std::sqrt(soucinPravda));
+            }
+            if (tPlati && vPlati)
+                break;
+        }
         return d;
     }
 
     void presnyPohyb(Sazba& t, const Zapis& z, const Dojezd& d)
     {
-        const Desetinne a = z.a.zaokrouhlene;
+        const Desetinne& a = d.a;
         const QString draha = t.cele(startovniPoloha / pixeluNaMetr);
         t.nadpis(QStringLiteral("Přesný pohyb k patě roviny"));
         t.odstavec(QStringLiteral("Z klidu rovnoměrně zrychleným pohybem po dráze ") + sI
             + QStringLiteral(" = ") + draha + metru + QStringLiteral(":"));
-        const bool podilPresny = Desetinne::soucinyRovny(d.podil, a, Desetinne::cele(4), Desetinne::cele(1));
+        if (!(a == z.a.zaokrouhlene)) {
+            t.odstavec(QStringLiteral("Aby vyšla správně i poslední místa, počítáme tu s přesnějším ") + aI
+                + QStringLiteral(" ≐ ") + t.cislo(a) + ms2 + QStringLiteral(":"));
+        }
+        // a is rounded, so nothing after it is exact.
         t.vzorec(tI + QStringLiteral(" = ") + odmocnina(QStringLiteral("2") + sI + QStringLiteral(" / ") + aI)
-            + QStringLiteral(" = ")
+            + QStringLiteral(" ≐ ")
             + odmocnina(QStringLiteral("2·") + draha + QStringLiteral(" / ") + t.cislo(a))
-            + rovno(podilPresny) + odmocnina(t.cislo(d.podil))
-            + rovno(Desetinne::soucinyRovny(d.t, d.t, d.podil, Desetinne::cele(1)))
+            + QStringLiteral(" ≐ ") + odmocnina(t.cislo(d.podil)) + QStringLiteral(" ≐ ")
             + tucne(t.cislo(d.t) + sekund));
-        t.vzorec(vI + QStringLiteral(" = ") + odmocnina(QStringLiteral("2") + aI + sI) + QStringLiteral(" = ")
+        t.vzorec(vI + QStringLiteral(" = ") + odmocnina(QStringLiteral("2") + aI + sI) + QStringLiteral(" ≐ ")
             + odmocnina(QStringLiteral("2·") + t.cislo(a) + QStringLiteral("·") + draha)
-            + QStringLiteral(" = ") + odmocnina(t.cislo(d.soucin))
-            + rovno(Desetinne::soucinyRovny(d.v, d.v, d.soucin, Desetinne::cele(1)))
+            + QStringLiteral(" ≐ ") + odmocnina(t.cislo(d.soucin)) + QStringLiteral(" ≐ ")
             + tucne(t.cislo(d.v) + ms));
     }
 
@@ -431,6 +493,35 @@ namespace {
         return -1;
     }
 
+    // The exact motion at the last step drawn and the steps' lead, to
+    // centimetres as the steps are.
+    struct Srovnani {
+        Desetinne presna; // ½at²
+        Desetinne naskok; // aΔt·t
+    };
+
+    Srovnani srovnani(const Krok& posledni, const Desetinne& a, const Desetinne& delta)
+    {
+        return { (Desetinne(5, 1) * a * posledni.t * posledni.t).naMista(mistPoloh, Smer::Nejblizsi),
+            (a * delta * posledni.t).naMista(mistPoloh, Smer::Nejblizsi) };
+    }
+
+    // Whether the steps' distances printed with this a are the true ones rounded.
+    bool krokyPravdive(const Model& m, int n, const Desetinne& a, const Desetinne& delta)
+    {
+        const double d = delta.priblizne();
+        const auto draha = [&](int k) { return 0.5 * m.aPravda * d * d * k * (k + 2); };
+        if (!pravda(krok(n + 1, a, delta).naPixely, draha(n + 1)))
+            return false;
+        if (n == 0)
+            return true;
+        const Krok posledni = krok(n, a, delta);
+        const Srovnani sr = srovnani(posledni, a, delta);
+        const double t = posledni.t.priblizne();
+        return pravda(posledni.naPixely, draha(n)) && pravda(sr.presna, 0.5 * m.aPravda * t * t)
+            && pravda(sr.naskok, m.aPravda * d * t);
+    }
+
     void krokyAnimace(Sazba& t, const Model& m, const Zapis& z, const Desetinne& delta, const Dojezd& d)
     {
         t.nadpis(QStringLiteral("Kroky animace s ") + dtI + QStringLiteral(" = ") + t.cislo(delta) + sekund);
@@ -440,9 +531,14 @@ namespace {
         }
         t.odstavec(QStringLiteral("Animace počítá po krocích ") + dtI
             + QStringLiteral(": každý krok přidá k rychlosti ") + aI + QStringLiteral("·") + dtI
-            + QStringLiteral(" a ujede dráhu s rychlostí, kterou má až na svém konci, takže po ") + nI
-            + QStringLiteral(" krocích je ") + sI + QStringLiteral(" = ½·") + aI + QStringLiteral("·") + dtI
-            + QStringLiteral("²·") + nI + QStringLiteral("·(") + nI
+            + QStringLiteral(" a ujede tolik, kolik by ujel rovnoměrně zrychlený pohyb, který by už na "
+                             "začátku kroku měl rychlost ")
+            + vI + QStringLiteral(", jakou má až na jeho konci, tedy ") + vI + QStringLiteral("·") + dtI
+            + QStringLiteral(" + ½·") + aI + QStringLiteral("·") + dtI + QStringLiteral("². Po ") + kI
+            + QStringLiteral(" krocích je ") + vI + QStringLiteral(" = ") + kI + QStringLiteral("·") + aI
+            + QStringLiteral("·") + dtI + QStringLiteral(", takže po ") + nI + QStringLiteral(" krocích je ")
+            + sI + QStringLiteral(" = ½·") + aI + QStringLiteral("·") + dtI + QStringLiteral("²·") + nI
+            + QStringLiteral("·(") + nI
             + QStringLiteral(" + 2). Těleso se kreslí, dokud dráha zaokrouhlená na centimetry (1&nbsp;cm je "
                              "1&nbsp;pixel) nepřesáhne ")
             + t.cele(startovniPoloha / pixeluNaMetr) + metru + QStringLiteral("."));
@@ -453,13 +549,20 @@ namespace {
             return;
         }
         // The printed a, unless the steps lie so close to the foot that it
-        // needs more places to decide as the animation decides.
-        Desetinne aKroku = z.a.zaokrouhlene;
-        for (int mist = aKroku.mist() + 1; !krokySedi(n, aKroku, delta) && mist <= 12; ++mist)
-            aKroku = Desetinne::zDouble(m.a, mist, Smer::Nejblizsi);
-        if (!(aKroku == z.a.zaokrouhlene)) {
-            t.odstavec(QStringLiteral("Kroky tu leží těsně u paty, a tak počítáme s přesnějším ") + aI
-                + QStringLiteral(" ≐ ") + t.cislo(aKroku) + ms2 + QStringLiteral(":"));
+        // needs more places to decide as the animation decides, or the
+        // distances need them to come out as the true ones do.
+        Desetinne aKroku = d.a.platne() && d.a.mist() > 0 ? d.a : z.a.zaokrouhlene;
+        const Desetinne aPohybu = aKroku;
+        const bool uPaty = !krokySedi(n, aKroku, delta);
+        for (int mist = aKroku.mist() + 1;
+             !(krokySedi(n, aKroku, delta) && krokyPravdive(m, n, aKroku, delta)) && mist <= nejviceCislic;
+             ++mist)
+            aKroku = Desetinne::zDouble(m.aPravda, mist, Smer::Nejblizsi);
+        if (!(aKroku == aPohybu)) {
+            t.odstavec(
+                (uPaty ? QStringLiteral("Kroky tu leží těsně u paty, a tak počítáme s přesnějším ")
+                       : QStringLiteral("Aby vyšla správně i poslední místa, počítáme tu s přesnějším "))
+                + aI + QStringLiteral(" ≐ ") + t.cislo(aKroku) + ms2 + QStringLiteral(":"));
         }
         const Desetinne paty = Desetinne::cele(startovniPoloha / pixeluNaMetr);
         const Krok za = krok(n + 1, aKroku, delta);
@@ -479,16 +582,14 @@ namespace {
             + QStringLiteral(", poslední nakreslený krok;"));
         t.vzorec(radekKroku(t, za, aKroku, delta) + QStringLiteral(" > ") + t.cislo(paty) + metru
             + QStringLiteral(", těleso je za patou roviny."));
-        const Desetinne polovina(5, 1);
-        const Desetinne presna = (polovina * aKroku * posledni.t * posledni.t).bezNul();
-        const Desetinne naskok = (aKroku * delta * posledni.t).bezNul();
+        const Srovnani sr = srovnani(posledni, aKroku, delta);
         t.odstavec(QStringLiteral("Přesný pohyb by za ") + tI + QStringLiteral(" = ") + t.cislo(posledni.t)
             + sekund + QStringLiteral(" ujel jen ½·") + aI + QStringLiteral("·") + tI
-            + QStringLiteral("² = ½·") + t.cislo(aKroku) + QStringLiteral("·") + t.cislo(posledni.t)
-            + QStringLiteral("² = ") + t.cislo(presna) + metru + QStringLiteral("; kroky ho předbíhají o ")
-            + aI + QStringLiteral("·") + dtI + QStringLiteral("·") + tI + QStringLiteral(" = ")
+            + QStringLiteral("² ≐ ½·") + t.cislo(aKroku) + QStringLiteral("·") + t.cislo(posledni.t)
+            + QStringLiteral("² ≐ ") + t.cislo(sr.presna) + metru + QStringLiteral("; kroky ho předbíhají o ")
+            + aI + QStringLiteral("·") + dtI + QStringLiteral("·") + tI + QStringLiteral(" ≐ ")
             + t.cislo(aKroku) + QStringLiteral("·") + t.cislo(delta) + QStringLiteral("·")
-            + t.cislo(posledni.t) + QStringLiteral(" = ") + t.cislo(naskok) + metru
+            + t.cislo(posledni.t) + QStringLiteral(" ≐ ") + t.cislo(sr.naskok) + metru
             + QStringLiteral(". K patě dojede přesně za ") + tI + rovno(false) + t.cislo(d.t) + sekund
             + QStringLiteral(", animace ukáže poslední krok v čase ") + t.cislo(posledni.t) + sekund
             + QStringLiteral(" a za patu se dostane v čase ") + t.cislo(za.t) + sekund + QStringLiteral("."));
@@ -508,7 +609,7 @@ QString textVypoctuSkluzu(int alfaStupne, double f, int dt, QChar oddelovac)
     sily(t, m, z);
     zrychleniBloku(t, m, z);
     if (m.klouze) {
-        const Dojezd d = dojezd(z.a.zaokrouhlene);
+        const Dojezd d = dojezd(m, z.a.zaokrouhlene);
         presnyPohyb(t, z, d);
         krokyAnimace(t, m, z, delta, d);
     } else {

@@ -7,8 +7,13 @@
 // window shows; the acceleration; the exact motion over the 2 m to the foot;
 // and the animation's steps with the current time step against the exact
 // motion. Every line holds for the numbers it prints: a pupil who redoes it
-// from them gets the printed result to its last digit; "=" stands only where
-// the result is exact, "≐" where it was rounded.
+// from them gets the printed result to its last digit. Every printed result
+// is also the true value (from the real α and the f the buttons show)
+// rounded to its places, so an intermediate keeps as many digits as that
+// takes; "=" stands only where the true value is the number itself, "≐"
+// everywhere else. The forces and a round to the main window's labels; where
+// the window's binary numbers land on the other side of an exact half (Ft at
+// 60°), a note says what it shows and why.
 
 #include "cisla.h"
 

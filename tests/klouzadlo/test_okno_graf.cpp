@@ -314,8 +314,8 @@ void TestOknoGraf::presnyPohyb()
     const QString poznamka = Form3->Label2->text();
     QVERIFY(Form3->Label2->isVisible());
     for (const QString& cast : { QStringLiteral("½at²"), QStringLiteral("aΔt·t"),
-             QStringLiteral("rychlostí, kterou má až na svém konci"), QStringLiteral("menší Δt"),
-             QStringLiteral("Nastavení dt") })
+             QStringLiteral("rychlost v, jakou má až na jeho konci: v·Δt + ½aΔt²"),
+             QStringLiteral("Menší Δt"), QStringLiteral("Nastavení dt") })
         QVERIFY2(poznamka.contains(cast), qPrintable(poznamka));
 }
 

@@ -7,6 +7,7 @@
 #include "prubeh.h"
 #include "rovina.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 #include <cmath>
 #include <numbers>
@@ -25,6 +26,8 @@ private slots:
     void radekStavu();
     void poznamka_data();
     void poznamka();
+    void pravidloKroku_data();
+    void pravidloKroku();
     void osyBezKroku();
     void zmenyHlasi();
 };
@@ -129,8 +132,9 @@ void TestPrubeh::poznamka_data()
     QTest::addColumn<bool>("zaPatou");
     QTest::addColumn<QString>("poznamka");
     const QString naskok = QStringLiteral(
-        "Kroky animace předbíhají přesný pohyb s = ½at² o aΔt·t, protože každý krok ujede dráhu s rychlostí, "
-        "kterou má až na svém konci; menší Δt (Možnosti → Nastavení dt) tento náskok zmenší.");
+        "Kroky animace předbíhají přesný pohyb s = ½at² o aΔt·t, protože každý krok ujede tolik, kolik by "
+        "ujel rovnoměrně zrychlený pohyb, který by už na začátku kroku měl rychlost v, jakou má až na jeho "
+        "konci: v·Δt + ½aΔt². Menší Δt (Možnosti → Nastavení dt) tento náskok zmenší.");
     QTest::addRow("sliding, no step yet") << 200 << 0 << false << naskok;
     QTest::addRow("sliding, steps listed") << 200 << 3 << false << naskok;
     QTest::addRow("past the foot after steps") << 200 << 4 << true << naskok;
@@ -174,6 +178,60 @@ void TestPrubeh::poznamka()
     // The next Start forgets the step past the foot.
     prubeh.zacniSkluz(3.2058, 200);
     QVERIFY(!prubeh.zaPatou());
+}
+
+void TestPrubeh::pravidloKroku_data()
+{
+    QTest::addColumn<int>("stupne");
+    QTest::addColumn<double>("f");
+    QTest::addColumn<int>("dt");
+    QTest::addRow("30 deg, f 0.2, 200 ms: the first row 0.192 m") << 30 << 0.2 << 200;
+    QTest::addRow("10 deg, f 0.05, 200 ms") << 10 << 0.05 << 200;
+    QTest::addRow("45 deg, f 0.6, 100 ms") << 45 << 0.6 << 100;
+    QTest::addRow("60 deg, f 0.35, 20 ms: many rows") << 60 << 0.35 << 20;
+}
+
+// What the note says each step moves, worked out by a pupil from the rows
+// he reads: s_k - s_(k-1) = v_k·Δt + ½aΔt² with v_k the speed of row k, a
+// from the line above the table. Only the printed places are allowed to
+// differ; the speed at the step's start instead, or no ½aΔt², misses by
+// aΔt² or ½aΔt², far more.
+void TestPrubeh::pravidloKroku()
+{
+    QFETCH(int, stupne);
+    QFETCH(double, f);
+    QFETCH(int, dt);
+    const double a = klouzadlo::zrychleni(klouzadlo::uhelVRadianech(stupne), f);
+    PrubehPohybu prubeh;
+    prubeh.zacniSkluz(a, dt);
+    klouzadlo::StavPohybu stav;
+    for (stav = klouzadlo::dalsiKrok(stav, a, dt); klouzadlo::naRovine(stav.poloha);
+         stav = klouzadlo::dalsiKrok(stav, a, dt))
+        prubeh.pridej(stav);
+    const platforma::TabulkaBunek tabulka = klouzadlo::tabulkaPrubehu(prubeh);
+    QVERIFY(tabulka.radky.size() >= 2);
+    const QString stavText = klouzadlo::radekStavu(prubeh, QLatin1Char('.'));
+    static const QRegularExpression zrychleni(QStringLiteral("a = (\\d+\\.\\d+) m/s²"));
+    const QRegularExpressionMatch m = zrychleni.match(stavText);
+    QVERIFY2(m.hasMatch(), qPrintable(stavText));
+    const double aRadku = m.captured(1).toDouble();
+    const double delta = dt / 1000.0;
+    // Three places each: s_(k-1), v_k (times Δt), a (times ½Δt²) and s_k.
+    const double tolerance = 0.0005 * (1 + delta + 0.5 * delta * delta + 1) + 1e-9;
+    double predchozi = 0;
+    for (qsizetype k = 0; k < tabulka.radky.size(); ++k) {
+        const double s = tabulka.radky[k][1].hodnota.toDouble();
+        const double v = tabulka.radky[k][3].hodnota.toDouble();
+        const double podlePravidla = predchozi + v * delta + 0.5 * aRadku * delta * delta;
+        QVERIFY2(std::fabs(podlePravidla - s) <= tolerance,
+            qPrintable(QStringLiteral("row %1: %2 by the rule, %3 in the table")
+                           .arg(k + 1)
+                           .arg(podlePravidla, 0, 'f', 5)
+                           .arg(tabulka.radky[k][1].hodnota)));
+        predchozi = s;
+    }
+    if (stupne == 30 && dt == 200)
+        QCOMPARE(tabulka.radky[0][1].hodnota, QStringLiteral("0.192"));
 }
 
 // Where not even the first step is drawn, the axes hold the exact motion
