@@ -54,11 +54,13 @@ namespace {
     {
         if (!kladny(m.citatel) || !kladny(m.jmenovatel))
             return;
-        const int mistKvadratu = mistProPlatna(
-            cislicKroku, radCisla(rg.priblizne() * m.citatel.horni.priblizne() / m.jmenovatel.dolni.priblizne()));
-        m.kvadrat = { Desetinne::podilSoucinu(rg, m.citatel.dolni, m.jmenovatel.horni, mistKvadratu, Smer::Dolu),
+        const int mistKvadratu = mistProPlatna(cislicKroku,
+            radCisla(rg.priblizne() * m.citatel.horni.priblizne() / m.jmenovatel.dolni.priblizne()));
+        m.kvadrat = { Desetinne::podilSoucinu(
+                          rg, m.citatel.dolni, m.jmenovatel.horni, mistKvadratu, Smer::Dolu),
             Desetinne::podilSoucinu(rg, m.citatel.horni, m.jmenovatel.dolni, mistKvadratu, Smer::Nahoru) };
-        const int mistRychlosti = mistProPlatna(cislicKroku, radCisla(std::sqrt(m.kvadrat.horni.priblizne())));
+        const int mistRychlosti
+            = mistProPlatna(cislicKroku, radCisla(std::sqrt(m.kvadrat.horni.priblizne())));
         m.ms = { Desetinne::odmocnina(m.kvadrat.dolni, mistRychlosti, Smer::Dolu),
             Desetinne::odmocnina(m.kvadrat.horni, mistRychlosti, Smer::Nahoru) };
         const Desetinne prevod(36, 1);
