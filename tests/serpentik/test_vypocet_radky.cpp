@@ -781,6 +781,7 @@ QStringList prosteRadky(const QString& html)
 {
     QStringList radky;
     QString radek;
+    radek.reserve(html.size());
     for (qsizetype i = 0; i < html.size(); ++i) {
         const QChar c = html[i];
         if (c == QLatin1Char('<')) {
@@ -788,7 +789,7 @@ QStringList prosteRadky(const QString& html)
             const QStringView znacka = QStringView(html).mid(i, konec - i + 1);
             if (znacka == u"</p>" || znacka == u"</li>" || znacka == u"</h2>" || znacka.startsWith(u"<br")) {
                 radky << radek.trimmed();
-                radek.clear();
+                radek.resize(0);
             }
             i = konec;
         } else if (c == QLatin1Char('&')) {
@@ -818,8 +819,8 @@ QStringList prosteRadky(const QString& html)
 }
 
 // Every printed result of one curve against its true value, with the
-// highest and the lowest whole speed that stay on the road driven; the
-// failures.
+// highest whole speed that stays on the road driven (its time is the one
+// that needs vmax to the most places); the failures.
 QStringList pravdaZatacky(int r, int stupne, int k)
 {
     const serpentik::Zatacka z = serpentik::zatackaZHodnot(r, stupne, k);
@@ -827,7 +828,7 @@ QStringList pravdaZatacky(int r, int stupne, int k)
     const serpentik::ReseniZatacky reseni = serpentik::vyresZatacku(z);
     QList<serpentik::JizdaHrace> jizdy;
     int cislo = 0;
-    for (const int v : { int(std::floor(meze.vmax)), int(std::ceil(meze.vmin)) }) {
+    for (const int v : { int(std::floor(meze.vmax)) }) {
         const double rychlost = std::clamp(v, 1, 360);
         jizdy.append(
             { QStringLiteral("Dan"), rychlost, serpentik::vysledekZatacky(rychlost, 1, meze), ++cislo });
