@@ -158,7 +158,7 @@ void TForm6::napln(int n, const serpentik::BezpecneRychlosti& meze, const QStrin
     }
     obarviTextPrumeru();
     MaxV->nastavText(serpentik::popisekMeze(meze.vmax));
-    MinV->nastavText(serpentik::popisekMeze(meze.vmin));
+    MinV->nastavText(serpentik::popisekNejnizsiRychlosti(meze.vmin));
 
     if (m_zavod.jeKonecnyStav(n))
         zatacC->nastavText(serpentik::popisekKonecnehoStavu(n));

@@ -500,8 +500,8 @@ def test_serpentik(adresa):
             hlava = ovladac(tabule, "Jméno")
             over(vedle(tabule, "Maximální Rychlost:", 128)["text"] == str(int(vmax)),
                  "zatáčka %d: maximální rychlost %s" % (n, str(int(vmax))))
-            over(vedle(tabule, "Minimální rychlost:", 128)["text"] == str(int(vmin)),
-                 "zatáčka %d: minimální rychlost %s" % (n, str(int(vmin))))
+            over(vedle(tabule, "Minimální rychlost:", 128)["text"] == str(math.ceil(vmin)),
+                 "zatáčka %d: minimální rychlost %s" % (n, str(math.ceil(vmin))))
             radky = {}
             for i in (1, 2):
                 y = hlava["y"] + 32 * i + 32 - 40

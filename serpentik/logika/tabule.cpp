@@ -4,6 +4,8 @@
 #include "bodovani.h"
 #include "nahoda.h"
 
+#include <cmath>
+
 namespace serpentik {
 
 namespace {
@@ -75,6 +77,10 @@ QString popisekRychlosti(double rychlost, QChar oddelovac)
 }
 
 QString popisekMeze(double rychlost) { return platforma::celeCislo(platforma::orizni(rychlost)); }
+
+std::int64_t nejnizsiCelaRychlost(double vmin) { return platforma::orizni(std::ceil(vmin)); }
+
+QString popisekNejnizsiRychlosti(double vmin) { return platforma::celeCislo(nejnizsiCelaRychlost(vmin)); }
 
 bool jeKonecnyStav(int n, int pocetZatacek, int pocetHracu) { return !(n < pocetZatacek && pocetHracu >= 1); }
 

@@ -46,8 +46,15 @@ QString popisekCelkovehoCasu(
 // The speed column: the speed rounded to a whole number (0 when not asked).
 QString popisekRychlosti(double rychlost, QChar oddelovac = platforma::desetinnyOddelovac());
 
-// MaxV and MinV: the limit truncated towards zero, in decimal.
+// MaxV: the limit truncated towards zero, in decimal, the highest whole
+// speed that does not fly out.
 QString popisekMeze(double rychlost);
+
+// MinV: the lowest whole speed that does not slide in, vmin rounded up (vmin
+// itself where it is whole; 0 for 0). A speed below vmin crashes, so vmin
+// truncated would.
+std::int64_t nejnizsiCelaRychlost(double vmin);
+QString popisekNejnizsiRychlosti(double vmin);
 
 // Whether the board of curve n shows the final state: the last curve was
 // driven or nobody is racing any more. The window then sets konecHry.

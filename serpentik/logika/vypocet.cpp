@@ -4,6 +4,8 @@
 #include "bodovani.h"
 #include "desetinne.h"
 #include "sazba.h"
+#include "skutecnehodnoty.h"
+#include "tabule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,10 +28,14 @@ namespace {
 
     // Significant digits of the intermediate results, tried from the fewest:
     // the first count with which the printed steps end on the limit the board
-    // uses is printed. Four are enough for most curves; a limit that lies
-    // close to a tenth of a km/h needs more.
+    // uses, and every printed step is its true value rounded, is printed.
+    // Four are enough for most curves; a limit that lies close to a tenth of
+    // a km/h, or a step whose true value lies close to a rounding boundary,
+    // needs more.
     constexpr int nejmeneCislic = 4;
     constexpr int nejviceCislic = 13;
+    // Digits of tg β and of the denominator beyond those of the speed.
+    constexpr int nejviceNavic = 4;
     // Places of the printed limits, in km/h.
     constexpr int mistMeze = 1;
     // Places of the curve times on the board.
@@ -65,35 +71,48 @@ namespace {
         bool kmhPresna = true; // whether ms·3,6 is exactly kmh (or the limit is exact)
         bool sedi = true; // whether ms·3,6 rounded towards safety gives kmh
         bool platny = true; // whether every number fitted
+        bool pravdivy = true; // whether every printed step is its true value rounded
+        // Whether the printed limit is the true one exactly, so that "=" may
+        // follow it.
+        bool presny() const { return jmenovatelPresny && kvadratPresny && msPresna && kmhPresna; }
     };
 
     struct Zapis {
         Desetinne tg;
         bool tgPresny = false;
+        bool tgPravdivy = true;
+        Desetinne ft; // f·tg β of a curve with no upper limit
+        bool ftPravdivy = true;
         Desetinne f;
         Desetinne rg;
         ZapisMeze vmax;
         ZapisMeze vmin;
     };
 
-    ZapisMeze zapisMeze(const KrokyMeze& m, Smer smer, const Desetinne& rgZapis, const Desetinne& citatel,
-        const Desetinne& jmenovatel, int cislic)
+    ZapisMeze zapisMeze(const KrokyMeze& m, const SkutecnaMez& s, Smer smer, const Desetinne& rgZapis,
+        const Desetinne& citatel, const Desetinne& jmenovatel, int cislic, int vstup)
     {
         ZapisMeze z;
         z.smer = smer;
         z.citatel = citatel.bezNul();
         z.jmenovatel = jmenovatel.bezNul();
         z.kmh = tistenaMez(m.kmh, smer == Smer::Dolu);
-        if (m.druh != DruhMeze::Vypocitana)
+        if (m.druh == DruhMeze::Nulova)
+            z.pravdivy = s.citatel.zaokrouhlujeNa(z.citatel, Smer::Nejblizsi);
+        if (m.druh != DruhMeze::Vypocitana && m.druh != DruhMeze::Nesjizdna)
             return z;
-        z.jmenovatel = jmenovatel.naMista(mistProPlatna(cislic, jmenovatel.rad()), Smer::Nejblizsi);
+        z.jmenovatel = jmenovatel.naMista(mistProPlatna(vstup, jmenovatel.rad()), Smer::Nejblizsi);
         z.jmenovatelPresny = z.jmenovatel == jmenovatel;
         if (z.jmenovatelPresny)
             z.jmenovatel = jmenovatel.bezNul();
+        z.pravdivy = s.citatel.zaokrouhlujeNa(z.citatel, Smer::Nejblizsi)
+            && s.jmenovatel.zaokrouhlujeNa(z.jmenovatel, Smer::Nejblizsi);
+        if (m.druh != DruhMeze::Vypocitana)
+            return z;
         const int radKvadratu
             = radCisla(rgZapis.priblizne() * citatel.priblizne() / z.jmenovatel.priblizne());
         z.kvadrat = Desetinne::podilSoucinu(
-            rgZapis, citatel, z.jmenovatel, mistProPlatna(cislic, radKvadratu), Smer::Nejblizsi);
+            rgZapis, citatel, z.jmenovatel, mistProPlatna(cislic + 1, radKvadratu), Smer::Nejblizsi);
         z.kvadratPresny = Desetinne::soucinyRovny(z.kvadrat, z.jmenovatel, rgZapis, citatel);
         if (z.kvadratPresny)
             z.kvadrat = z.kvadrat.bezNul();
@@ -109,51 +128,97 @@ namespace {
             && zaokrouhlena.platne() && z.kmh.platne();
         z.sedi = z.platny && !citatel.jeZaporne() && !citatel.jeNula() && !z.jmenovatel.jeZaporne()
             && !z.jmenovatel.jeNula() && zaokrouhlena == z.kmh;
+        // The printed limit is the game's; where its true value lies too
+        // close to a tenth to tell, the game's stands.
+        const bool mezRozhodne = s.kmh.rozhodne(mistMeze, smer);
+        z.pravdivy = z.pravdivy && s.kvadrat.zaokrouhlujeNa(z.kvadrat, Smer::Nejblizsi)
+            && s.ms.zaokrouhlujeNa(z.ms, Smer::Nejblizsi)
+            && (!mezRozhodne || s.kmh.zaokrouhlujeNa(z.kmh, smer));
         return z;
     }
 
-    // The printed numbers of a curve. The places of tg β follow from the
-    // numerators it enters: near tg β ≈ f, tg β − f keeps its digits only if
-    // tg β has many places.
-    Zapis vyberZapis(const ReseniZatacky& z)
+    bool vseSedi(const Zapis& z)
     {
-        Zapis zapis;
-        zapis.f = Desetinne::zDouble(z.f, 2, Smer::Nejblizsi).bezNul();
-        zapis.rg = (Desetinne::cele(z.r) * Desetinne(981, 2)).bezNul();
-        // tg 0° = 0 and tg 45° = 1 exactly, whatever the last bit of tan says.
-        zapis.tgPresny = z.stupne == 0 || std::abs(z.stupne) == 45;
+        return z.vmax.sedi && z.vmin.sedi && z.tgPravdivy && z.ftPravdivy && z.vmax.pravdivy
+            && z.vmin.pravdivy;
+    }
+
+    // The printed numbers with `cislic` significant digits of the speed in
+    // m/s and one more of v² (a root halves the error of its argument, not
+    // the size of its last place), worked out from tg β and a denominator of
+    // `vstup` digits. The places of tg β follow from the numerators it
+    // enters: near tg β ≈ f, tg β − f keeps its digits only if tg β has
+    // many places.
+    Zapis zapisCislic(const ReseniZatacky& z, const SkutecneHodnoty& s, Zapis zapis, int cislic, int vstup)
+    {
         const double citatele[] = { z.tg + z.f, z.sklonVen() ? z.f - z.tg : z.tg - z.f };
         const Desetinne jedna = Desetinne::cele(1);
-        // Should no count of digits end on the board's limits (none does
-        // for the curves the game draws), the last one that fits is printed.
-        for (int cislic = nejmeneCislic; cislic <= nejviceCislic; ++cislic) {
-            Zapis dalsi = zapis;
-            if (zapis.tgPresny) {
-                dalsi.tg = Desetinne::cele(z.stupne == 0 ? 0 : 1);
-            } else {
-                int mist = mistProPlatna(cislic, radCisla(z.tg));
-                for (double c : citatele) {
-                    if (c != 0)
-                        mist = std::max(mist, mistProPlatna(cislic, radCisla(c)));
-                }
-                dalsi.tg = Desetinne::zDouble(z.tg, mist, Smer::Nejblizsi);
+        if (zapis.tgPresny) {
+            zapis.tg = Desetinne::cele(z.stupne == 0 ? 0 : 1);
+        } else {
+            int mist = mistProPlatna(vstup, radCisla(z.tg));
+            for (double c : citatele) {
+                if (c != 0)
+                    mist = std::max(mist, mistProPlatna(vstup, radCisla(c)));
             }
-            const Desetinne ft = dalsi.f * dalsi.tg;
-            if (z.sklonVen()) {
-                dalsi.vmax = zapisMeze(z.vmax, Smer::Dolu, dalsi.rg, dalsi.f - dalsi.tg, jedna + ft, cislic);
-                dalsi.vmin = zapisMeze(z.vmin, Smer::Nahoru, dalsi.rg, Desetinne(), jedna, cislic);
-            } else {
-                dalsi.vmax = zapisMeze(z.vmax, Smer::Dolu, dalsi.rg, dalsi.tg + dalsi.f, jedna - ft, cislic);
-                dalsi.vmin
-                    = zapisMeze(z.vmin, Smer::Nahoru, dalsi.rg, dalsi.tg - dalsi.f, jedna + ft, cislic);
-            }
-            if (cislic > nejmeneCislic && (!dalsi.tg.platne() || !dalsi.vmax.platny || !dalsi.vmin.platny))
-                break;
-            zapis = dalsi;
-            if (zapis.vmax.sedi && zapis.vmin.sedi)
-                break;
+            zapis.tg = Desetinne::zDouble(z.tg, mist, Smer::Nejblizsi);
+        }
+        zapis.tgPravdivy = s.tg.zaokrouhlujeNa(zapis.tg, Smer::Nejblizsi);
+        const Desetinne ft = zapis.f * zapis.tg;
+        zapis.ft = ft.bezNul();
+        if (z.vmax.druh == DruhMeze::BezOmezeni && !zapis.tgPresny) {
+            zapis.ft = ft.naMista(mistProPlatna(cislic, ft.rad()), Smer::Nejblizsi);
+            zapis.ftPravdivy = s.ft.zaokrouhlujeNa(zapis.ft, Smer::Nejblizsi)
+                && s.vmax.jmenovatel.zaokrouhlujeNa(jedna - zapis.ft, Smer::Nejblizsi);
+        }
+        if (z.sklonVen()) {
+            zapis.vmax = zapisMeze(
+                z.vmax, s.vmax, Smer::Dolu, zapis.rg, zapis.f - zapis.tg, jedna + ft, cislic, vstup);
+            zapis.vmin = zapisMeze(z.vmin, s.vmin, Smer::Nahoru, zapis.rg, Desetinne(), jedna, cislic, vstup);
+        } else {
+            zapis.vmax = zapisMeze(
+                z.vmax, s.vmax, Smer::Dolu, zapis.rg, zapis.tg + zapis.f, jedna - ft, cislic, vstup);
+            zapis.vmin = zapisMeze(
+                z.vmin, s.vmin, Smer::Nahoru, zapis.rg, zapis.tg - zapis.f, jedna + ft, cislic, vstup);
         }
         return zapis;
+    }
+
+    bool vejdeSe(const Zapis& z) { return z.tg.platne() && z.ft.platne() && z.vmax.platny && z.vmin.platny; }
+
+    // The fewest digits that give both: every line holds for the numbers it
+    // prints, and every number it prints is the true value rounded.
+    Zapis vyberZapis(const ReseniZatacky& z)
+    {
+        const SkutecneHodnoty s = skutecneHodnoty(z);
+        Zapis zaklad;
+        zaklad.f = Desetinne::zDouble(z.f, 2, Smer::Nejblizsi).bezNul();
+        zaklad.rg = (Desetinne::cele(z.r) * Desetinne(981, 2)).bezNul();
+        // tg 0° = 0 and tg 45° = 1 exactly, whatever the last bit of tan says.
+        zaklad.tgPresny = z.stupne == 0 || std::abs(z.stupne) == 45;
+        // Should no count of digits give both (none fails for the curves the
+        // game draws), the last that fits and ends on the board's limits is
+        // printed, or else the last that fits.
+        Zapis zapis = zapisCislic(z, s, zaklad, nejmeneCislic, nejmeneCislic + 1);
+        for (int cislic = nejmeneCislic; cislic <= nejviceCislic; ++cislic) {
+            for (int vstup = cislic + 1; vstup <= cislic + nejviceNavic; ++vstup) {
+                const Zapis dalsi = zapisCislic(z, s, zaklad, cislic, vstup);
+                if (!vejdeSe(dalsi))
+                    break;
+                if (vseSedi(dalsi))
+                    return dalsi;
+                if (!zapis.vmax.sedi || !zapis.vmin.sedi || (dalsi.vmax.sedi && dalsi.vmin.sedi))
+                    zapis = dalsi;
+            }
+        }
+        return zapis;
+    }
+
+    // Whether the printed limit is the true one: a special case's, or a
+    // computed one whose every step was exact.
+    bool presnaMez(const KrokyMeze& meze, const Zapis& zapis, const ZapisMeze& m)
+    {
+        return meze.druh != DruhMeze::Vypocitana || (zapis.tgPresny && m.presny());
     }
 
     // The curve time as the board shows it: rounded to hundredths, halves to even.
@@ -170,13 +235,17 @@ namespace {
     // vmax with as many places as the timed players need: the board works the
     // times out from the unrounded vmax, and each player's line must give the
     // time the board shows. Rounded down like the printed vmax, so that it
-    // begins with the same digits.
+    // begins with the same digits, and the true vmax rounded down, too.
     Desetinne vmaxProCasy(const ReseniZatacky& z, const QList<JizdaHrace>& jizdy)
     {
         const Desetinne pet = Desetinne::cele(5);
+        const Rozsah skutecna = skutecneHodnoty(z).vmax.kmh;
         Desetinne v;
         for (int mist = mistMeze; mist <= mistMeze + nejviceCislic; ++mist) {
             v = Desetinne::zDouble(z.vmax.kmh, mist, Smer::Dolu);
+            if (z.vmax.druh == DruhMeze::Vypocitana && skutecna.rozhodne(mist, Smer::Dolu)
+                && !skutecna.zaokrouhlujeNa(v, Smer::Dolu))
+                continue;
             const bool vse = std::all_of(jizdy.begin(), jizdy.end(), [&](const JizdaHrace& jizda) {
                 return druhJizdy(jizda) != DruhJizdy::Projel
                     || Desetinne::podil(pet * v, rychlostJizdy(jizda), mistCasu, Smer::Nejblizsi)
@@ -223,7 +292,7 @@ namespace {
                 + t.cislo(a) + QStringLiteral(" ") + znamenkoCitatele + QStringLiteral(" ") + t.cislo(b)
                 + QStringLiteral(") / (1 ") + znamenkoJmenovatele + QStringLiteral(" ") + t.cislo(zapis.f)
                 + QStringLiteral("·") + t.cislo(zapis.tg) + QStringLiteral(")"))
-            + rovno(m.jmenovatelPresny)
+            + rovno(zapis.tgPresny && m.jmenovatelPresny)
             + odmocnina(t.cislo(zapis.rg) + QStringLiteral("·") + cinitel + QStringLiteral(" / ")
                 + t.cislo(m.jmenovatel)));
     }
@@ -235,20 +304,23 @@ namespace {
         const bool presnyKvadrat = zapis.tgPresny && m.jmenovatelPresny && m.kvadratPresny;
         QString radek = v + QStringLiteral("<sup>2</sup>") + rovno(presnyKvadrat) + t.cislo(m.kvadrat) + m2s2
             + QStringLiteral(",&nbsp;&nbsp; ") + v + rovno(presnyKvadrat && m.msPresna) + t.cislo(m.ms) + ms
-            + rovno(m.kmhPresna) + tucne(t.cislo(m.kmh) + kmh);
+            + rovno(presnyKvadrat && m.msPresna && m.kmhPresna) + tucne(t.cislo(m.kmh) + kmh);
         if (!m.kmhPresna) {
             radek += m.smer == Smer::Dolu ? QStringLiteral(" (zaokrouhleno dolů, aby byla ještě bezpečná)")
                                           : QStringLiteral(" (zaokrouhleno nahoru, aby byla ještě bezpečná)");
         }
         t.vzorec(radek);
 
-        // The board shows the limit cut to whole km/h; the players enter whole km/h.
-        const std::int64_t naTabuli = platforma::orizni(meze.kmh);
+        // The board shows the highest safe whole km/h cut from vmax and the
+        // lowest, vmin rounded up; the players enter whole km/h.
+        const bool horni = m.smer == Smer::Dolu;
+        const std::int64_t naTabuli = horni ? platforma::orizni(meze.kmh) : nejnizsiCelaRychlost(meze.kmh);
         if (m.kmh == Desetinne::cele(naTabuli))
             return;
         const QString uvod = QStringLiteral("Tabule výsledků ukazuje ") + t.cele(naTabuli) + kmh
-            + QStringLiteral(", protože desetinná místa usekne; ");
-        if (m.smer == Smer::Dolu) {
+            + (horni ? QStringLiteral(", protože desetinná místa usekne; ")
+                     : QStringLiteral(", protože mez zaokrouhlí nahoru na celé km/&#8288;h; "));
+        if (horni) {
             if (naTabuli < 1) {
                 t.odstavec(uvod + QStringLiteral("rychlost se zadává v celých km/&#8288;h, nejméně 1") + kmh
                     + QStringLiteral(", a tak tuto zatáčku neprojede nikdo."));
@@ -262,11 +334,8 @@ namespace {
             }
             return;
         }
-        const Desetinne nejnizsi = Desetinne::zDouble(meze.kmh, 0, Smer::Nahoru);
         t.odstavec(uvod + QStringLiteral("rychlost se zadává v celých km/&#8288;h a ") + t.cele(naTabuli)
-            + kmh + QStringLiteral(" je už pod ") + v
-            + QStringLiteral(", takže nejnižší rychlost, při které auto nesklouzne dovnitř, je ")
-            + t.cislo(nejnizsi) + kmh + QStringLiteral("."));
+            + kmh + QStringLiteral(" je nejnižší, při které auto ještě nesklouzne dovnitř."));
     }
 
     void nejvyssiRychlost(Tabule& t, const ReseniZatacky& z, const Zapis& zapis)
@@ -299,11 +368,12 @@ namespace {
                            "a spolu se šikmou silnicí dodává dostředivou sílu:"));
         t.vzorec(vzorecMeze(vMax, QStringLiteral("+"), QStringLiteral("−")));
         if (meze.druh == DruhMeze::BezOmezeni) {
-            const Desetinne ft = (zapis.f * zapis.tg).bezNul();
+            // f·tg β rounded like every other step, and 1 − f·tg β from it.
+            const bool ftPresny = zapis.ft == zapis.f * zapis.tg;
             t.odstavec(fI + QStringLiteral("·") + tgB + rovno(zapis.tgPresny) + t.cislo(zapis.f)
-                + QStringLiteral("·") + t.cislo(zapis.tg) + QStringLiteral(" = ") + t.cislo(ft)
-                + QStringLiteral(" ≥ 1, takže jmenovatel 1 − ") + fI + QStringLiteral("·") + tgB
-                + rovno(zapis.tgPresny) + t.cislo(m.jmenovatel)
+                + QStringLiteral("·") + t.cislo(zapis.tg) + rovno(zapis.tgPresny && ftPresny)
+                + t.cislo(zapis.ft) + QStringLiteral(" ≥ 1, takže jmenovatel 1 − ") + fI + QStringLiteral("·")
+                + tgB + rovno(zapis.tgPresny && ftPresny) + t.cislo(Desetinne::cele(1) - zapis.ft)
                 + QStringLiteral(" není kladný. Tření a klopení udrží auto v zatáčce při jakkoli vysoké "
                                  "rychlosti: horní mez není. Hra počítá s nejvyšší rychlostí, kterou lze "
                                  "zadat: ")
@@ -327,14 +397,14 @@ namespace {
             return;
         }
         t.odstavec(
-            QStringLiteral("Při nízké rychlosti auto sjíždí po šikmé silnici dovnitř; tření působí ven "
+            QStringLiteral("Při nízké rychlosti auto sjíždí po šikmé silnici dovnitř; tření působí ven ze "
                            "zatáčky a brání mu v tom:"));
         t.vzorec(vzorecMeze(vMin, QStringLiteral("−"), QStringLiteral("+")));
         if (meze.druh == DruhMeze::Nulova) {
             t.odstavec(tgB + rovno(zapis.tgPresny) + t.cislo(zapis.tg) + QStringLiteral(" ≤ ") + fI
                 + QStringLiteral(" = ") + t.cislo(zapis.f) + QStringLiteral(", takže čitatel ") + tgB
                 + QStringLiteral(" − ") + fI + rovno(zapis.tgPresny) + t.cislo(zapis.tg)
-                + QStringLiteral(" − ") + t.cislo(zapis.f) + QStringLiteral(" = ") + t.cislo(m.citatel)
+                + QStringLiteral(" − ") + t.cislo(zapis.f) + rovno(zapis.tgPresny) + t.cislo(m.citatel)
                 + QStringLiteral(" není kladný. Tření udrží auto na klopené silnici i v klidu, dovnitř "
                                  "nesklouzne při žádné rychlosti: ")
                 + meznaRychlost(t, vMin, m));
@@ -386,7 +456,8 @@ namespace {
         } else {
             QString text = QStringLiteral("Kdo jede v bezpečném rozmezí, dostane čas <i>t</i> = 5·") + vMax
                 + QStringLiteral(" / <i>v</i> (obě rychlosti v km/&#8288;h). Čím blíž k ") + vMax
-                + QStringLiteral(", tím kratší čas; přesně při ") + vMax + QStringLiteral(" je to 5.");
+                + QStringLiteral(", tím kratší čas; přesně při ") + vMax + QStringLiteral(" je to 5") + sekund
+                + QStringLiteral(".");
             if (nekdoProjel && vmaxCasu.mist() > mistMeze) {
                 text += QStringLiteral(" Hra počítá časy z nezaokrouhlené ") + vMax
                     + QStringLiteral(", tady stačí ") + vMax + QStringLiteral(" ≐ ") + t.cislo(vmaxCasu) + kmh
@@ -411,17 +482,18 @@ namespace {
                     const Desetinne naTabuli = casNaTabuli(jizda);
                     radek += tI + QStringLiteral(" ≐ 5·") + t.cislo(vmaxCasu) + QStringLiteral(" / ")
                         + t.cislo(rychlostJizdy(jizda))
-                        + rovno(naTabuli * rychlostJizdy(jizda) == pet * vmaxCasu)
+                        + rovno(presnaMez(z.vmax, zapis, zapis.vmax) && vmaxCasu == zapis.vmax.kmh
+                            && naTabuli * rychlostJizdy(jizda) == pet * vmaxCasu)
                         + tucne(cas(t, naTabuli) + sekund);
                 }
                 break;
             case DruhJizdy::PrilisRychle:
-                radek += v + QStringLiteral(" &gt; ") + vMax + rovno(z.vmax.druh != DruhMeze::Vypocitana)
+                radek += v + QStringLiteral(" &gt; ") + vMax + rovno(presnaMez(z.vmax, zapis, zapis.vmax))
                     + t.cislo(zapis.vmax.kmh) + kmh
                     + QStringLiteral(": havárie, auto vyletělo ze zatáčky ven.");
                 break;
             case DruhJizdy::PrilisPomale:
-                radek += v + QStringLiteral(" &lt; ") + vMin + rovno(z.vmin.druh != DruhMeze::Vypocitana)
+                radek += v + QStringLiteral(" &lt; ") + vMin + rovno(presnaMez(z.vmin, zapis, zapis.vmin))
                     + t.cislo(zapis.vmin.kmh) + kmh
                     + QStringLiteral(": havárie, auto sklouzlo dovnitř zatáčky.");
                 break;

@@ -511,7 +511,7 @@ private:
                 if (text(3, i) != f.hlaskyHracu[i] || !seznam.contains(f.hlaskyHracu[i]))
                     vada(kde
                         + QStringLiteral(": curve caption \"%1\" for code %2").arg(text(3, i)).arg(vysledek));
-                if (prilisRychle ? zadana <= maxV : zadana > minV && zadana != 0)
+                if (prilisRychle ? zadana <= maxV : zadana >= minV && zadana != 0)
                     vada(kde
                         + QStringLiteral(": crash code %1 at %2 km/h in %3..%4")
                               .arg(vysledek)

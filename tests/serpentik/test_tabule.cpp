@@ -6,6 +6,7 @@
 #include "zatacka.h"
 
 #include "kodovani.h"
+#include "mezezvzorcu.h"
 #include "nahoda.h"
 
 #include <QtTest>
@@ -55,6 +56,8 @@ private slots:
     void celkovyCas();
     void rychlostAMeze_data();
     void rychlostAMeze();
+    void nejnizsiRychlostNaTabuli_data();
+    void nejnizsiRychlostNaTabuli();
     void konecnyStav_data();
     void konecnyStav();
     void hlaskyKazdeHavarie();
@@ -184,19 +187,30 @@ void TestTabule::rychlostAMeze_data()
     QTest::addColumn<double>("rychlost");
     QTest::addColumn<QString>("popisekRychlosti");
     QTest::addColumn<QString>("popisekMeze");
+    // MinV: the lowest whole speed at or above the limit.
+    QTest::addColumn<QString>("popisekMinV");
 
     QTest::addRow("not asked") << 0.0 << "0"
+                               << "0"
                                << "0";
     QTest::addRow("whole") << 60.0 << "60"
+                           << "60"
                            << "60";
     QTest::addRow("61.76") << 61.7586 << "62"
-                           << "61";
+                           << "61"
+                           << "62";
     QTest::addRow("half to even, down") << 60.5 << "60"
-                                        << "60";
+                                        << "60"
+                                        << "61";
     QTest::addRow("half to even, up") << 61.5 << "62"
-                                      << "61";
+                                      << "61"
+                                      << "62";
+    QTest::addRow("a hair above whole") << 60.000000000001 << "60"
+                                        << "60"
+                                        << "61";
     QTest::addRow("above 360") << 492.623 << "493"
-                               << "492";
+                               << "492"
+                               << "493";
 }
 
 void TestTabule::rychlostAMeze()
@@ -204,9 +218,51 @@ void TestTabule::rychlostAMeze()
     QFETCH(double, rychlost);
     QFETCH(QString, popisekRychlosti);
     QFETCH(QString, popisekMeze);
+    QFETCH(QString, popisekMinV);
 
     QCOMPARE(serpentik::popisekRychlosti(rychlost, QChar(',')), popisekRychlosti);
     QCOMPARE(serpentik::popisekMeze(rychlost), popisekMeze);
+    QCOMPARE(serpentik::popisekNejnizsiRychlosti(rychlost), popisekMinV);
+}
+
+// The speed MinV shows is timed and 1 km/h less crashes as too slow: the
+// board's lowest speed must be safe. vmin from the textbook formulas here.
+void TestTabule::nejnizsiRychlostNaTabuli_data()
+{
+    QTest::addColumn<int>("r");
+    QTest::addColumn<int>("stupne");
+    QTest::addColumn<int>("k");
+
+    QTest::addRow("vmin 131,68") << 200 << 40 << 10;
+    QTest::addRow("vmin 107,15") << 200 << 30 << 10;
+    QTest::addRow("vmin 28,94") << 30 << 45 << 64;
+    QTest::addRow("vmin 20,54, tg β near f") << 377 << 14 << 24;
+    QTest::addRow("highest vmin of the draw") << 419 << 45 << 5;
+    QTest::addRow("vmin 0, flat road") << 100 << 0 << 30;
+    QTest::addRow("vmin 0, tg β below f") << 100 << 5 << 30;
+    QTest::addRow("vmin 0, tilted outwards") << 100 << -10 << 18;
+}
+
+void TestTabule::nejnizsiRychlostNaTabuli()
+{
+    QFETCH(int, r);
+    QFETCH(int, stupne);
+    QFETCH(int, k);
+
+    const double vmin = mezeZVzorcu(r, stupne, k / 100.0).vmin;
+    const double nejblizsiCela = std::round(vmin);
+    QVERIFY2(vmin == 0 || std::abs(vmin - nejblizsiCela) > 1e-6, "vmin too near a whole number to tell");
+    const int ocekavana = int(std::ceil(vmin));
+
+    const serpentik::BezpecneRychlosti meze
+        = serpentik::bezpecneRychlosti(serpentik::zatackaZHodnot(r, stupne, k));
+    QCOMPARE(serpentik::popisekNejnizsiRychlosti(meze.vmin), QString::number(ocekavana));
+    if (vmin == 0)
+        return;
+    const double vysledek = serpentik::vysledekZatacky(ocekavana, 1, meze);
+    QVERIFY2(!serpentik::jeHavarie(vysledek), qPrintable(QStringLiteral("%1 km/h crashes").arg(ocekavana)));
+    const double pomalejsi = serpentik::vysledekZatacky(ocekavana - 1, 1, meze);
+    QVERIFY(serpentik::jeHavarie(pomalejsi) && !serpentik::jePrilisRychle(pomalejsi));
 }
 
 void TestTabule::konecnyStav_data()

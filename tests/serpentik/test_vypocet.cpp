@@ -59,35 +59,47 @@ void TestVypocet::meze_data()
     // board's whole numbers explained.
     QTest::addRow("normal: both limits from the root")
         << 200 << 30 << 10 << DruhMeze::Vypocitana << DruhMeze::Vypocitana
-        << QStringList { "tg&nbsp;β ≐ 0,57735", "(0,57735 + 0,1)", "1962·0,67735 / 0,94227",
-               "<b>" + kmh("135,1") + "</b> (zaokrouhleno dolů", "(0,57735 − 0,1)", "1962·0,47735 / 1,0577",
-               "<b>" + kmh("107,2") + "</b> (zaokrouhleno nahoru", "Tabule výsledků ukazuje " + kmh("135"),
+        << QStringList { "tg&nbsp;β ≐ 0,5773503", "(0,5773503 + 0,1)", "1962·0,6773503 / 0,9422650",
+               "<b>" + kmh("135,1") + "</b> (zaokrouhleno dolů", "(0,5773503 − 0,1)",
+               "1962·0,4773503 / 1,057735", "<b>" + kmh("107,2") + "</b> (zaokrouhleno nahoru",
+               "Tabule výsledků ukazuje " + kmh("135"),
                kmh("135") + " je nejvyšší, při které auto ještě nevyletí ven",
-               "Tabule výsledků ukazuje " + kmh("107"), kmh("107") + " je už pod",
-               "nesklouzne dovnitř, je " + kmh("108") }
-        << QStringList { "135,2", "107,1" };
+               "Tabule výsledků ukazuje " + kmh("108") + ", protože mez zaokrouhlí nahoru",
+               kmh("108") + " je nejnižší, při které auto ještě nesklouzne dovnitř",
+               "tření působí ven ze zatáčky" }
+        << QStringList { "135,2", "107,1", "ukazuje " + kmh("107") };
+    // vmax 44,847 m/s, vmin 36,577 m/s (131,68 km/h): each step the true
+    // value rounded, where √2011 gave 44,84; the board's 132 km/h is safe.
+    QTest::addRow("true last digits")
+        << 200 << 40 << 10 << DruhMeze::Vypocitana << DruhMeze::Vypocitana
+        << QStringList { "tg&nbsp;β ≐ 0,83910", "≐ 2011,3&nbsp;m²/&#8288;s²",
+               "≐ 44,85&nbsp;m/&#8288;s ≐ <b>" + kmh("161,4") + "</b>", "≐ 1337,9&nbsp;m²/&#8288;s²",
+               "≐ 36,58&nbsp;m/&#8288;s ≐ <b>" + kmh("131,7") + "</b>",
+               "Tabule výsledků ukazuje " + kmh("132") }
+        << QStringList { "44,84", "Tabule výsledků ukazuje " + kmh("131") };
     // 66,96 km/h: 67,0 would crash a pupil who enters 67.
     QTest::addRow("vmax just under a whole km/h")
         << 32 << 25 << 42 << DruhMeze::Vypocitana << DruhMeze::Vypocitana
         << QStringList { "≐ 18,60&nbsp;m/&#8288;s ≐ <b>" + kmh("66,9") + "</b> (zaokrouhleno dolů",
-               "Tabule výsledků ukazuje " + kmh("66"), "<b>" + kmh("12,6") + "</b> (zaokrouhleno nahoru" }
+               "Tabule výsledků ukazuje " + kmh("66"), "<b>" + kmh("12,6") + "</b> (zaokrouhleno nahoru",
+               "Tabule výsledků ukazuje " + kmh("13") }
         << QStringList { "67,0", "12,5" };
     // tg beta - f = 0,0093: with tg beta to three places the numerator kept
     // one digit, and the line gave 20,2 km/h where 20,5 was printed.
     QTest::addRow("tg beta close to f")
         << 377 << 14 << 24 << DruhMeze::Vypocitana << DruhMeze::Vypocitana
-        << QStringList { "tg&nbsp;β ≐ 0,249328", "(0,249328 − 0,24)",
-               "√(&nbsp;3698,37·0,009328 / 1,060&nbsp;)", "≐ 32,55&nbsp;m²/&#8288;s²",
+        << QStringList { "tg&nbsp;β ≐ 0,24932800", "(0,24932800 − 0,24)",
+               "√(&nbsp;3698,37·0,009328 / 1,05984&nbsp;)", "≐ 32,551&nbsp;m²/&#8288;s²",
                "≐ 5,705&nbsp;m/&#8288;s ≐ <b>" + kmh("20,6") + "</b> (zaokrouhleno nahoru" }
         << QStringList { "·0,009 /", "20,5" };
     QTest::addRow("no upper limit: f tg beta above 1")
         << 100 << 80 << 64 << DruhMeze::BezOmezeni << DruhMeze::Vypocitana
-        << QStringList { "horní mez není", "0,64·5,671 = 3,62944 ≥ 1", "1 − <i>f</i>·tg&nbsp;β ≐ −2,62944",
+        << QStringList { "horní mez není", "0,64·5,6713 ≐ 3,630 ≥ 1", "1 − <i>f</i>·tg&nbsp;β ≐ −2,630",
                kmh("360,0"), kmh("117,6") }
         << QStringList { "117,5", "Tabule výsledků ukazuje " + kmh("360") };
     QTest::addRow("lowest speed 0: tg beta not above f")
         << 100 << 5 << 30 << DruhMeze::Vypocitana << DruhMeze::Nulova
-        << QStringList { "0,08749 ≤ <i>f</i> = 0,3", "0,08749 − 0,3 = −0,21251", "i&nbsp;v&nbsp;klidu",
+        << QStringList { "0,087489 ≤ <i>f</i> = 0,3", "0,087489 − 0,3 ≐ −0,212511", "i&nbsp;v&nbsp;klidu",
                kmh("71,1"), kmh("0,0") }
         << QStringList { "Tabule výsledků ukazuje " + kmh("0") };
     QTest::addRow("flat road: tg beta 0")
@@ -96,8 +108,8 @@ void TestVypocet::meze_data()
         << QStringList { "61,8" };
     QTest::addRow("road tilted outwards")
         << 100 << -10 << 18 << DruhMeze::Vypocitana << DruhMeze::SklonVen
-        << QStringList { "skloněná ven (β = −10°)", "|β| = 10°", "tg&nbsp;|β| ≐ 0,176327",
-               "(0,18 − 0,176327)", kmh("6,7"), "nic netáhne auto dovnitř" }
+        << QStringList { "skloněná ven (β = −10°)", "|β| = 10°", "tg&nbsp;|β| ≐ 0,17632698",
+               "(0,18 − 0,17632698)", kmh("6,7"), "nic netáhne auto dovnitř" }
         << QStringList { "-10" };
     QTest::addRow("tilted outwards beyond friction (never drawn)")
         << 100 << -10 << 17 << DruhMeze::Nesjizdna << DruhMeze::SklonVen
@@ -155,7 +167,8 @@ void TestVypocet::jizdy_data()
     // r 200, 30 deg, f 0.10: vmax 135.19, vmin 107.15 km/h. vmax is put in
     // with the places the board's time needs.
     QTest::addRow("timed") << 200 << 30 << 10 << 120.0
-                           << QStringList { "<i>t</i> ≐ 5·135,1 / 120 ≐ <b>5,63&nbsp;s</b>" };
+                           << QStringList { "<i>t</i> ≐ 5·135,1 / 120 ≐ <b>5,63&nbsp;s</b>",
+                                  "přesně při <i>v</i><sub>max</sub> je to 5&nbsp;s." };
     QTest::addRow("exactly below vmax")
         << 200 << 30 << 10 << 135.0
         << QStringList { "5·135,19 / 135 ≐ <b>5,01&nbsp;s</b>",
@@ -208,12 +221,12 @@ void TestVypocet::typografie_data()
         << QStringList { "≐ <b>12" };
     // vmax 90,19 km/h, vmin 0: the board shows 450,96 for 1 km/h.
     QTest::addRow("5·vmax / 1 as the board has it")
-        << 81 << 17 << 39 << "Dan" << 1.0 << QStringList { "<i>t</i> ≐ 5·90,192 / 1 = <b>450,96&nbsp;s</b>" }
+        << 81 << 17 << 39 << "Dan" << 1.0 << QStringList { "<i>t</i> ≐ 5·90,192 / 1 ≐ <b>450,96&nbsp;s</b>" }
         << QStringList { "5·90,2 / 1" };
     QTest::addRow("a negative angle with the true minus sign")
         << 100 << -2 << 10 << "Dan" << 50.0 << QStringList { "β = −2°" } << QStringList { "-2" };
     QTest::addRow("a negative number with the true minus sign")
-        << 100 << 5 << 30 << "Dan" << 50.0 << QStringList { "= −0,21251" } << QStringList { "-0," };
+        << 100 << 5 << 30 << "Dan" << 50.0 << QStringList { "≐ −0,212511" } << QStringList { "-0," };
     QTest::addRow("a player without a name by his row on the board")
         << 200 << 30 << 10 << "" << 120.0 << QStringList { "<b>hráč 3</b>: <i>v</i> = " }
         << QStringList { "<b></b>", "• :" };

@@ -5,8 +5,12 @@
 // with this file's own exact decimal arithmetic, and compared to the last
 // digit shown: "=" only where the result is exact, "≐" only where it was
 // rounded, the limits rounded towards safety, the times equal to the board's.
-// The curves are drawn the way the game draws them, and every special case
-// has its own row.
+// Each printed result is also checked against the true value (from r, β, f
+// and g = 9,81, nothing rounded), which this file works out on its own: the
+// figure must be the true value rounded to the places it shows, and "="
+// stands only where the true value is the figure itself. The curves are
+// drawn the way the game draws them, every special case has its own row, and
+// a sweep takes every curve the game can draw.
 
 #include "bodovani.h"
 #include "kontrolavypoctu.h"
@@ -18,8 +22,12 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <limits>
+#include <mutex>
 #include <numbers>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -44,6 +52,228 @@ serpentik::Zatacka zatacka(const Krivka& k) { return serpentik::zatackaZHodnot(k
 double tangens(int stupne) { return std::tan(std::abs(stupne) * std::numbers::pi / 180.0); }
 bool tangensPresny(int stupne) { return stupne == 0 || std::abs(stupne) == 45; }
 
+// The true values of a curve, worked out in long double with this file's own
+// sine, cosine and square root, in the textbook's order. Each value carries
+// a bound of its error, grown through every step; a printed figure whose
+// rounding boundary lies within that bound of the true value is not judged.
+namespace pravda {
+
+    using Realne = long double;
+    constexpr Realne pi = 3.14159265358979323846264338327950288L;
+    // Far above the rounding of a few dozen steps.
+    const Realne epsilon = 4096 * std::numeric_limits<Realne>::epsilon();
+
+    struct Hodnota {
+        Realne x = 0;
+        Realne chyba = 0;
+    };
+
+    Realne sinus(Realne x)
+    {
+        Realne clen = x;
+        Realne soucet = x;
+        for (int n = 1; n < 30; ++n) {
+            clen *= -x * x / ((2 * n) * (2 * n + 1));
+            soucet += clen;
+        }
+        return soucet;
+    }
+
+    Realne kosinus(Realne x)
+    {
+        Realne clen = 1;
+        Realne soucet = 1;
+        for (int n = 1; n < 30; ++n) {
+            clen *= -x * x / ((2 * n - 1) * (2 * n));
+            soucet += clen;
+        }
+        return soucet;
+    }
+
+    // Newton's steps from above, down to where they stop falling.
+    Realne odmocnina(Realne a)
+    {
+        if (a <= 0)
+            return 0;
+        Realne x = std::max<Realne>(a, 1);
+        for (int i = 0; i < 400; ++i) {
+            const Realne dalsi = (x + a / x) / 2;
+            if (!(dalsi < x))
+                break;
+            x = dalsi;
+        }
+        return x;
+    }
+
+    Hodnota tangens(int stupne)
+    {
+        if (stupne == 0 || std::abs(stupne) == 45)
+            return { Realne(stupne == 0 ? 0 : 1), 0 };
+        const Realne x = std::abs(stupne) * pi / 180;
+        const Realne t = sinus(x) / kosinus(x);
+        return { t, t * epsilon };
+    }
+
+    Hodnota soucet(Hodnota a, Hodnota b)
+    {
+        return { a.x + b.x, a.chyba + b.chyba + std::abs(a.x + b.x) * epsilon };
+    }
+    Hodnota zaporna(Hodnota a) { return { -a.x, a.chyba }; }
+    Hodnota soucin(Hodnota a, Hodnota b)
+    {
+        const Realne x = a.x * b.x;
+        return { x,
+            std::abs(a.x) * b.chyba + std::abs(b.x) * a.chyba + a.chyba * b.chyba + std::abs(x) * epsilon };
+    }
+    // b far from 0.
+    Hodnota podil(Hodnota a, Hodnota b)
+    {
+        const Realne x = a.x / b.x;
+        return { x, (a.chyba + std::abs(x) * b.chyba) / (std::abs(b.x) - b.chyba) + std::abs(x) * epsilon };
+    }
+    Hodnota odmocnina(Hodnota a)
+    {
+        const Realne x = odmocnina(a.x);
+        const Realne dolni = odmocnina(std::max<Realne>(a.x - a.chyba, 0));
+        return { x, std::max(x - dolni, odmocnina(a.x + a.chyba) - x) + x * epsilon };
+    }
+    Hodnota presna(Realne x) { return { x, 0 }; }
+
+    // A limit's steps: numerator, denominator, v² in m²/s², v in m/s and km/h.
+    struct Mez {
+        Hodnota citatel;
+        Hodnota jmenovatel;
+        Hodnota kvadrat;
+        Hodnota ms;
+        Hodnota kmh;
+    };
+
+    struct Hodnoty {
+        Hodnota tg; // tg |β|
+        Hodnota ft; // f·tg |β|
+        Mez vmax;
+        Mez vmin;
+    };
+
+    Mez mez(Hodnota rg, Hodnota citatel, Hodnota jmenovatel)
+    {
+        Mez m { citatel, jmenovatel, {}, {}, {} };
+        m.kvadrat = podil(soucin(rg, citatel), jmenovatel);
+        m.ms = odmocnina(m.kvadrat);
+        m.kmh = soucin(m.ms, presna(Realne(36) / 10));
+        return m;
+    }
+
+    Hodnoty hodnoty(int r, int stupne, int k)
+    {
+        Hodnoty h;
+        h.tg = tangens(stupne);
+        const Hodnota f = { Realne(k) / 100, Realne(k) / 100 * epsilon };
+        const Hodnota rg = { Realne(r) * 981 / 100, Realne(r) * 981 / 100 * epsilon };
+        const Hodnota jedna = presna(1);
+        h.ft = soucin(f, h.tg);
+        if (stupne < 0) {
+            h.vmax = mez(rg, soucet(f, zaporna(h.tg)), soucet(jedna, h.ft));
+        } else {
+            h.vmax = mez(rg, soucet(h.tg, f), soucet(jedna, zaporna(h.ft)));
+            h.vmin = mez(rg, soucet(h.tg, zaporna(f)), soucet(jedna, h.ft));
+        }
+        return h;
+    }
+
+    // The printed figure's value, exactly as far as long double goes.
+    // "−0,2125" as printed (a hyphen for the minus sign, too): its places,
+    // and its value exactly as far as long double goes.
+    struct Vytistene {
+        Realne hodnota = 0;
+        int mist = 0;
+    };
+    Vytistene vytistene(QString text)
+    {
+        text.replace(QChar(0x2212), QLatin1Char('-'));
+        const qsizetype carka = text.indexOf(QLatin1Char(','));
+        const int mist = carka < 0 ? 0 : int(text.size() - carka - 1);
+        text.remove(QLatin1Char(','));
+        return { Realne(text.toLongLong()) / std::pow(Realne(10), mist), mist };
+    }
+
+    // Whether `vytisteno` is the true value rounded to its places (to the
+    // nearest, down or up); also where the true value lies too near a
+    // rounding boundary to tell.
+    bool zaokrouhleno(const Hodnota& pravda, const QString& vytisteno, Smer smer)
+    {
+        const auto [p, mist] = vytistene(vytisteno);
+        const Realne u = 1 / std::pow(Realne(10), mist);
+        const Realne dolni = smer == Smer::Nejblizsi ? p - u / 2 : (smer == Smer::Dolu ? p : p - u);
+        const Realne horni = dolni + u;
+        const Realne okraj = pravda.chyba + (std::abs(p) + u) * epsilon;
+        if (std::abs(pravda.x - dolni) <= okraj || std::abs(pravda.x - horni) <= okraj)
+            return true;
+        return dolni < pravda.x && pravda.x < horni;
+    }
+    bool zaokrouhleno(const Hodnota& pravda, const Cislo& vytisteno, Smer smer)
+    {
+        return zaokrouhleno(pravda, vytisteno.text(), smer);
+    }
+
+    QString text(const Hodnota& h) { return QString::asprintf("%.20Lg", h.x); }
+
+} // namespace pravda
+
+// The lines whose numbers are results, for both checks below. Each thread
+// has its own, for the sweep.
+namespace radky {
+
+    const QRegularExpression& hrac()
+    {
+        static thread_local const QRegularExpression v = vzor("(.+?): (v = .*|rychlost nezadal.*)");
+        return v;
+    }
+    const QRegularExpression& zadano()
+    {
+        static thread_local const QRegularExpression v = vzor(
+            "Zadáno: r = (\\d+) m, f = #, β = #°, tg (\\|β\\||β) ~ #; g = 9,81 m/s², 1 m/s = 3,6 km/h\\.");
+        return v;
+    }
+    const QRegularExpression& dosazeni()
+    {
+        static thread_local const QRegularExpression v
+            = vzor("v(max|min) ~ √\\( (\\d+)·9,81·\\(# ([+-]) #\\) / "
+                   "\\(1 ([+-]) #·#\\) \\) ~ √\\( #·\\(?#\\)? / # \\)");
+        return v;
+    }
+    const QRegularExpression& vysledek()
+    {
+        static thread_local const QRegularExpression v
+            = vzor("v(max|min)2 ~ # m²/s²,\\s+v(max|min) ~ # m/s ~ # km/h"
+                   "(?: \\(zaokrouhleno (dolů|nahoru), aby byla ještě "
+                   "bezpečná\\))?");
+        return v;
+    }
+    const QRegularExpression& nulova()
+    {
+        static thread_local const QRegularExpression v
+            = vzor("tg β ~ # ≤ f = #, takže čitatel tg β - f ~ # - # ~ # "
+                   "není kladný\\. .* vmin = # km/h\\.");
+        return v;
+    }
+    const QRegularExpression& pravidlo()
+    {
+        static thread_local const QRegularExpression v
+            = vzor("Kdo jede v bezpečném rozmezí, dostane čas t = 5·vmax / v \\(obě rychlosti v km/h\\)\\. "
+                   "Čím blíž k vmax, tím kratší čas; přesně při vmax je to 5 s\\.(?: Hra počítá časy z "
+                   "nezaokrouhlené vmax, tady stačí vmax ≐ # km/h\\.)?");
+        return v;
+    }
+    // A timed player's line, after his name.
+    const QRegularExpression& cas()
+    {
+        static thread_local const QRegularExpression v = vzor("v = (\\d+) km/h, t ~ 5·# / (\\d+) ~ # s");
+        return v;
+    }
+
+} // namespace radky
+
 // A limit as the text gives it: the printed figure, whether printed as exact.
 struct Mez {
     Cislo kmh;
@@ -58,6 +288,7 @@ public:
         : m_krivka(krivka)
         , m_jizdy(jizdy)
         , m_meze(serpentik::bezpecneRychlosti(zatacka(krivka)))
+        , m_pravda(pravda::hodnoty(krivka.r, krivka.stupne, krivka.k))
     {
         overMinus(html);
         projdiRadky(html);
@@ -68,7 +299,7 @@ public:
         for (const bool max : { true, false }) {
             const Mez& mez = max ? m_vmax : m_vmin;
             const double hra = max ? m_meze.vmax : m_meze.vmin;
-            const bool ruzne = !(mez.kmh == Cislo::cele(platforma::orizni(hra)));
+            const bool ruzne = !(mez.kmh == Cislo::cele(naTabuli(max, hra)));
             over(!mez.nalezena || m_vetaTabule[max] == ruzne,
                 QStringLiteral("the board's whole km/h differs from the printed %1 with no sentence why, or "
                                "agrees with one")
@@ -91,32 +322,39 @@ private:
     }
 
     Cislo f() const { return Cislo::cele(m_krivka.k) * Cislo::z(QStringLiteral("0,01")); }
+
+    // The board's whole km/h: vmax cut down, vmin rounded up.
+    static long long naTabuli(bool max, double hra)
+    {
+        return max ? (long long)std::trunc(hra) : (long long)std::ceil(hra);
+    }
+
+    const pravda::Mez& pravdaMeze(bool max) const { return max ? m_pravda.vmax : m_pravda.vmin; }
+
+    // A printed result against its true value.
+    void overPravdu(const pravda::Hodnota& h, const Cislo& vytisteno, Smer smer, const QString& co)
+    {
+        over(pravda::zaokrouhleno(h, vytisteno, smer),
+            QStringLiteral("%1 %2 is not its true value %3 rounded")
+                .arg(co, vytisteno.text(), pravda::text(h)));
+    }
     bool sklonVen() const { return m_krivka.stupne < 0; }
 
     void zkontrolujRadek(const QString& r) override
     {
-        static const QRegularExpression hrac = vzor("(.+?): (v = .*|rychlost nezadal.*)");
+        using namespace radky;
         QRegularExpressionMatch m;
-        if (m_vmin.nalezena && (m = hrac.match(r)).hasMatch())
+        if (m_vmin.nalezena && (m = hrac().match(r)).hasMatch())
             return overHrace(m.captured(1), m.captured(2));
         static const QRegularExpression cislice(QStringLiteral("\\d"));
         if (!cislice.match(r).hasMatch())
             return;
-        static const QRegularExpression zadano = vzor(
-            "Zadáno: r = (\\d+) m, f = #, β = #°, tg (\\|β\\||β) ~ #; g = 9,81 m/s², 1 m/s = 3,6 km/h\\.");
-        static const QRegularExpression dosazeni = vzor("v(max|min) ~ √\\( (\\d+)·9,81·\\(# ([+-]) #\\) / "
-                                                        "\\(1 ([+-]) #·#\\) \\) ~ √\\( #·\\(?#\\)? / # \\)");
-        static const QRegularExpression vysledek
-            = vzor("v(max|min)2 ~ # m²/s²,\\s+v(max|min) ~ # m/s ~ # km/h"
-                   "(?: \\(zaokrouhleno (dolů|nahoru), aby byla ještě "
-                   "bezpečná\\))?");
-        static const QRegularExpression tabule
-            = vzor("Tabule výsledků ukazuje (\\d+) km/h, protože desetinná místa usekne; (.*)");
+        static const QRegularExpression tabule = vzor("Tabule výsledků ukazuje (\\d+) km/h, protože "
+                                                      "(desetinná místa usekne|mez zaokrouhlí nahoru na celé "
+                                                      "km/h); (.*)");
         static const QRegularExpression bezOmezeni
             = vzor("f·tg β ~ #·# ~ # ≥ 1, takže jmenovatel 1 - f·tg β ~ "
                    "# není kladný\\. .* vmax = # km/h\\.");
-        static const QRegularExpression nulova = vzor("tg β ~ # ≤ f = #, takže čitatel tg β - f ~ # - # ~ # "
-                                                      "není kladný\\. .* vmin = # km/h\\.");
         static const QRegularExpression nesjizdna = vzor("f ≤ tg \\|β\\|: .* vmax = 0 km/h\\.");
         static const QRegularExpression sklonVenMin = vzor("Na silnici skloněné ven .*: vmin = # km/h\\.");
         static const QRegularExpression sklonVenUvod
@@ -126,22 +364,18 @@ private:
         static const QRegularExpression pravidloStrop
             = vzor("Kdo jede v bezpečném rozmezí, dostane čas t = 1800 / v \\(v v km/h\\), protože 5·vmax ≥ "
                    "1800\\. Čím rychleji, tím kratší čas\\.");
-        static const QRegularExpression pravidlo
-            = vzor("Kdo jede v bezpečném rozmezí, dostane čas t = 5·vmax / v \\(obě rychlosti v km/h\\)\\. "
-                   "Čím blíž k vmax, tím kratší čas; přesně při vmax je to 5\\.(?: Hra počítá časy z "
-                   "nezaokrouhlené vmax, tady stačí vmax ≐ # km/h\\.)?");
 
-        if ((m = zadano.match(r)).hasMatch())
+        if ((m = zadano().match(r)).hasMatch())
             return overZadani(m);
-        if ((m = dosazeni.match(r)).hasMatch())
+        if ((m = dosazeni().match(r)).hasMatch())
             return overDosazeni(m);
-        if ((m = vysledek.match(r)).hasMatch())
+        if ((m = vysledek().match(r)).hasMatch())
             return overVysledek(m);
         if ((m = tabule.match(r)).hasMatch())
             return overTabuli(m);
         if ((m = bezOmezeni.match(r)).hasMatch())
             return overBezOmezeni(m);
-        if ((m = nulova.match(r)).hasMatch())
+        if ((m = nulova().match(r)).hasMatch())
             return overNulovou(m);
         if ((m = nesjizdna.match(r)).hasMatch()) {
             over(m_meze.vmax == 0.0, QStringLiteral("unpassable, but the board's vmax is not 0"));
@@ -164,12 +398,13 @@ private:
         }
         if (vzorec.match(r).hasMatch() || nadpis.match(r).hasMatch() || pravidloStrop.match(r).hasMatch())
             return;
-        if ((m = pravidlo.match(r)).hasMatch()) {
+        if ((m = pravidlo().match(r)).hasMatch()) {
             if (m.lastCapturedIndex() >= 1 && !m.captured(1).isEmpty()) {
                 m_vmaxCasu = Cislo::z(m.captured(1));
                 m_maVmaxCasu = true;
                 over(jeZaokrouhleni(Cislo::zDouble(m_meze.vmax), m_vmaxCasu, Smer::Dolu),
                     QStringLiteral("vmax for the times is not the board's vmax rounded down"));
+                overPravdu(m_pravda.vmax.kmh, m_vmaxCasu, Smer::Dolu, QStringLiteral("vmax for the times"));
             }
             return;
         }
@@ -193,6 +428,7 @@ private:
         else
             over(jeZaokrouhleni(Cislo::zDouble(tangens(m_krivka.stupne)), m_tg.hodnota, Smer::Nejblizsi),
                 QStringLiteral("tg β is not tan β rounded"));
+        overPravdu(m_pravda.tg, m_tg.hodnota, Smer::Nejblizsi, QStringLiteral("tg β"));
     }
 
     // v = √(r·9,81·(a ± b) / (1 ∓ f·tg)) ≐ √(rg·c / j)
@@ -226,8 +462,10 @@ private:
         over(rg == Cislo::cele(m_krivka.r) * Cislo::z(QStringLiteral("9,81")), QStringLiteral("r·g"));
         over(jeZaokrouhleni(presnyCitatel, c, Smer::Nejblizsi), QStringLiteral("the numerator"));
         over(jeZaokrouhleni(presnyJmenovatel, j, Smer::Nejblizsi), QStringLiteral("the denominator"));
-        overRovnitko(
-            m.captured(10), c == presnyCitatel && j == presnyJmenovatel, QStringLiteral("the fraction"));
+        overRovnitko(m.captured(10), m_tg.presny && c == presnyCitatel && j == presnyJmenovatel,
+            QStringLiteral("the fraction"));
+        overPravdu(pravdaMeze(max).citatel, c, Smer::Nejblizsi, QStringLiteral("the numerator"));
+        overPravdu(pravdaMeze(max).jmenovatel, j, Smer::Nejblizsi, QStringLiteral("the denominator"));
         m_rg = rg;
         m_c = c;
         m_j = j;
@@ -255,7 +493,11 @@ private:
 
         const Cislo prevod = v * Cislo::z(QStringLiteral("3,6"));
         const bool presnyPrevod = prevod == kmh;
-        overRovnitko(m.captured(7), presnyPrevod, QStringLiteral("v in km/h"));
+        const bool presnaMez = presnyKvadrat && v * v == q && presnyPrevod;
+        overRovnitko(m.captured(7), presnaMez, QStringLiteral("v in km/h"));
+        overPravdu(pravdaMeze(max).kvadrat, q, Smer::Nejblizsi, QStringLiteral("v²"));
+        overPravdu(pravdaMeze(max).ms, v, Smer::Nejblizsi, QStringLiteral("v in m/s"));
+        overPravdu(pravdaMeze(max).kmh, kmh, max ? Smer::Dolu : Smer::Nahoru, QStringLiteral("the limit"));
         over(m.captured(9).isEmpty() == presnyPrevod,
             QStringLiteral("rounding named where none is, or not named"));
         if (!presnyPrevod) {
@@ -264,7 +506,7 @@ private:
             over(jeZaokrouhleni(prevod, kmh, max ? Smer::Dolu : Smer::Nahoru),
                 QStringLiteral("km/h is not v·3,6 rounded as the text says"));
         }
-        overMez(max, kmh, false);
+        overMez(max, kmh, presnaMez);
         m_dosazeno = false;
     }
 
@@ -307,11 +549,15 @@ private:
         const Mez& mez = max ? m_vmax : m_vmin;
         const double hra = max ? m_meze.vmax : m_meze.vmin;
         const int naTabuli = m.captured(1).toInt();
-        over(QString::number(naTabuli) == serpentik::popisekMeze(hra),
+        over(naTabuli == this->naTabuli(max, hra)
+                && QString::number(naTabuli)
+                    == (max ? serpentik::popisekMeze(hra) : serpentik::popisekNejnizsiRychlosti(hra)),
             QStringLiteral("not the board's figure"));
         over(!(mez.kmh == Cislo::cele(naTabuli)), QStringLiteral("a sentence where the figures agree"));
+        over((m.captured(2) == QStringLiteral("desetinná místa usekne")) == max,
+            QStringLiteral("the board cuts vmin or rounds vmax up"));
         m_vetaTabule[max] = true;
-        const QString proc = m.captured(2);
+        const QString proc = m.captured(3);
         static const QRegularExpression nejvyssi = vzor("rychlost se zadává v celých km/h a (\\d+) km/h je "
                                                         "nejvyšší, při které auto ještě nevyletí ven\\.");
         static const QRegularExpression nikdo
@@ -320,9 +566,8 @@ private:
         static const QRegularExpression nikdoVen
             = vzor("zadat lze nejvýš 360 km/h, a tak ven nevyletí nikdo\\.");
         static const QRegularExpression nejnizsi
-            = vzor("rychlost se zadává v celých km/h a (\\d+) km/h je už pod "
-                   "vmin, takže nejnižší rychlost, při které auto nesklouzne "
-                   "dovnitř, je (\\d+) km/h\\.");
+            = vzor("rychlost se zadává v celých km/h a (\\d+) km/h je "
+                   "nejnižší, při které auto ještě nesklouzne dovnitř\\.");
         QRegularExpressionMatch d;
         if (max && (d = nejvyssi.match(proc)).hasMatch()) {
             const int v = d.captured(1).toInt();
@@ -333,11 +578,8 @@ private:
         } else if (max && nikdoVen.match(proc).hasMatch()) {
             over(naTabuli > 360 && !prilisRychle(360), QStringLiteral("360 km/h flies out"));
         } else if (!max && (d = nejnizsi.match(proc)).hasMatch()) {
-            const int pod = d.captured(1).toInt();
-            const int nejnizsiBezpecna = d.captured(2).toInt();
-            over(pod == naTabuli && (pod <= 0 || prilisPomale(pod)),
-                QStringLiteral("the board's figure is safe"));
-            over(!prilisPomale(nejnizsiBezpecna) && prilisPomale(nejnizsiBezpecna - 1),
+            const int v = d.captured(1).toInt();
+            over(v == naTabuli && !prilisPomale(v) && prilisPomale(v - 1),
                 QStringLiteral("not the lowest safe whole speed"));
         } else {
             chyba(QStringLiteral("an unknown reason for the board's figure"));
@@ -354,7 +596,9 @@ private:
         overRovnitko(m.captured(1), m_tg.presny, QStringLiteral("f·tg β"));
         over(fJ == f() && tgJ == m_tg.hodnota, QStringLiteral("not the given f and tg β"));
         over(jeZaokrouhleni(fJ * tgJ, x, Smer::Nejblizsi), QStringLiteral("f·tg β"));
-        overRovnitko(m.captured(4), x == fJ * tgJ, QStringLiteral("f·tg β worked out"));
+        overRovnitko(m.captured(4), m_tg.presny && x == fJ * tgJ, QStringLiteral("f·tg β worked out"));
+        overPravdu(m_pravda.ft, x, Smer::Nejblizsi, QStringLiteral("f·tg β"));
+        overPravdu(m_pravda.vmax.jmenovatel, j, Smer::Nejblizsi, QStringLiteral("1 − f·tg β"));
         over(Cislo::cele(1) <= x, QStringLiteral("f·tg β below 1"));
         overRovnitko(m.captured(6), m_tg.presny && x == fJ * tgJ, QStringLiteral("the denominator"));
         over(jeZaokrouhleni(Cislo::cele(1) - x, j, Smer::Nejblizsi) && (j.zaporne() || j.jeNula()),
@@ -377,7 +621,8 @@ private:
             QStringLiteral("not the given f and tg β"));
         over(tgJ <= fJ, QStringLiteral("tg β ≤ f does not hold"));
         over(jeZaokrouhleni(tg2 - f2, c, Smer::Nejblizsi), QStringLiteral("tg β − f"));
-        overRovnitko(m.captured(7), c == tg2 - f2, QStringLiteral("tg β − f worked out"));
+        overRovnitko(m.captured(7), m_tg.presny && c == tg2 - f2, QStringLiteral("tg β − f worked out"));
+        overPravdu(m_pravda.vmin.citatel, c, Smer::Nejblizsi, QStringLiteral("tg β − f"));
         over(c.zaporne() || c.jeNula(), QStringLiteral("the numerator is positive"));
         over(m_meze.vmin == 0.0, QStringLiteral("the board's vmin is not 0"));
         overMez(false, Cislo::z(m.captured(9)), true);
@@ -399,7 +644,6 @@ private:
         if (!serpentik::jeHavarie(jizda.vysledek))
             naTabuli = Cislo::z(platforma::obecnyFormat(platforma::zaokrouhliNa(jizda.vysledek, 2), ','));
 
-        static const QRegularExpression cas = vzor("v = (\\d+) km/h, t ~ 5·# / (\\d+) ~ # s");
         static const QRegularExpression strop = vzor("v = (\\d+) km/h, t = 1800 / (\\d+) ~ # s");
         static const QRegularExpression remiza
             = vzor("v = (\\d+) km/h, t = 1800 / (\\d+) = # s; tabule ukazuje # "
@@ -412,7 +656,7 @@ private:
             = vzor("rychlost nezadal: havárie, jako by jel příliš pomalu\\.");
         QRegularExpressionMatch m;
         const bool sCasem = !serpentik::jeHavarie(jizda.vysledek);
-        if ((m = cas.match(zbytek)).hasMatch()) {
+        if ((m = radky::cas().match(zbytek)).hasMatch()) {
             const Cislo w = Cislo::z(m.captured(3));
             const Cislo t = Cislo::z(m.captured(6));
             const Cislo rychlost = Cislo::cele(m.captured(4).toInt());
@@ -422,8 +666,13 @@ private:
                 w == (m_maVmaxCasu ? m_vmaxCasu : m_vmax.kmh), QStringLiteral("not the vmax printed before"));
             overRovnitko(m.captured(2), false, QStringLiteral("vmax put in"));
             over(jePodil(Cislo::cele(5) * w, rychlost, t, Smer::Nejblizsi), QStringLiteral("5·vmax / v"));
-            overRovnitko(m.captured(5), t * rychlost == Cislo::cele(5) * w, QStringLiteral("the time"));
+            overRovnitko(m.captured(5),
+                m_vmax.presna && w == m_vmax.kmh && t * rychlost == Cislo::cele(5) * w,
+                QStringLiteral("the time"));
             over(t == naTabuli, QStringLiteral("not the board's time"));
+            const pravda::Hodnota pravyCas
+                = pravda::podil(pravda::soucin(pravda::presna(5), m_pravda.vmax.kmh), pravda::presna(v));
+            overPravdu(pravyCas, t, Smer::Nejblizsi, QStringLiteral("the time"));
         } else if ((m = strop.match(zbytek)).hasMatch()) {
             const Cislo t = Cislo::z(m.captured(4));
             const Cislo rychlost = Cislo::cele(m.captured(2).toInt());
@@ -464,6 +713,7 @@ private:
     Krivka m_krivka;
     QList<serpentik::JizdaHrace> m_jizdy;
     serpentik::BezpecneRychlosti m_meze;
+    pravda::Hodnoty m_pravda;
     Tg m_tg;
     Cislo m_rg;
     Cislo m_c;
@@ -524,6 +774,125 @@ QList<serpentik::JizdaHrace> jizdy(const Krivka& krivka)
     return vysledek;
 }
 
+// The solution's lines the quick way: a block ends a line, tags go, and the
+// four entities it uses are read. QTextDocument, which the line check reads
+// with, would take half an hour over every curve.
+QStringList prosteRadky(const QString& html)
+{
+    QStringList radky;
+    QString radek;
+    radek.reserve(html.size());
+    for (qsizetype i = 0; i < html.size(); ++i) {
+        const QChar c = html[i];
+        if (c == QLatin1Char('<')) {
+            const qsizetype konec = html.indexOf(QLatin1Char('>'), i);
+            const QStringView znacka = QStringView(html).mid(i, konec - i + 1);
+            if (znacka == u"</p>" || znacka == u"</li>" || znacka == u"</h2>" || znacka.startsWith(u"<br")) {
+                radky << radek.trimmed();
+                radek.resize(0);
+            }
+            i = konec;
+        } else if (c == QLatin1Char('&')) {
+            const qsizetype konec = html.indexOf(QLatin1Char(';'), i);
+            const QStringView entita = QStringView(html).mid(i, konec - i + 1);
+            if (entita == u"&nbsp;")
+                radek += QLatin1Char(' ');
+            else if (entita == u"&gt;")
+                radek += QLatin1Char('>');
+            else if (entita == u"&lt;")
+                radek += QLatin1Char('<');
+            else if (entita == u"&amp;")
+                radek += QLatin1Char('&');
+            else if (entita != u"&#8288;")
+                radek += entita;
+            i = konec;
+        } else if (c == QChar(0x2212)) {
+            radek += QLatin1Char('-');
+        } else if (c == QChar(0x00A0)) {
+            radek += QLatin1Char(' ');
+        } else if (c != QChar(0x2060)) {
+            radek += c;
+        }
+    }
+    radky << radek.trimmed();
+    return radky;
+}
+
+// Every printed result of one curve against its true value, with the
+// highest whole speed that stays on the road driven (its time is the one
+// that needs vmax to the most places); the failures.
+QStringList pravdaZatacky(int r, int stupne, int k)
+{
+    const serpentik::Zatacka z = serpentik::zatackaZHodnot(r, stupne, k);
+    const serpentik::BezpecneRychlosti meze = serpentik::bezpecneRychlosti(z);
+    const serpentik::ReseniZatacky reseni = serpentik::vyresZatacku(z);
+    QList<serpentik::JizdaHrace> jizdy;
+    int cislo = 0;
+    for (const int v : { int(std::floor(meze.vmax)) }) {
+        const double rychlost = std::clamp(v, 1, 360);
+        jizdy.append(
+            { QStringLiteral("Dan"), rychlost, serpentik::vysledekZatacky(rychlost, 1, meze), ++cislo });
+    }
+    const pravda::Hodnoty h = pravda::hodnoty(r, stupne, k);
+    QStringList chyby;
+    QString radek;
+    const auto over = [&](const pravda::Hodnota& p, const QString& vytisteno, Smer smer, const char* co) {
+        if (!pravda::zaokrouhleno(p, vytisteno, smer)) {
+            chyby << QStringLiteral("r %1, β %2, k %3: %4 %5 is not its true value %6 rounded in „%7“")
+                         .arg(r)
+                         .arg(stupne)
+                         .arg(k)
+                         .arg(QLatin1String(co), vytisteno, pravda::text(p), radek);
+        }
+    };
+    bool tg = false;
+    bool vysledky[2] = { false, false };
+    for (const QString& r : prosteRadky(serpentik::textVypoctu(reseni, 1, jizdy, QLatin1Char(',')))) {
+        radek = r;
+        QRegularExpressionMatch m;
+        if (!radek.startsWith(QStringLiteral("Zadáno")) && !radek.startsWith(QLatin1Char('v'))
+            && !radek.startsWith(QStringLiteral("tg")) && !radek.startsWith(QStringLiteral("Kdo"))
+            && !radek.startsWith(QStringLiteral("Dan")))
+            continue;
+        if ((m = radky::zadano().match(radek)).hasMatch()) {
+            over(h.tg, m.captured(6), Smer::Nejblizsi, "tg β");
+            tg = true;
+        } else if ((m = radky::dosazeni().match(radek)).hasMatch()) {
+            const pravda::Mez& mez = m.captured(1) == QStringLiteral("max") ? h.vmax : h.vmin;
+            over(mez.citatel, m.captured(12), Smer::Nejblizsi, "the numerator");
+            over(mez.jmenovatel, m.captured(13), Smer::Nejblizsi, "the denominator");
+        } else if ((m = radky::vysledek().match(radek)).hasMatch()) {
+            const bool max = m.captured(1) == QStringLiteral("max");
+            const pravda::Mez& mez = max ? h.vmax : h.vmin;
+            over(mez.kvadrat, m.captured(3), Smer::Nejblizsi, "v²");
+            over(mez.ms, m.captured(6), Smer::Nejblizsi, "v in m/s");
+            over(mez.kmh, m.captured(8), max ? Smer::Dolu : Smer::Nahoru, "the limit");
+            vysledky[max] = true;
+        } else if ((m = radky::nulova().match(radek)).hasMatch()) {
+            over(h.vmin.citatel, m.captured(8), Smer::Nejblizsi, "tg β − f");
+        } else if ((m = radky::pravidlo().match(radek)).hasMatch()) {
+            if (!m.captured(1).isEmpty())
+                over(h.vmax.kmh, m.captured(1), Smer::Dolu, "vmax for the times");
+        } else if ((m = radky::hrac().match(radek)).hasMatch()) {
+            const QRegularExpressionMatch c = radky::cas().match(m.captured(2));
+            if (c.hasMatch()) {
+                const pravda::Hodnota t = pravda::podil(
+                    pravda::soucin(pravda::presna(5), h.vmax.kmh), pravda::presna(c.captured(4).toInt()));
+                over(t, c.captured(6), Smer::Nejblizsi, "the time");
+            }
+        }
+    }
+    radek.clear();
+    const bool vypocitane[2] = { reseni.vmin.druh == serpentik::DruhMeze::Vypocitana,
+        reseni.vmax.druh == serpentik::DruhMeze::Vypocitana };
+    if (!tg || vysledky[0] != vypocitane[0] || vysledky[1] != vypocitane[1])
+        chyby << QStringLiteral("r %1, β %2, k %3: the given values or a limit's result not found")
+                     .arg(r)
+                     .arg(stupne)
+                     .arg(k);
+    return chyby;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Krivka>)
@@ -534,6 +903,7 @@ class TestVypocetRadky : public QObject {
 private slots:
     void kazdyRadekPlati_data();
     void kazdyRadekPlati();
+    void kazdaZatackaPravdive();
 };
 
 void TestVypocetRadky::kazdyRadekPlati_data()
@@ -580,6 +950,39 @@ void TestVypocetRadky::kazdyRadekPlati_data()
         nahodne.append(krivka);
     }
     QTest::addRow("4000 curves drawn as the game draws them") << nahodne;
+}
+
+// Every curve the game can draw: r 20..419 m, β −10..45° and every f the
+// draw keeps. The angles are shared out among threads.
+void TestVypocetRadky::kazdaZatackaPravdive()
+{
+    std::atomic<int> dalsiUhel { -10 };
+    std::mutex zamek;
+    QStringList chyby;
+    const auto prace = [&] {
+        for (int stupne = dalsiUhel++; stupne <= 45; stupne = dalsiUhel++) {
+            const double vnejsiSklon = std::tan(-serpentik::uhelVRadianech(stupne));
+            for (int r = 20; r <= 419; ++r) {
+                for (int k = 5; k <= 64; ++k) {
+                    if (k / 100.0 <= vnejsiSklon)
+                        continue;
+                    const QStringList zde = pravdaZatacky(r, stupne, k);
+                    if (zde.isEmpty())
+                        continue;
+                    const std::lock_guard<std::mutex> z(zamek);
+                    chyby += zde;
+                    if (chyby.size() > 20)
+                        return;
+                }
+            }
+        }
+    };
+    std::vector<std::thread> vlakna;
+    for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
+        vlakna.emplace_back(prace);
+    for (std::thread& v : vlakna)
+        v.join();
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QLatin1Char('\n'))));
 }
 
 void TestVypocetRadky::kazdyRadekPlati()

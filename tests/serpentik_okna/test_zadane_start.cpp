@@ -190,7 +190,7 @@ void TestZadaneStart::zadaneZatackyJedouHned()
     zavod.potom(Form6, tabule([] {
         QCOMPARE(Form6->zatacC->text(), QStringLiteral("1 -Konečný stav"));
         QCOMPARE(Form6->MaxV->text(), QStringLiteral("131"));
-        QCOMPARE(Form6->MinV->text(), QStringLiteral("28"));
+        QCOMPARE(Form6->MinV->text(), QStringLiteral("29"));
     }));
     // No result beats the hall of fame's tenth: the new-race prompt follows.
     zavod.potom(Form7, zavriKrizkem());

@@ -269,7 +269,7 @@ void TestZadaneZatacky::zavodJedeZadaneZatacky()
             QCOMPARE(Form6->zatacC->text(),
                 posledni ? QStringLiteral("%1 -Konečný stav").arg(n) : QString::number(n));
             QCOMPARE(Form6->MaxV->text(), QString::number(int(std::trunc(m.vmax))));
-            QCOMPARE(Form6->MinV->text(), QString::number(int(std::trunc(m.vmin))));
+            QCOMPARE(Form6->MinV->text(), QString::number(int(std::ceil(m.vmin))));
             Form6->Button2->click();
             Form6->Button1->click();
         });

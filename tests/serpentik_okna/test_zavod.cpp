@@ -244,7 +244,7 @@ void TestZavod::vsichniHavarujiVPrvniZatacce()
         .potom(Form5, rychlosti({ 100, 200 }))
         // Too fast (48900, even) ranks above too slow (48901).
         .potom(Form6,
-            tabuleS("1 -Konečný stav", "135", "107",
+            tabuleS("1 -Konečný stav", "135", "108",
                 { { "Eva", serpentik::hlaskyRychle()[7], "DNF", olivova, "200",
                       serpentik::hlaskyRychle()[7] },
                     { "Dan", serpentik::hlaskyPomale()[3], "DNF", olivova, "100",
@@ -297,7 +297,7 @@ void TestZavod::predcasneZavreniRychlosti_data()
     QTest::addColumn<QString>("minV");
     QTest::addColumn<bool>("prvniHavaruje");
     // Petr's 120 km/h is timed here...
-    QTest::addRow("vmin 107 km/h") << 200 << 30 << 10 << "107" << false;
+    QTest::addRow("vmin 107 km/h") << 200 << 30 << 10 << "108" << false;
     // ...and too fast here, where a player never asked, who has not set
     // off, crashes as too slow although any low speed would hold the road.
     QTest::addRow("vmin 0") << 100 << 0 << 30 << "0" << true;
