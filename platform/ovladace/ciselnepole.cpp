@@ -40,10 +40,7 @@ namespace {
         return cteni;
     }
 
-    bool jeOddelovac(const QString& text)
-    {
-        return text == QLatin1String(",") || text == QLatin1String(".");
-    }
+    bool jeOddelovac(const QString& text) { return text == QLatin1String(",") || text == QLatin1String("."); }
 
     bool jeCislice(const QString& text) { return text.size() == 1 && text[0].isDigit(); }
 

@@ -24,6 +24,10 @@ class TestRozmisteni : public QObject {
 private slots:
     void rozmisteni_data();
     void rozmisteni();
+    // Two windows that ask 780 x 671 each, the first at least 380 px high, the
+    // second 220.
+    void dve_data();
+    void dve();
 };
 
 void TestRozmisteni::rozmisteni_data()
@@ -59,6 +63,49 @@ void TestRozmisteni::rozmisteni()
     const klouzadlo::RozmisteniGrafu kam = klouzadlo::rozmistiGraf(oblast, hlavniV(hlavni), QSize(780, 671));
     QTEST(kam.hlavni, "hlavniKam");
     QTEST(kam.graf, "graf");
+}
+
+void TestRozmisteni::dve_data()
+{
+    QTest::addColumn<QRect>("plocha"); // empty: no work area
+    QTest::addColumn<QPoint>("hlavni");
+    QTest::addColumn<QPoint>("hlavniKam");
+    QTest::addColumn<QRect>("prvni");
+    QTest::addColumn<QRect>("druhe");
+
+    QTest::addRow("no work area: one after the other to the right")
+        << QRect() << QPoint(250, 118) << QPoint(250, 118) << QRect(1119, 118, 780, 671)
+        << QRect(1899, 118, 780, 671);
+    // 801 px right of the main window: both 780 wide, the 1040 px halved.
+    QTest::addRow("1920 x 1040: one above the other to the right")
+        << QRect(0, 0, 1920, 1040) << QPoint(250, 118) << QPoint(250, 118) << QRect(1119, 0, 780, 520)
+        << QRect(1119, 520, 780, 520);
+    // 1280 - 869 = 411 px beside the main window at the left edge.
+    QTest::addRow("1280 x 1024: one above the other, the main window to the left edge") << QRect(0, 0, 1280,
+        1024) << QPoint(250, 118) << QPoint(0, 118) << QRect(869, 0, 411, 512) << QRect(869, 512, 411, 512);
+    // Above one another 497 x 364 would be cramped; right of the drawing
+    // (36 + 500 + 4 = 540) and below the controls (47 + 81 + 4 = 132) with
+    // the main window in the corner there are 826 x 596, halved side by side.
+    QTest::addRow("1366 x 728: side by side right of the drawing")
+        << QRect(0, 0, 1366, 728) << QPoint(250, 57) << QPoint(0, 0) << QRect(540, 132, 413, 596)
+        << QRect(953, 132, 413, 596);
+    // Right of the drawing 484 x 606, too narrow to halve side by side: one
+    // above the other, the first its least 380 px, the second the 226 left.
+    QTest::addRow("1024 x 738: one above the other right of the drawing")
+        << QRect(0, 0, 1024, 738) << QPoint(155, 67) << QPoint(0, 0) << QRect(540, 132, 484, 380)
+        << QRect(540, 512, 484, 226);
+}
+
+void TestRozmisteni::dve()
+{
+    QFETCH(QRect, plocha);
+    QFETCH(QPoint, hlavni);
+    const std::optional<QRect> oblast = plocha.isNull() ? std::nullopt : std::optional<QRect>(plocha);
+    const klouzadlo::RozmisteniDvou kam = klouzadlo::rozmistiDve(oblast, hlavniV(hlavni),
+        { QSize(780, 671), [](int) { return 380; } }, { QSize(780, 671), [](int) { return 220; } });
+    QTEST(kam.hlavni, "hlavniKam");
+    QTEST(kam.prvni, "prvni");
+    QTEST(kam.druhe, "druhe");
 }
 
 QTEST_GUILESS_MAIN(TestRozmisteni)

@@ -85,8 +85,7 @@ void TestPsani::klavesy_data()
     QTest::addRow("backspace ends the decimals") << "97,5<BS>8<Enter>" << QList<int> { 98 };
     QTest::addRow("Shift between digits keeps the decimals dropped")
         << "<Shift>9<Shift>7,<Shift>5<Enter>" << QList<int> { 97 };
-    QTest::addRow("the next entry counts its digits again")
-        << "97,5<Enter>8<Enter>" << QList<int> { 97, 8 };
+    QTest::addRow("the next entry counts its digits again") << "97,5<Enter>8<Enter>" << QList<int> { 97, 8 };
     QTest::addRow("in the field itself") << "<Tab>97,5<Tab><Enter>" << QList<int> { 97 };
 }
 

@@ -95,15 +95,22 @@ void TestKlavesnice::desetinnaRychlost_data()
     // shows 80 when the dialog opens.
     for (const bool vPoli : { false, true }) {
         const char* kde = vPoli ? "in the field" : "at OK";
-        QTest::addRow("%s: 97,5", kde) << vPoli << "97,5" << "97" << 97;
-        QTest::addRow("%s: 97.5", kde) << vPoli << "97.5" << "97" << 97;
-        QTest::addRow("%s: ,5 empties the field, the minimum", kde) << vPoli << ",5" << "" << 1;
-        QTest::addRow("%s: 120", kde) << vPoli << "120" << "120" << 120;
-        QTest::addRow("%s: 1,,2", kde) << vPoli << "1,,2" << "1" << 1;
-        QTest::addRow("%s: 360,9 stays in range", kde) << vPoli << "360,9" << "360" << 360;
-        QTest::addRow("%s: Shift before each digit", kde)
-            << vPoli << "<Shift>9<Shift>7,<Shift>5" << "97" << 97;
-        QTest::addRow("%s: backspace ends the decimals", kde) << vPoli << "97,5<BS>8" << "98" << 98;
+        QTest::addRow("%s: 97,5", kde) << vPoli << "97,5"
+                                       << "97" << 97;
+        QTest::addRow("%s: 97.5", kde) << vPoli << "97.5"
+                                       << "97" << 97;
+        QTest::addRow("%s: ,5 empties the field, the minimum", kde) << vPoli << ",5"
+                                                                    << "" << 1;
+        QTest::addRow("%s: 120", kde) << vPoli << "120"
+                                      << "120" << 120;
+        QTest::addRow("%s: 1,,2", kde) << vPoli << "1,,2"
+                                       << "1" << 1;
+        QTest::addRow("%s: 360,9 stays in range", kde) << vPoli << "360,9"
+                                                       << "360" << 360;
+        QTest::addRow("%s: Shift before each digit", kde) << vPoli << "<Shift>9<Shift>7,<Shift>5"
+                                                          << "97" << 97;
+        QTest::addRow("%s: backspace ends the decimals", kde) << vPoli << "97,5<BS>8"
+                                                              << "98" << 98;
     }
 }
 
