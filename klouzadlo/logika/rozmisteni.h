@@ -6,8 +6,9 @@
 // room by moving to the left edge of the work area and the graph takes the
 // width left; where even that is too narrow, the main window moves on to the
 // top left corner and the graph takes its empty part right of the drawing
-// and below the controls, and the screen beyond. All rectangles are in
-// screen pixels.
+// and below the controls, and the screen beyond. Two windows beside it at
+// once (the graph and the worked solution) share one such place
+// (rozmistiDve). All rectangles are in screen pixels.
 
 #include <QPoint>
 #include <QRect>

@@ -79,9 +79,10 @@ void TestOknaVedle::poradi_data()
         { "G+", "V+", "G-", "G+", "V-", "V+", "G-", "V-" },
         { "V+", "G+", "V-", "V+", "G-", "G+", "V-", "G-" },
     };
-    for (const auto& [nazev, plocha] : { qMakePair("1920 x 1040", QRect(0, 0, 1920, 1040)),
-             qMakePair("1366 x 728", QRect(0, 0, 1366, 728)), qMakePair("1280 x 1024", QRect(0, 0, 1280, 1024)),
-             qMakePair("1024 x 738", QRect(0, 0, 1024, 738)) }) {
+    for (const auto& [nazev, plocha] :
+        { qMakePair("1920 x 1040", QRect(0, 0, 1920, 1040)), qMakePair("1366 x 728", QRect(0, 0, 1366, 728)),
+            qMakePair("1280 x 1024", QRect(0, 0, 1280, 1024)),
+            qMakePair("1024 x 738", QRect(0, 0, 1024, 738)) }) {
         for (const QStringList& kroky : poradi)
             QTest::addRow("%s: %s", nazev, qPrintable(kroky.join(QLatin1Char(' ')))) << plocha << kroky;
     }
@@ -100,8 +101,9 @@ void TestOknaVedle::poradi()
     // Where each set of open windows put the three the first time it was open.
     QHash<QString, QList<QRect>> mista;
     for (const QString& krok : kroky) {
-        platforma::Formular* okno = krok.startsWith(QLatin1Char('G')) ? static_cast<platforma::Formular*>(Form3)
-                                                                       : static_cast<platforma::Formular*>(Form4);
+        platforma::Formular* okno = krok.startsWith(QLatin1Char('G'))
+            ? static_cast<platforma::Formular*>(Form3)
+            : static_cast<platforma::Formular*>(Form4);
         if (krok.endsWith(QLatin1Char('+')))
             (okno == Form3 ? Form1->Grafpohybu1 : Form1->Vpoet1)->trigger();
         else
@@ -121,7 +123,8 @@ void TestOknaVedle::poradi()
         if (Form4->isVisible())
             vedle << qMakePair(QStringLiteral("worked solution"), ramOkna(*Form4));
         for (const auto& [nazev, ram] : vedle) {
-            QVERIFY2(plocha.contains(ram), qPrintable(krok + QLatin1Char(' ') + nazev + QLatin1Char(' ') + popis(ram)));
+            QVERIFY2(plocha.contains(ram),
+                qPrintable(krok + QLatin1Char(' ') + nazev + QLatin1Char(' ') + popis(ram)));
             for (const auto& [co, w] : neprekryvat()) {
                 for (const QRect& r : naObrazovce(w))
                     QVERIFY2(!ram.intersects(r), qPrintable(krok + QLatin1Char(' ') + nazev + " over " + co));
