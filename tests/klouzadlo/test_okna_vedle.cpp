@@ -50,6 +50,7 @@ private slots:
 
     void poradi_data();
     void poradi();
+    void presunutaZustanou();
 
 private:
     std::unique_ptr<OknaKlouzadla> m_okna;
@@ -168,6 +169,37 @@ void TestOknaVedle::poradi()
         QCOMPARE(tedy, mista.value(otevrena));
     }
     QCOMPARE(Form1->pos(), domov);
+}
+
+// A window the user has moved stays where the user put it when the other
+// opens or closes, and so does a main window moved while both were open.
+void TestOknaVedle::presunutaZustanou()
+{
+    platforma::nastavDostupnouPlochu(QRect(0, 0, 1366, 728));
+    Form1->Hide();
+    Form1->Show();
+    Form1->Grafpohybu1->trigger();
+    Form1->Vpoet1->trigger();
+    const QPoint vypocet = Form4->pos();
+    // Right of the drawing, the main window at the corner: the second half
+    // of 826 px from 540 on.
+    QCOMPARE(vypocet.x(), 953);
+    Form4->Close();
+    Form3->Close();
+
+    Form1->Grafpohybu1->trigger();
+    Form3->move(600, 40);
+    Form1->Vpoet1->trigger();
+    QCOMPARE(Form3->pos(), QPoint(600, 40));
+    QCOMPARE(Form4->pos(), vypocet);
+    Form4->Close();
+    QCOMPARE(Form3->pos(), QPoint(600, 40));
+
+    Form1->Vpoet1->trigger();
+    Form1->move(40, 20);
+    Form3->Close();
+    Form4->Close();
+    QCOMPARE(Form1->pos(), QPoint(40, 20));
 }
 
 QTEST_MAIN(TestOknaVedle)
