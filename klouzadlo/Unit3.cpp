@@ -26,6 +26,14 @@ constexpr int vnejsiVyska = 671; // the main window's height
 // Narrower than this, the table goes above the plots.
 constexpr int sirkaTabulkyVedle = 700; // px of the client area
 constexpr int sirkaTabulky = 360; // px beside the plots
+// With the table above them, the plots stand side by side where the client
+// area is too low for them one above the other and wide enough for both.
+constexpr int sirkaGrafuVedleSebe = 440; // px of the client area
+constexpr int okrajRozvrzeni = 8; // px around the parts
+// The table shows at least this many rows, and the notes above it are given
+// at least this many lines before a slide has written them.
+constexpr int nejmeneRadku = 3;
+constexpr int radkuPoznamky = 5;
 // The two widths are for the table's laid-out type; a zoomed type takes them
 // in proportion.
 constexpr int vyskaPisma = 16;
@@ -82,14 +90,14 @@ TForm3::TForm3()
     m_sloupecTabulky->addWidget(Tabulka, 1);
     m_sloupecTabulky->addLayout(m_tlacitka);
 
-    auto* grafy = new QVBoxLayout;
-    grafy->addWidget(GrafDrahy);
-    grafy->addWidget(GrafRychlosti);
+    m_grafy = new QBoxLayout(QBoxLayout::TopToBottom);
+    m_grafy->addWidget(GrafDrahy);
+    m_grafy->addWidget(GrafRychlosti);
     m_radek = new QBoxLayout(QBoxLayout::LeftToRight);
     m_radek->addLayout(m_sloupecTabulky);
-    m_radek->addLayout(grafy, 1);
+    m_radek->addLayout(m_grafy, 1);
     auto* rozvrzeni = new QVBoxLayout(k);
-    rozvrzeni->setContentsMargins(8, 8, 8, 8);
+    rozvrzeni->setContentsMargins(okrajRozvrzeni, okrajRozvrzeni, okrajRozvrzeni, okrajRozvrzeni);
     rozvrzeni->addWidget(Label1);
     rozvrzeni->addWidget(Label2);
     rozvrzeni->addLayout(m_radek, 1);
@@ -126,11 +134,12 @@ int TForm3::sirkaVPomeru(int sirka) const
     return m_pomerPisma == 1.0 ? sirka : int(std::lround(sirka * m_pomerPisma));
 }
 
-void TForm3::sleduj(const klouzadlo::PrubehPohybu& prubeh, platforma::Formular& soused, const QWidget* kresba)
+void TForm3::sleduj(const klouzadlo::PrubehPohybu& prubeh, UmisteniVedle& vedle)
 {
     disconnect(m_zmeny);
     m_prubeh = &prubeh;
-    m_vedle.sleduj(soused, kresba);
+    m_vedle = &vedle;
+    vedle.pridej(*this, QSize(vnejsiSirka, vnejsiVyska), [this](int sirka) { return nejnizsiRam(sirka); });
     m_zmeny = connect(m_prubeh, &klouzadlo::PrubehPohybu::zmenen, this, [this] {
         if (isVisible())
             obnov();
@@ -140,12 +149,19 @@ void TForm3::sleduj(const klouzadlo::PrubehPohybu& prubeh, platforma::Formular& 
 
 void TForm3::zobrazVedle()
 {
-    if (!isVisible())
-        m_vedle.umisti(*this, QSize(vnejsiSirka, vnejsiVyska));
+    if (!isVisible() && m_vedle) {
+        // The notes as they will show: their height decides the least room.
+        obnov();
+        m_vedle->otevri(*this);
+    }
     Show();
 }
 
-void TForm3::FormClose() { m_vedle.vratSouseda(); }
+void TForm3::FormClose()
+{
+    if (m_vedle)
+        m_vedle->zavri(*this);
+}
 
 void TForm3::showEvent(QShowEvent* udalost)
 {
@@ -159,25 +175,57 @@ void TForm3::resizeEvent(QResizeEvent* udalost)
     rozvrhni();
 }
 
+int TForm3::potrebnaVyska(int sirka, bool nad, bool vedleSebe) const
+{
+    const int mezera = klient()->layout()->spacing();
+    const int uvnitr = sirka - 2 * okrajRozvrzeni;
+    const int poznamka = !Label2->isHidden() ? Label2->heightForWidth(uvnitr)
+                                             : radkuPoznamky * Label2->fontMetrics().lineSpacing();
+    const int popisky = Label1->heightForWidth(uvnitr) + mezera + poznamka + mezera;
+    const int graf = GrafDrahy->minimumSizeHint().height();
+    const int grafy = vedleSebe ? graf : 2 * graf + mezera;
+    const int tabulka = nejmeneRadku * Tabulka->verticalHeader()->defaultSectionSize()
+        + Tabulka->horizontalHeader()->sizeHint().height() + 2 * Tabulka->frameWidth();
+    const int radek = nad ? tabulka + mezera + grafy : std::max(grafy, tabulka + mezera + Button1->height());
+    return 2 * okrajRozvrzeni + popisky + radek;
+}
+
+int TForm3::nejnizsiRam(int vnejsiSirka) const
+{
+    const QSize ram = vnejsiVelikost() - velikostKlienta();
+    const int sirka = vnejsiSirka - ram.width();
+    const bool nad = sirka < sirkaVPomeru(sirkaTabulkyVedle);
+    const bool vedleSebe = nad && sirka >= sirkaVPomeru(sirkaGrafuVedleSebe);
+    return ram.height() + potrebnaVyska(sirka, nad, vedleSebe);
+}
+
 void TForm3::rozvrhni()
 {
     if (!m_radek)
         return;
     const bool nad = klient()->width() < sirkaVPomeru(sirkaTabulkyVedle);
-    if (m_rozvrzeno && nad == m_tabulkaNad)
+    const bool vedleSebe = nad && klient()->width() >= sirkaVPomeru(sirkaGrafuVedleSebe)
+        && klient()->height() < potrebnaVyska(klient()->width(), true, false);
+    if (m_rozvrzeno && nad == m_tabulkaNad && vedleSebe == m_grafyVedleSebe)
         return;
     m_rozvrzeno = true;
     m_tabulkaNad = nad;
+    m_grafyVedleSebe = vedleSebe;
+    m_grafy->setDirection(vedleSebe ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     m_sloupecTabulky->setDirection(nad ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     m_tlacitka->setDirection(nad ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     if (nad) {
         m_radek->setDirection(QBoxLayout::TopToBottom);
         Tabulka->setMinimumWidth(0);
         Tabulka->setMaximumWidth(QWIDGETSIZE_MAX);
+        // Its rows in view however low the window: the plots give way first.
+        Tabulka->setMinimumHeight(nejmeneRadku * Tabulka->verticalHeader()->defaultSectionSize()
+            + Tabulka->horizontalHeader()->sizeHint().height() + 2 * Tabulka->frameWidth());
         m_radek->setStretch(0, 2);
-        m_radek->setStretch(1, 5);
+        m_radek->setStretch(1, vedleSebe ? 3 : 5);
     } else {
         m_radek->setDirection(QBoxLayout::LeftToRight);
+        Tabulka->setMinimumHeight(0);
         Tabulka->setFixedWidth(sirkaVPomeru(sirkaTabulky));
         m_radek->setStretch(0, 0);
         m_radek->setStretch(1, 1);

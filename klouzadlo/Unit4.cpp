@@ -19,6 +19,9 @@ namespace {
 constexpr int vyskaPisma = 24;
 constexpr int vnejsiSirka = 780;
 constexpr int vnejsiVyska = 671; // the main window's height
+// Where it shares its room beside the main window: the button and a few
+// lines of text.
+constexpr int nejnizsiVedle = 220;
 
 } // namespace
 
@@ -50,12 +53,12 @@ TForm4::TForm4()
 
 void TForm4::Button1Click() { Close(); }
 
-void TForm4::sleduj(
-    const klouzadlo::ParametryRoviny& parametry, platforma::Formular& soused, const QWidget* kresba)
+void TForm4::sleduj(const klouzadlo::ParametryRoviny& parametry, UmisteniVedle& vedle)
 {
     disconnect(m_zmeny);
     m_parametry = &parametry;
-    m_vedle.sleduj(soused, kresba);
+    m_vedle = &vedle;
+    vedle.pridej(*this, QSize(vnejsiSirka, vnejsiVyska), [](int) { return nejnizsiVedle; });
     m_zmeny = connect(m_parametry, &klouzadlo::ParametryRoviny::zmeneny, this, [this] {
         if (isVisible())
             obnov();
@@ -64,12 +67,16 @@ void TForm4::sleduj(
 
 void TForm4::zobrazVedle()
 {
-    if (!isVisible())
-        m_vedle.umisti(*this, QSize(vnejsiSirka, vnejsiVyska));
+    if (!isVisible() && m_vedle)
+        m_vedle->otevri(*this);
     Show();
 }
 
-void TForm4::FormClose() { m_vedle.vratSouseda(); }
+void TForm4::FormClose()
+{
+    if (m_vedle)
+        m_vedle->zavri(*this);
+}
 
 void TForm4::showEvent(QShowEvent* udalost)
 {

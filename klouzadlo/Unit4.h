@@ -5,16 +5,17 @@
 // (klouzadlo::textVypoctuSkluzu), in a font that reads from the back of a
 // classroom on a projector. Not modal: it stays open beside the main window
 // and is written anew whenever the parameters change. Like the graph window
-// it never covers the neighbour's drawing or controls where the screen
-// allows (klouzadlo::rozmistiGraf): where they do not fit side by side, the
-// neighbour moves aside while this window is open and goes back when it
-// closes. The text holds the focus, so that the arrows, PgUp/PgDn and
+// it never covers the neighbour's drawing or controls, nor the graph open
+// beside it, where the screen allows (UmisteniVedle): where they do not fit
+// side by side, the neighbour moves aside while a window beside it is open
+// and goes back when the last one closes. The text holds the focus, so that the arrows, PgUp/PgDn and
 // Home/End scroll it; Esc or "Zavřít" closes the window.
 
 #include "formular.h"
 #include "vedlejsiokno.h"
 
 #include <QMetaObject>
+#include <QPointer>
 
 class QTextBrowser;
 
@@ -38,11 +39,10 @@ public:
 
     void Button1Click();
 
-    // The parameters to work out, the window to open beside and its drawing
-    // area (everything else visible in its client area counts as its
-    // controls). They must outlive this window's use of them.
-    void sleduj(
-        const klouzadlo::ParametryRoviny& parametry, platforma::Formular& soused, const QWidget* kresba);
+    // The parameters to work out, which must outlive this window's use of
+    // them, and the places beside the neighbour that this window takes its
+    // own from.
+    void sleduj(const klouzadlo::ParametryRoviny& parametry, UmisteniVedle& vedle);
 
     // Shows the window beside its neighbour, or brings it to the front.
     void zobrazVedle();
@@ -59,7 +59,7 @@ protected:
 private:
     const klouzadlo::ParametryRoviny* m_parametry = nullptr;
     QMetaObject::Connection m_zmeny;
-    UmisteniVedle m_vedle;
+    QPointer<UmisteniVedle> m_vedle;
 };
 
 extern TForm4* Form4;

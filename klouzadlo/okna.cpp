@@ -7,6 +7,7 @@
 #include "Unit4.h"
 #include "aplikace.h"
 #include "obrazek.h"
+#include "vedlejsiokno.h"
 
 void vytvorOknaKlouzadla()
 {
@@ -16,8 +17,11 @@ void vytvorOknaKlouzadla()
     platforma::Aplikace::vytvorFormular(Form4);
     TForm1* hlavni = Form1;
     Form2->priPotvrzeni([hlavni](int ms) { hlavni->nastavDt(ms); });
-    Form3->sleduj(hlavni->prubehPohybu(), *hlavni, hlavni->Image1);
-    Form4->sleduj(hlavni->parametryRoviny(), *hlavni, hlavni->Image1);
+    // The graph first: with both open it stands above or left of the
+    // worked solution.
+    auto* vedle = new UmisteniVedle(*hlavni, hlavni->Image1);
+    Form3->sleduj(hlavni->prubehPohybu(), *vedle);
+    Form4->sleduj(hlavni->parametryRoviny(), *vedle);
     // The worked solution goes with the main window: whoever deletes that
     // (the window tests, for each fresh set) deletes this too.
     QObject::connect(hlavni, &QObject::destroyed, [] {

@@ -7,7 +7,7 @@
 // time-step dialog, the graph window and the worked solution, in this
 // order, and hands them what they work with: the dialog sets the main
 // window's time step, the graph window follows the main window's course of
-// the slide and opens beside it, clear of its drawing area and controls, and
-// the worked solution follows the main window's parameters and opens the
-// same way.
+// the slide and the worked solution its parameters, and both open beside it,
+// clear of its drawing area and controls and of each other (one
+// UmisteniVedle for the two).
 void vytvorOknaKlouzadla();

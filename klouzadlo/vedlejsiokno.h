@@ -1,15 +1,25 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The place of a window that opens beside a neighbour (the main window) and
-// covers neither the neighbour's drawing nor its controls where the screen
-// allows (klouzadlo::rozmistiGraf): where the two do not fit side by side,
-// the neighbour moves aside while the window is open and goes back when it
-// closes, unless it has been moved since. The graph window and the worked
-// solution window each keep one; it knows the neighbour only as a form.
+// The places of the windows that open beside a neighbour (the main window):
+// the graph window and the worked solution share one of these. Open alone
+// or together, they cover neither each other nor the neighbour's drawing or
+// controls where the screen allows (klouzadlo::rozmistiGraf for one,
+// klouzadlo::rozmistiDve for both, which then share the free column). Where
+// they need it, the neighbour moves aside while a window is open and goes
+// back to its own place when the last one closes, unless it has been moved
+// since. The places follow from the windows open and the neighbour's own
+// place alone, so any order of opening and closing ends the same: a window
+// that stays open takes the place it has alone, unless it has been moved.
+// It knows the windows only as forms.
 
+#include <QObject>
 #include <QPoint>
+#include <QPointer>
+#include <QRect>
 #include <QSize>
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -17,34 +27,43 @@ namespace platforma {
 class Formular;
 }
 
-namespace klouzadlo {
-struct HlavniOkno;
-}
+#include "rozmisteni.h"
 
-class UmisteniVedle {
+class UmisteniVedle : public QObject {
 public:
-    // The window to open beside and its drawing area (a widget in its
-    // client area; everything else visible there counts as its controls).
-    // They must outlive this object's use of them.
-    void sleduj(platforma::Formular& soused, const QWidget* kresba);
+    // The neighbour and its drawing area (a widget in its client area;
+    // everything else visible there counts as its controls). Lives as long
+    // as the neighbour.
+    UmisteniVedle(platforma::Formular& soused, const QWidget* kresba);
 
-    // Gives the window the outer size it gets beside the neighbour, at most
-    // velikost, and moves it there, the neighbour first where it has to
-    // make room; nothing until a neighbour is given.
-    void umisti(platforma::Formular& okno, QSize velikost);
-    // For the window's close step: the neighbour goes back where it stood
-    // before it made room, unless it has been moved since.
-    void vratSouseda();
+    // A window that opens beside, at most velikost (its outer size) large,
+    // and sharing its room with the other at least nejnizsi(its outer width)
+    // high where it can. The first added stands above or left of the second
+    // when both are open.
+    void pridej(platforma::Formular& okno, QSize velikost, std::function<int(int)> nejnizsi);
+    // Before the window shows: gives it its place and its outer size, and
+    // the other open window and the neighbour theirs.
+    void otevri(platforma::Formular& okno);
+    // For the window's close step: the other open window takes the place it
+    // has alone, or the neighbour goes back where it stood.
+    void zavri(platforma::Formular& okno);
 
 private:
-    klouzadlo::HlavniOkno popisSouseda() const;
-
-    platforma::Formular* m_soused = nullptr;
-    const QWidget* m_kresba = nullptr;
-    // Where the neighbour stood before it made room, and where it went.
-    struct Ustoupeni {
-        QPoint odkud;
-        QPoint kam;
+    struct Vedlejsi {
+        QPointer<platforma::Formular> okno;
+        klouzadlo::VedlejsiOkno rozmer;
+        bool otevreno = false;
+        QPoint kde; // where it was put last
     };
-    std::optional<Ustoupeni> m_ustoupeni;
+
+    klouzadlo::HlavniOkno popisSouseda() const;
+    void rozmisti(const platforma::Formular* nove);
+
+    QPointer<platforma::Formular> m_soused;
+    const QWidget* m_kresba = nullptr;
+    std::vector<Vedlejsi> m_okna;
+    // Where the neighbour stood before it made room, while it stands aside,
+    // and where it was put.
+    std::optional<QPoint> m_domov;
+    QPoint m_kam;
 };

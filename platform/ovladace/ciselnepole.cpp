@@ -2,6 +2,7 @@
 #include "ciselnepole.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 #include <climits>
@@ -39,6 +40,28 @@ namespace {
         return cteni;
     }
 
+    bool jeOddelovac(const QString& text) { return text == QLatin1String(",") || text == QLatin1String("."); }
+
+    bool jeCislice(const QString& text) { return text.size() == 1 && text[0].isDigit(); }
+
+    // Keys that only change what the next key types (Shift brings the digits
+    // on a Czech keyboard) leave an entry as it is.
+    bool jenModifikator(int klavesa)
+    {
+        switch (klavesa) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+            return true;
+        default:
+            return false;
+        }
+    }
+
 } // namespace
 
 CiselnePole::CiselnePole(
@@ -50,6 +73,12 @@ CiselnePole::CiselnePole(
     setGeometry(levo, nahore, sirka, vyska);
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     setKeyboardTracking(true);
+    // A change made other than by a dropped decimal (a click placing the
+    // cursor, a selection, the arrows, a value set) ends the decimals.
+    const auto konecDesetin = [this] { m_desetiny = false; };
+    connect(lineEdit(), &QLineEdit::cursorPositionChanged, this, konecDesetin);
+    connect(lineEdit(), &QLineEdit::selectionChanged, this, konecDesetin);
+    connect(lineEdit(), &QLineEdit::textChanged, this, konecDesetin);
     show();
 }
 
@@ -83,6 +112,7 @@ void CiselnePole::potvrd()
     const int hodnota = vRozsahu(lineEdit()->text());
     setValue(hodnota);
     lineEdit()->setText(textFromValue(hodnota));
+    m_desetiny = false;
 }
 
 QValidator::State CiselnePole::validate(QString& text, int&) const
@@ -114,7 +144,28 @@ void CiselnePole::focusInEvent(QFocusEvent* udalost)
 void CiselnePole::focusOutEvent(QFocusEvent* udalost)
 {
     potvrd();
+    m_desetiny = false;
     QSpinBox::focusOutEvent(udalost);
+}
+
+void CiselnePole::keyPressEvent(QKeyEvent* udalost)
+{
+    const QString text = udalost->text();
+    const bool zkratka = udalost->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!zkratka && jeOddelovac(text)) {
+        if (lineEdit()->hasSelectedText())
+            lineEdit()->del();
+        m_desetiny = true; // after the clearing, which ends decimals
+        udalost->accept();
+        return;
+    }
+    if (!zkratka && m_desetiny && jeCislice(text)) {
+        udalost->accept();
+        return;
+    }
+    if (!jenModifikator(udalost->key()))
+        m_desetiny = false;
+    QSpinBox::keyPressEvent(udalost);
 }
 
 } // namespace platforma

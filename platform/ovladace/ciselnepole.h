@@ -8,6 +8,13 @@
 // button is clicked) it is replaced by the nearer bound, and text that is
 // no number by the minimum. Letters cannot be typed at all.
 //
+// The field holds whole numbers only, and a decimal comma or point never
+// merges the digits around it: the separator is not taken, and neither are
+// the digits typed right after it, so typing 97,5 leaves 97 in the field
+// for all to see. A separator typed over a selected number clears it, as
+// any character typed there would. Any other key, a click or the focus
+// moving ends the decimals, and digits count again.
+//
 // As an edit box on Windows does, the field selects its number whenever it
 // takes the focus other than by a click (the window opening, Tab, the window
 // coming back to the front), so what is typed replaces the number instead of
@@ -40,9 +47,12 @@ protected:
     void fixup(QString& text) const override;
     void focusInEvent(QFocusEvent* udalost) override;
     void focusOutEvent(QFocusEvent* udalost) override;
+    void keyPressEvent(QKeyEvent* udalost) override;
 
 private:
     int vRozsahu(const QString& text) const;
+
+    bool m_desetiny = false; // after a separator: the digits typed are decimals
 };
 
 } // namespace platforma

@@ -19,6 +19,11 @@ namespace {
         return text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9');
     }
 
+    bool jeOddelovac(const QKeyEvent& klavesa)
+    {
+        return klavesa.text() == QLatin1String(",") || klavesa.text() == QLatin1String(".");
+    }
+
     bool jeUpravaPole(const QKeyEvent& klavesa)
     {
         switch (klavesa.key()) {
@@ -58,13 +63,14 @@ namespace {
             // Shortcuts with Ctrl or Alt belong to the window.
             if (klavesa->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
                 return false;
-            const bool cislice = jeCislice(*klavesa);
-            if (!m_pole || (!cislice && !jeUpravaPole(*klavesa)))
+            // A separator starts the decimals, which the field does not take.
+            const bool znak = jeCislice(*klavesa) || jeOddelovac(*klavesa);
+            if (!m_pole || (!znak && !jeUpravaPole(*klavesa)))
                 return QObject::eventFilter(objekt, udalost);
             if (udalost->type() == QEvent::KeyPress) {
                 // The field's cursor is not shown while the button has the focus:
                 // an entry edits the number shown from its end.
-                if (m_novyZapis && cislice)
+                if (m_novyZapis && znak)
                     m_pole->selectAll();
                 else if (m_novyZapis)
                     m_pole->lineEdit()->end(false);

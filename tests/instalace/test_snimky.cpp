@@ -34,7 +34,8 @@ void TestSnimky::snimky_data()
     QTest::addRow("simulátor") << QStringLiteral(SNIMKY_KLOUZADLA)
                                << QStringList { QStringLiteral("klouzadlo-skluz.png"),
                                       QStringLiteral("klouzadlo-graf.png"),
-                                      QStringLiteral("klouzadlo-vypocet.png") };
+                                      QStringLiteral("klouzadlo-vypocet.png"),
+                                      QStringLiteral("klouzadlo-vedle.png") };
 }
 
 void TestSnimky::snimky()

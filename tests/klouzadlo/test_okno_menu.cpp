@@ -110,6 +110,9 @@ void TestOknoMenu::dtZKlavesnice_data()
     QTest::addRow("one digit") << "5<Enter>" << 50;
     QTest::addRow("above the range, brought to 100") << "150<Enter>" << 1000;
     QTest::addRow("to OK and Enter") << "1<Tab><Enter>" << 10;
+    // The field counts whole hundredths: a decimal is never merged into them.
+    QTest::addRow("2,5 hundredths are 2") << "2,5<Enter>" << 20;
+    QTest::addRow("0,2 reads as 0, brought to 1") << "0,2<Enter>" << 10;
 }
 
 void TestOknoMenu::dtZKlavesnice()

@@ -77,6 +77,16 @@ void TestPsani::klavesy_data()
     QTest::addRow("letters go nowhere") << "1x2<Enter>" << QList<int> { 12 };
     QTest::addRow("each entry starts afresh") << "120<Enter>95<Enter><Enter>" << QList<int> { 120, 95, 95 };
     QTest::addRow("typing in the field itself") << "<Tab>3<Tab><Enter>" << QList<int> { 3 };
+    // Whole numbers only: a separator and the digits after it are dropped.
+    QTest::addRow("decimal comma drops the decimals") << "97,5<Enter>" << QList<int> { 97 };
+    QTest::addRow("decimal point drops the decimals") << "97.5<Enter>" << QList<int> { 97 };
+    QTest::addRow("separator first replaces the number shown") << ",5<Enter>" << QList<int> { 1 };
+    QTest::addRow("a second separator drops on") << "1,,2<Enter>" << QList<int> { 1 };
+    QTest::addRow("backspace ends the decimals") << "97,5<BS>8<Enter>" << QList<int> { 98 };
+    QTest::addRow("Shift between digits keeps the decimals dropped")
+        << "<Shift>9<Shift>7,<Shift>5<Enter>" << QList<int> { 97 };
+    QTest::addRow("the next entry counts its digits again") << "97,5<Enter>8<Enter>" << QList<int> { 97, 8 };
+    QTest::addRow("in the field itself") << "<Tab>97,5<Tab><Enter>" << QList<int> { 97 };
 }
 
 void TestPsani::klavesy()

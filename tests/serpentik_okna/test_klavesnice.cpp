@@ -9,6 +9,8 @@
 #include "klavesovyskript.h"
 #include "prostredihry.h"
 
+#include <QLineEdit>
+
 using namespace testhry;
 
 class TestKlavesnice : public QObject {
@@ -18,6 +20,8 @@ private slots:
     void initTestCase();
     void rychlosti_data();
     void rychlosti();
+    void desetinnaRychlost_data();
+    void desetinnaRychlost();
     void pocetHracu_data();
     void pocetHracu();
     void pocetZatacek_data();
@@ -80,6 +84,73 @@ void TestKlavesnice::rychlosti()
     QCOMPARE(dotazani, jmena);
 }
 
+void TestKlavesnice::desetinnaRychlost_data()
+{
+    QTest::addColumn<bool>("vPoli"); // typed in the field itself, reached by Tab, or at OK
+    QTest::addColumn<QString>("napsano");
+    QTest::addColumn<QString>("videt"); // in the field before the entry is confirmed
+    QTest::addColumn<int>("ulozeno");
+    // Speeds are whole km/h: what stands before a separator is the speed, and
+    // neither the separator nor the digits after it are taken. The field
+    // shows 80 when the dialog opens.
+    for (const bool vPoli : { false, true }) {
+        const char* kde = vPoli ? "in the field" : "at OK";
+        QTest::addRow("%s: 97,5", kde) << vPoli << "97,5"
+                                       << "97" << 97;
+        QTest::addRow("%s: 97.5", kde) << vPoli << "97.5"
+                                       << "97" << 97;
+        QTest::addRow("%s: ,5 empties the field, the minimum", kde) << vPoli << ",5"
+                                                                    << "" << 1;
+        QTest::addRow("%s: 120", kde) << vPoli << "120"
+                                      << "120" << 120;
+        QTest::addRow("%s: 1,,2", kde) << vPoli << "1,,2"
+                                       << "1" << 1;
+        QTest::addRow("%s: 360,9 stays in range", kde) << vPoli << "360,9"
+                                                       << "360" << 360;
+        QTest::addRow("%s: Shift before each digit", kde) << vPoli << "<Shift>9<Shift>7,<Shift>5"
+                                                          << "97" << 97;
+        QTest::addRow("%s: backspace ends the decimals", kde) << vPoli << "97,5<BS>8"
+                                                              << "98" << 98;
+    }
+}
+
+// Through the real dialog: two players, the first types a decimal, the
+// second's digits count again.
+void TestKlavesnice::desetinnaRychlost()
+{
+    QFETCH(bool, vPoli);
+    QFETCH(QString, napsano);
+    QFETCH(QString, videt);
+    QFETCH(int, ulozeno);
+    nastavHrace({ "Ada", "Bob" });
+    Form5->SpinEdit1->nastavHodnotu(80);
+
+    QList<int> rychlosti;
+    QString videno;
+    ModalniScenar scenar;
+    scenar.potom(Form5, [&](platforma::Formular&) {
+        QCOMPARE(Form5->focusWidget(), Form5->OK);
+        if (vPoli) {
+            napis(Form5, QStringLiteral("<Tab>"));
+            QCOMPARE(Form5->focusWidget(), Form5->SpinEdit1);
+        }
+        napis(Form5, napsano);
+        videno = Form5->SpinEdit1->lineEdit()->text();
+        napis(Form5, vPoli ? QStringLiteral("<Tab><Enter>") : QStringLiteral("<Enter>"));
+        rychlosti << int(Form1->zavod.rychlosti[1]);
+        QCOMPARE(Form5->SpinEdit1->lineEdit()->text(), QString::number(ulozeno));
+        napis(Form5, QStringLiteral("64<Enter>"));
+        rychlosti << int(Form1->zavod.rychlosti[2]);
+    });
+    Form1->zavod.pocetHracu = 2;
+    Form1->zavod.aktualniHrac = 1;
+    Form5->player->nastavText(Form2->jmeno(1));
+    Form5->ShowModal();
+    overScenar(scenar);
+    QCOMPARE(videno, videt);
+    QCOMPARE(rychlosti, (QList<int> { ulozeno, 64 }));
+}
+
 void TestKlavesnice::pocetHracu_data()
 {
     QTest::addColumn<int>("zobrazeno");
@@ -90,6 +161,7 @@ void TestKlavesnice::pocetHracu_data()
     QTest::addRow("Enter alone keeps the count shown") << 4 << "<Enter>" << 4;
     QTest::addRow("above 15 stores 15") << 2 << "20<Enter>" << 15;
     QTest::addRow("arrow down") << 4 << "<D><Enter>" << 3;
+    QTest::addRow("a decimal comma drops the decimals") << 1 << "3,5<Enter>" << 3;
 }
 
 void TestKlavesnice::pocetHracu()
@@ -124,6 +196,7 @@ void TestKlavesnice::pocetZatacek_data()
     QTest::addRow("above 30 stores 30") << 10 << "45<Enter>" << 30;
     QTest::addRow("to OK and Enter") << 3 << "7<Tab><Enter>" << 7;
     QTest::addRow("back into the field selects it again") << 3 << "7<Tab><Tab>9<Enter>" << 9;
+    QTest::addRow("a decimal point drops the decimals") << 3 << "12.5<Enter>" << 12;
 }
 
 void TestKlavesnice::pocetZatacek()

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Keys typed as a short script: digits and letters as themselves, <BS>,
-// <Del>, <L>, <R>, <U>, <D>, <Enter>, <Space> and <Tab> for the named keys.
+// <Del>, <L>, <R>, <U>, <D>, <Enter>, <Space>, <Tab> and <Shift> (pressed
+// alone, as before a digit on a Czech keyboard) for the named keys.
 // Each key goes to the widget that has the focus of kam's window when it is
 // typed, the way a keyboard sends it: to the active window, which kam's
 // window is made first. (A desktop activates a dialog each time it opens; the
@@ -25,6 +26,7 @@ inline void napis(QWidget* kam, const QString& skript)
         { "Enter", Qt::Key_Return },
         { "Space", Qt::Key_Space },
         { "Tab", Qt::Key_Tab },
+        { "Shift", Qt::Key_Shift },
     };
     if (!kam->window()->isActiveWindow()) {
         QT_WARNING_PUSH

@@ -4,8 +4,10 @@
 // writes klouzadlo-skluz.png: a 30° plane with f = 0.2, the block halfway
 // down its slide, and klouzadlo-graf.png: the graph window of that slide
 // once the block has reached the foot, and klouzadlo-vypocet.png: the worked
-// solution of that plane ("Možnosti → Výpočet"). The slide's ticks are called directly rather than waited
-// for, so the picture is the same on every run.
+// solution of that plane ("Možnosti → Výpočet"), and klouzadlo-vedle.png:
+// the main window with both beside it, as they share a 1366 x 768 laptop's
+// screen less a 40 px panel. The slide's ticks are called directly rather
+// than waited for, so the picture is the same on every run.
 
 #include "Unit1.h"
 #include "Unit3.h"
@@ -13,6 +15,7 @@
 #include "aplikace.h"
 #include "casovac.h"
 #include "chyba.h"
+#include "obrazovka.h"
 #include "okna.h"
 #include "ovladace.h"
 #include "snimek.h"
@@ -82,6 +85,20 @@ int main(int argc, char* argv[])
     if (chyby.isEmpty()
         && !snimky::uloz(snimky::sRamem(*Form4), vystup, QStringLiteral("klouzadlo-vypocet.png")))
         chyby << QStringLiteral("cannot save the worked solution's picture");
+    // The work area of a laptop instead of the offscreen screen's.
+    platforma::nastavDostupnouPlochu(QRect(0, 0, 1366, 728));
+    Form4->Close();
+    Form1->Hide();
+    Form1->Show();
+    Form1->Grafpohybu1->trigger();
+    Form1->Vpoet1->trigger();
+    QApplication::processEvents();
+    if (!Form3->isVisible() || !Form4->isVisible())
+        chyby << QStringLiteral("the graph and the worked solution are not both open");
+    if (chyby.isEmpty()
+        && !snimky::uloz(
+            snimky::naObrazovce({ Form1, Form3, Form4 }), vystup, QStringLiteral("klouzadlo-vedle.png")))
+        chyby << QStringLiteral("cannot save the picture of the windows beside");
     for (const QString& chyba : std::as_const(chyby))
         std::fprintf(stderr, "snimky_klouzadla: %s\n", qPrintable(chyba));
     return chyby.isEmpty() ? 0 : 1;
