@@ -6,6 +6,7 @@
 #include "pisma.h"
 #include "priblizeni.h"
 #include "tabulkacsv.h"
+#include "tabulkapodlepisma.h"
 #include "ukladani.h"
 #include "zaznamzavodu.h"
 
@@ -58,6 +59,7 @@ TForm16::TForm16(const serpentik::ZaznamZavodu& zaznam)
     Tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabulka->setSelectionMode(QAbstractItemView::NoSelection);
     Tabulka->setWordWrap(false);
+    platforma::sledujPismoTabulky(*Tabulka, platforma::Sloupce::PodleObsahu);
 
     Button1 = tlacitko(k, QStringLiteral("Kopírovat"));
     Button2 = tlacitko(k, QStringLiteral("Uložit…"));

@@ -8,7 +8,9 @@
 #include "Unit16.h"
 #include "Unit7.h"
 #include "mezezvzorcu.h"
+#include "priblizeni.h"
 #include "prostredihry.h"
+#include "rozvrzeni.h"
 #include "ukladani.h"
 
 #include <QClipboard>
@@ -104,6 +106,8 @@ private slots:
     void ulozeni();
     void escZavre();
     void zNabidky();
+    void priPriblizeni_data();
+    void priPriblizeni();
 
 private:
     // The race below, with `vTabuli` run in the log window opened from the
@@ -241,6 +245,33 @@ void TestPrubehZavodu::celyZavod()
     // After the race, until the next Start, the log still holds it.
     Form16->napln();
     QCOMPARE(radkyOkna(), ocekavane);
+}
+
+// Zoomed with Ctrl++, the columns widen with the type: no cell text and no
+// header cut to "…", also in the crash message's long row.
+void TestPrubehZavodu::priPriblizeni_data()
+{
+    QTest::addColumn<int>("procent");
+    for (int procent : { 100, 150, 200 })
+        QTest::addRow("%d %%", procent) << procent;
+}
+
+void TestPrubehZavodu::priPriblizeni()
+{
+    QFETCH(int, procent);
+    QStringList chyby;
+    int priblizeni = 0;
+    odjedZavod(2, [&] {
+        for (int i = 0; i < 10 && platforma::priblizeni(*Form16) < procent; ++i)
+            QTest::keyClick(Form16->Tabulka, Qt::Key_Plus, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents();
+        priblizeni = platforma::priblizeni(*Form16);
+        chyby = rozvrzeni::coNeseDoTabulky(*Form16->Tabulka);
+        chyby << rozvrzeni::coNeseDoOkna(*Form16->klient());
+        QTest::keyClick(Form16->Tabulka, Qt::Key_0, Qt::ControlModifier);
+    });
+    QCOMPARE(priblizeni, procent);
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QStringLiteral("; "))));
 }
 
 void TestPrubehZavodu::ulozeni_data()
