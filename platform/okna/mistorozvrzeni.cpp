@@ -9,6 +9,21 @@
 
 namespace platforma {
 
+namespace {
+
+    // The fonts changed a moment ago; the layouts, nested ones included,
+    // still hold the sizes of the old type until Qt's next layout pass.
+    void zneplatni(QLayout& rozvrzeni)
+    {
+        rozvrzeni.invalidate();
+        for (int i = 0; i < rozvrzeni.count(); ++i) {
+            if (QLayout* vnoreny = rozvrzeni.itemAt(i)->layout())
+                zneplatni(*vnoreny);
+        }
+    }
+
+} // namespace
+
 void dejMistoRozvrzeni(QWidget& okno)
 {
     if (okno.minimumSize() == okno.maximumSize())
@@ -19,13 +34,13 @@ void dejMistoRozvrzeni(QWidget& okno)
         QLayout* rozvrzeni = vnitrni->layout();
         if (!rozvrzeni || vnitrni->isWindow() || vnitrni->isHidden())
             continue;
-        // The fonts changed a moment ago; the layout has not been told yet.
-        rozvrzeni->invalidate();
+        zneplatni(*rozvrzeni);
+        // As wide as it must be, and as high as its controls would like:
+        // squeezed to their least height, buttons and captions are cut.
         const QSize ted = vnitrni->size();
-        const QSize nejmene = rozvrzeni->totalMinimumSize();
-        const int sirka = std::max(ted.width(), nejmene.width());
-        const int vyska
-            = rozvrzeni->hasHeightForWidth() ? rozvrzeni->totalMinimumHeightForWidth(sirka) : nejmene.height();
+        const int sirka = std::max(ted.width(), rozvrzeni->totalMinimumSize().width());
+        const int vyska = rozvrzeni->hasHeightForWidth() ? rozvrzeni->totalHeightForWidth(sirka)
+                                                         : rozvrzeni->totalSizeHint().height();
         chybi = chybi.expandedTo(QSize(sirka - ted.width(), vyska - ted.height()));
     }
     if (chybi.width() <= 0 && chybi.height() <= 0)

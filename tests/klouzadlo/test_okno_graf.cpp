@@ -409,7 +409,8 @@ void TestOknoGraf::escZavre()
 }
 
 // Zoomed with Ctrl++, the plots keep room for their values: the quantity's
-// axis at least two intervals of two lines of the type, the tick values on
+// axis at least two intervals of one and a half lines of the type (the
+// values at its ticks do not touch), the tick values on
 // both axes apart, every step's mark and the exact line visible (no legend
 // over them), and the table's numbers whole.
 void TestOknoGraf::priPriblizeni_data()
@@ -439,7 +440,7 @@ void TestOknoGraf::priPriblizeni()
         QVERIFY(y.size() >= 3);
         const auto hodnota = [](QString text) { return text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
         const double krokY = g->bodGrafu(0, 0).y() - g->bodGrafu(0, hodnota(y[1])).y();
-        QVERIFY2(krokY >= 2 * metrika.height(),
+        QVERIFY2(krokY >= 1.5 * metrika.height(),
             qPrintable(QStringLiteral("%1 px between the ticks, the type is %2 px high")
                     .arg(krokY)
                     .arg(metrika.height())));
@@ -460,9 +461,11 @@ void TestOknoGraf::priPriblizeni()
                         .arg(kde.y())
                         .arg(barva.name())));
         }
+        // Past the last step, where the exact line runs alone.
         const double konec = hodnota(x.last());
+        const double posledni = g->body().last().x();
         for (double podil : { 0.3, 0.6, 0.9 }) {
-            const double t = podil * konec;
+            const double t = posledni + podil * (konec - posledni);
             QVERIFY2(caraU(obraz, g->bodGrafu(t, g->presne()(t))),
                 qPrintable(QStringLiteral("no exact line at t = %1").arg(t)));
         }

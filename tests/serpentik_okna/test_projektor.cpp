@@ -403,6 +403,8 @@ void TestProjektor::oknaPriPromitani()
             chyby << rozvrzeni::coNeseDoTabulky(*Form16->Tabulka);
         else if (formular == Form15)
             chyby << rozvrzeni::coNeseDoPole(*Form15->Memo1, 8);
+        // The next row opens at 100 % again.
+        QTest::keyClick(&f, Qt::Key_0, Qt::ControlModifier);
         f.Close();
     });
     if (formular == Form14) {

@@ -102,12 +102,11 @@ private slots:
     }
     void tlacitkoNaTabuli();
     void celyZavod();
+    void priPriblizeni();
     void ulozeni_data();
     void ulozeni();
     void escZavre();
     void zNabidky();
-    void priPriblizeni_data();
-    void priPriblizeni();
 
 private:
     // The race below, with `vTabuli` run in the log window opened from the
@@ -248,29 +247,31 @@ void TestPrubehZavodu::celyZavod()
 }
 
 // Zoomed with Ctrl++, the columns widen with the type: no cell text and no
-// header cut to "…", also in the crash message's long row.
-void TestPrubehZavodu::priPriblizeni_data()
-{
-    QTest::addColumn<int>("procent");
-    for (int procent : { 100, 150, 200 })
-        QTest::addRow("%d %%", procent) << procent;
-}
-
+// header cut to "…", also in the crash message's long row. The log of the
+// race celyZavod drove, which it holds until the next Start.
 void TestPrubehZavodu::priPriblizeni()
 {
-    QFETCH(int, procent);
     QStringList chyby;
-    int priblizeni = 0;
-    odjedZavod(2, [&] {
-        for (int i = 0; i < 10 && platforma::priblizeni(*Form16) < procent; ++i)
-            QTest::keyClick(Form16->Tabulka, Qt::Key_Plus, Qt::ControlModifier);
-        QCoreApplication::sendPostedEvents();
-        priblizeni = platforma::priblizeni(*Form16);
-        chyby = rozvrzeni::coNeseDoTabulky(*Form16->Tabulka);
-        chyby << rozvrzeni::coNeseDoOkna(*Form16->klient());
+    QList<int> priblizeni;
+    ModalniScenar scenar;
+    scenar.potom(Form16, [&](platforma::Formular&) {
+        for (int procent : { 100, 150, 200 }) {
+            for (int i = 0; i < 10 && platforma::priblizeni(*Form16) < procent; ++i)
+                QTest::keyClick(Form16->Tabulka, Qt::Key_Plus, Qt::ControlModifier);
+            QCoreApplication::sendPostedEvents();
+            priblizeni << platforma::priblizeni(*Form16);
+            const QString kde = QStringLiteral("%1 %: ").arg(procent);
+            for (const QString& chyba : rozvrzeni::coNeseDoTabulky(*Form16->Tabulka)
+                    + rozvrzeni::coNeseDoOkna(*Form16->klient()))
+                chyby << kde + chyba;
+        }
         QTest::keyClick(Form16->Tabulka, Qt::Key_0, Qt::ControlModifier);
+        Form16->Button3->click();
     });
-    QCOMPARE(priblizeni, procent);
+    Form16->naplnAZobraz();
+    overScenar(scenar);
+    QCOMPARE(Form16->Tabulka->rowCount(), ocekavaneRadky().size());
+    QCOMPARE(priblizeni, QList<int>({ 100, 150, 200 }));
     QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QStringLiteral("; "))));
 }
 

@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 #include <QtGlobal>
 #include <algorithm>
@@ -55,23 +56,48 @@ inline int vyskaTextu(const QImage& obraz)
     return prvni < 0 ? 0 : posledni - prvni + 1;
 }
 
-// The share of the screen's pixels that have the colour of the picture's
-// pixel under their centre: 1 for a picture enlarged pixel for pixel.
+// The share of the screen's pixels of a drawing area that have the colour
+// of the picture's pixel under their centre, or, where a pixel's edge falls
+// inside one of the screen's (150 %), of the picture's neighbour there: 1
+// for a picture enlarged pixel for pixel, well under it for a smoothed one,
+// whose edges take colours of neither side. Controls over the picture are
+// left out.
 inline double podilBloku(platforma::Obrazek& obrazek)
 {
     const QImage obraz = obrazek.grab().toImage();
     const double faktor = obraz.devicePixelRatio();
     const platforma::Platno& platno = std::as_const(obrazek).platno();
+    QRegion zakryto;
+    for (const QWidget* ovladac : obrazek.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (ovladac->isVisible())
+            zakryto += ovladac->geometry();
+    }
+    const auto barvaPlatna = [&platno](int x, int y) {
+        return platno.pixel(std::clamp(x, 0, platno.sirka() - 1), std::clamp(y, 0, platno.vyska() - 1));
+    };
     qsizetype shodnych = 0;
+    qsizetype vsech = 0;
     for (int y = 0; y < obraz.height(); ++y) {
         for (int x = 0; x < obraz.width(); ++x) {
-            const int px = std::min(int((x + 0.5) / faktor), platno.sirka() - 1);
-            const int py = std::min(int((y + 0.5) / faktor), platno.vyska() - 1);
-            if (obraz.pixelColor(x, y) == platno.pixel(px, py))
-                ++shodnych;
+            const double lx = (x + 0.5) / faktor;
+            const double ly = (y + 0.5) / faktor;
+            if (lx >= platno.sirka() || ly >= platno.vyska() || zakryto.contains(QPoint(int(lx), int(ly))))
+                continue;
+            ++vsech;
+            const QColor barva = obraz.pixelColor(x, y);
+            bool shoda = false;
+            for (int dy = -1; dy <= 1 && !shoda; ++dy) {
+                for (int dx = -1; dx <= 1 && !shoda; ++dx) {
+                    const bool soused = dx != 0 || dy != 0;
+                    if (soused && faktor == std::floor(faktor))
+                        continue;
+                    shoda = barva == barvaPlatna(int(lx) + dx, int(ly) + dy);
+                }
+            }
+            shodnych += shoda;
         }
     }
-    return double(shodnych) / (qsizetype(obraz.width()) * obraz.height());
+    return vsech == 0 ? 0.0 : double(shodnych) / vsech;
 }
 
 } // namespace zvetseniobrazu
