@@ -132,7 +132,8 @@ int TForm3::sirkaObsahu() const
     // The columns share the width equally: each as wide as the widest needs.
     int sloupec = 0;
     for (int i = 0; i < Tabulka->columnCount(); ++i)
-        sloupec = std::max({ sloupec, Tabulka->horizontalHeader()->sectionSizeHint(i), pohled.sizeHintForColumn(i) });
+        sloupec = std::max(
+            { sloupec, Tabulka->horizontalHeader()->sectionSizeHint(i), pohled.sizeHintForColumn(i) });
     return sirka + sloupec * Tabulka->columnCount();
 }
 

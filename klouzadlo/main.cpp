@@ -5,8 +5,8 @@
 #include "Unit1.h"
 #include "aplikace.h"
 #include "okna.h"
-#include "zvetseni.h"
 #include "vestavene.h"
+#include "zvetseni.h"
 
 #include <QApplication>
 

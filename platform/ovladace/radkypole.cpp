@@ -34,7 +34,8 @@ namespace {
         void prizpusob()
         {
             const QFontMetrics metrika(m_pole.font());
-            const int okraje = 2 * (m_pole.frameWidth() + int(std::ceil(m_pole.document()->documentMargin())));
+            const int okraje
+                = 2 * (m_pole.frameWidth() + int(std::ceil(m_pole.document()->documentMargin())));
             m_pole.setMinimumHeight(m_radku * metrika.lineSpacing() + okraje);
         }
 

@@ -438,12 +438,13 @@ void TestOknoGraf::priPriblizeni()
         const QStringList y = g->popiskyY();
         const QStringList x = g->popiskyX();
         QVERIFY(y.size() >= 3);
-        const auto hodnota = [](QString text) { return text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+        const auto hodnota
+            = [](QString text) { return text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
         const double krokY = g->bodGrafu(0, 0).y() - g->bodGrafu(0, hodnota(y[1])).y();
         QVERIFY2(krokY >= 1.5 * metrika.height(),
             qPrintable(QStringLiteral("%1 px between the ticks, the type is %2 px high")
-                    .arg(krokY)
-                    .arg(metrika.height())));
+                           .arg(krokY)
+                           .arg(metrika.height())));
         // Centred under their ticks, the values must leave a gap.
         const double krokX = g->bodGrafu(hodnota(x[1]), 0).x() - g->bodGrafu(0, 0).x();
         for (int i = 1; i < x.size(); ++i) {
@@ -457,9 +458,9 @@ void TestOknoGraf::priPriblizeni()
             const QColor barva = obraz.pixelColor(kde.toPoint());
             QVERIFY2(barva.red() + barva.green() + barva.blue() < 3 * 200 && barva != QColor(Qt::black),
                 qPrintable(QStringLiteral("the mark at (%1, %2) is hidden: %3")
-                        .arg(kde.x())
-                        .arg(kde.y())
-                        .arg(barva.name())));
+                               .arg(kde.x())
+                               .arg(kde.y())
+                               .arg(barva.name())));
         }
         // Past the last step, where the exact line runs alone.
         const double konec = hodnota(x.last());

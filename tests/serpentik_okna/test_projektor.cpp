@@ -474,7 +474,8 @@ void TestProjektor::nabidkaZvetseni()
         const QSize ram = Form1->frameGeometry().size();
         ocekavane = 125;
         for (int procent : { 150, 175, 200 }) {
-            if (ram.width() * procent <= plocha.width() * 100 && ram.height() * procent <= plocha.height() * 100)
+            if (ram.width() * procent <= plocha.width() * 100
+                && ram.height() * procent <= plocha.height() * 100)
                 ocekavane = procent;
         }
     }

@@ -261,8 +261,8 @@ void TestPrubehZavodu::priPriblizeni()
             QCoreApplication::sendPostedEvents();
             priblizeni << platforma::priblizeni(*Form16);
             const QString kde = QStringLiteral("%1 %: ").arg(procent);
-            for (const QString& chyba : rozvrzeni::coNeseDoTabulky(*Form16->Tabulka)
-                    + rozvrzeni::coNeseDoOkna(*Form16->klient()))
+            for (const QString& chyba :
+                rozvrzeni::coNeseDoTabulky(*Form16->Tabulka) + rozvrzeni::coNeseDoOkna(*Form16->klient()))
                 chyby << kde + chyba;
         }
         QTest::keyClick(Form16->Tabulka, Qt::Key_0, Qt::ControlModifier);

@@ -8,11 +8,11 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QTableWidget>
 #include <QList>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
+#include <QTableWidget>
 #include <QWidget>
 
 namespace rozvrzeni {
@@ -90,7 +90,9 @@ inline QStringList coNeseDoPole(const QPlainTextEdit& pole, int radku)
     const int potreba = radku * QFontMetrics(pole.font()).lineSpacing();
     if (vyska >= potreba)
         return {};
-    return { QStringLiteral("the edit box shows %1 px, %2 lines need %3").arg(vyska).arg(radku).arg(potreba) };
+    return {
+        QStringLiteral("the edit box shows %1 px, %2 lines need %3").arg(vyska).arg(radku).arg(potreba)
+    };
 }
 
 } // namespace rozvrzeni
