@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "nabidkazvetseni.h"
 
+#include "formular.h"
 #include "nastaveniprojektoru.h"
 #include "zvetseni.h"
 
@@ -58,6 +59,14 @@ QAction* pridejNabidkuZvetseni(QMenu* nabidka, QWidget& hlavniOkno)
         if (zapnuto && okno)
             zmerObrazovku(*okno);
     });
+    // Started on another screen (a projector instead of the laptop's own),
+    // the program measures again, for its next start.
+    if (auto* formular = qobject_cast<Formular*>(&hlavniOkno)) {
+        formular->poPrvnimZobrazeni([&nastaveni, okno] {
+            if (okno && nastaveni.zapnuto() && nastaveni.zvolene() == 0)
+                zmerObrazovku(*okno);
+        });
+    }
     return podnabidka->menuAction();
 }
 
