@@ -5,6 +5,7 @@
 #include "paleta.h"
 #include "pisma.h"
 #include "styl.h"
+#include "zvetseni.h"
 
 #include <QApplication>
 
@@ -34,6 +35,7 @@ namespace {
 
 void Aplikace::pripravProstredi()
 {
+    obnovPromenneProstredi();
     // Every menu bar of ours stays inside its window, whose layout leaves
     // room for it. Without this, the first menu bar would also ask the
     // session bus whether the desktop shows menus in a bar of its own.

@@ -6,7 +6,9 @@
 
 #include <QWidget>
 #include <QtGlobal>
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace platforma {
 
@@ -16,6 +18,26 @@ namespace {
     {
         static int procent = 100;
         return procent;
+    }
+
+    // The variables as the program found them, to hand on to what it starts.
+    struct Promenna {
+        const char* jmeno;
+        QByteArray hodnota;
+        bool dana = false;
+    };
+
+    std::array<Promenna, 2>& puvodni()
+    {
+        static std::array<Promenna, 2> promenne = { Promenna { "QT_SCALE_FACTOR", {}, false },
+            Promenna { "QT_SCALE_FACTOR_ROUNDING_POLICY", {}, false } };
+        return promenne;
+    }
+
+    bool& zmeneno()
+    {
+        static bool zmenene = false;
+        return zmenene;
     }
 
 } // namespace
@@ -31,9 +53,26 @@ void pripravZvetseni(const QString& program)
     bool dany = false;
     const double uzivatele = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&dany);
     const double faktor = procent / 100.0 * (dany && uzivatele > 0 ? uzivatele : 1.0);
+    for (Promenna& promenna : puvodni()) {
+        promenna.dana = qEnvironmentVariableIsSet(promenna.jmeno);
+        promenna.hodnota = qgetenv(promenna.jmeno);
+    }
+    zmeneno() = true;
     qputenv("QT_SCALE_FACTOR", QByteArray::number(faktor, 'g', 6));
     // 1,25 and 1,75 as they are, not rounded to whole device pixels.
     qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "PassThrough");
+}
+
+void obnovPromenneProstredi()
+{
+    if (!std::exchange(zmeneno(), false))
+        return;
+    for (const Promenna& promenna : puvodni()) {
+        if (promenna.dana)
+            qputenv(promenna.jmeno, promenna.hodnota);
+        else
+            qunsetenv(promenna.jmeno);
+    }
 }
 
 int zvetseniBehu() { return procentBehu(); }

@@ -24,6 +24,11 @@ namespace platforma {
 // is multiplied, not replaced.
 void pripravZvetseni(const QString& program);
 
+// Once the QApplication exists, which has taken the factor: the variables
+// back as the program found them, so that a program it starts (a browser
+// with the help, a second game) is not drawn at the factor as well.
+void obnovPromenneProstredi();
+
 // The factor this run is drawn at, in percent of the layouts.
 int zvetseniBehu();
 // Test seam: the factor a test runs at (its QT_SCALE_FACTOR).

@@ -6,6 +6,7 @@
 // chosen), "uzivatel" (on, 125 % measured, and a QT_SCALE_FACTOR of 2 the
 // user gave Qt, which the factor multiplies).
 
+#include "aplikace.h"
 #include "nastaveniprojektoru.h"
 #include "zvetseni.h"
 
@@ -52,6 +53,9 @@ private slots:
         QCOMPARE(obraz.devicePixelRatio(), ocekavanyFaktor());
         QCOMPARE(obraz.width(), qRound(200 * ocekavanyFaktor()));
         QCOMPARE(obraz.height(), qRound(100 * ocekavanyFaktor()));
+        // What the program starts gets the variables as the user left them.
+        QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray(pripad() == QLatin1String("uzivatel") ? "2" : ""));
+        QVERIFY(!qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY"));
     }
 };
 
@@ -76,6 +80,7 @@ int main(int argc, char** argv)
         qputenv("QT_SCALE_FACTOR", "2");
     platforma::pripravZvetseni(QStringLiteral("zkouska"));
     QApplication aplikace(argc, argv);
+    platforma::Aplikace::pripravProstredi();
     TestZvetseni test;
     return QTest::qExec(&test, argc, argv);
 }
