@@ -20,11 +20,12 @@ namespace {
         return std::find(stupneZvetseni.begin(), stupneZvetseni.end(), procent) != stupneZvetseni.end();
     }
 
+    // The step under the key; `jinak` where there is none or no step.
     int stupenZ(const QSettings& ini, const QString& klicStupne, int jinak)
     {
         bool cislo = false;
         const int procent = ini.value(klicStupne).toString().toInt(&cislo);
-        return cislo && (jeStupen(procent) || (procent == 0 && jinak == 0)) ? procent : jinak;
+        return cislo && jeStupen(procent) ? procent : jinak;
     }
 
 } // namespace
@@ -53,7 +54,7 @@ void NastaveniProjektoru::nacti(const QString& soubor)
         // that is not one of the steps reads as not chosen.
         if (ini.status() == QSettings::NoError) {
             zapnout = ini.value(klic).toString() == QLatin1String("true");
-            zvolene = stupenZ(ini, klicZvoleneho, 0);
+            zvolene = stupenZ(ini, klicZvoleneho, 0); // 0: the one that fits the screen
             podleObrazovky = stupenZ(ini, klicObrazovky, vychoziZvetseni);
         }
     }
