@@ -6,6 +6,7 @@
 #include "Unit4.h"
 #include "casovac.h"
 #include "cisla.h"
+#include "nabidkazvetseni.h"
 #include "nastaveniprojektoru.h"
 #include "obrazek.h"
 #include "ovladace.h"
@@ -85,6 +86,7 @@ TForm1::TForm1()
     Proprojektor1 = platforma::pridejPolozku(
         Monosti1, QStringLiteral("Pro projektor"), this, &TForm1::Proprojektor1Click);
     platforma::ukazujNastaveniProjektoru(Proprojektor1);
+    Zvetseni1 = platforma::pridejNabidkuZvetseni(Monosti1, *this);
     nastavRam(250, 118, 869, 671);
 
     const QFont velke = velkeTucne();

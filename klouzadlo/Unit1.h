@@ -74,6 +74,8 @@ public:
     // Checked: the graph opens at 150 % type (NastaveniProjektoru), kept
     // between runs.
     QAction* Proprojektor1 = nullptr;
+    // The submenu of the projector's factor.
+    QAction* Zvetseni1 = nullptr;
 
     platforma::Casovac* Timer1 = nullptr; // slide steps; interval set before each use
     platforma::Casovac* Timer2 = nullptr; // crash effect, 500 ms

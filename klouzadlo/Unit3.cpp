@@ -14,7 +14,9 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <algorithm>
 #include <cmath>
 
 TForm3* Form3 = nullptr;
@@ -129,6 +131,21 @@ void TForm3::prizpusobTabulku()
     rozvrhni();
 }
 
+int TForm3::sirkaObsahu() const
+{
+    int sirka = 2 * Tabulka->frameWidth() + Tabulka->verticalScrollBar()->sizeHint().width();
+    if (Tabulka->verticalHeader()->isVisible())
+        sirka += Tabulka->verticalHeader()->sizeHint().width();
+    // The view's own hint, which QTableView keeps to itself.
+    const QAbstractItemView& pohled = *Tabulka;
+    // The columns share the width equally: each as wide as the widest needs.
+    int sloupec = 0;
+    for (int i = 0; i < Tabulka->columnCount(); ++i)
+        sloupec = std::max(
+            { sloupec, Tabulka->horizontalHeader()->sectionSizeHint(i), pohled.sizeHintForColumn(i) });
+    return sirka + sloupec * Tabulka->columnCount();
+}
+
 int TForm3::sirkaVPomeru(int sirka) const
 {
     return m_pomerPisma == 1.0 ? sirka : int(std::lround(sirka * m_pomerPisma));
@@ -216,7 +233,7 @@ void TForm3::rozvrhni()
     m_tlacitka->setDirection(nad ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     if (nad) {
         m_radek->setDirection(QBoxLayout::TopToBottom);
-        Tabulka->setMinimumWidth(0);
+        Tabulka->setMinimumWidth(sirkaObsahu());
         Tabulka->setMaximumWidth(QWIDGETSIZE_MAX);
         // Its rows in view however low the window: the plots give way first.
         Tabulka->setMinimumHeight(nejmeneRadku * Tabulka->verticalHeader()->defaultSectionSize()
@@ -226,7 +243,7 @@ void TForm3::rozvrhni()
     } else {
         m_radek->setDirection(QBoxLayout::LeftToRight);
         Tabulka->setMinimumHeight(0);
-        Tabulka->setFixedWidth(sirkaVPomeru(sirkaTabulky));
+        Tabulka->setFixedWidth(std::max(sirkaVPomeru(sirkaTabulky), sirkaObsahu()));
         m_radek->setStretch(0, 0);
         m_radek->setStretch(1, 1);
     }
@@ -296,4 +313,7 @@ void TForm3::pridejRadky()
     }
     if (!radky.isEmpty())
         Tabulka->scrollToBottom();
+    // Longer numbers may have come.
+    m_rozvrzeno = false;
+    rozvrhni();
 }

@@ -84,6 +84,8 @@ protected:
 private:
     void prizpusobTabulku();
     int sirkaVPomeru(int sirka) const;
+    // The table's width at which every column holds its widest text.
+    int sirkaObsahu() const;
     void pridejRadky();
     void rozvrhni();
     // px of the client area that hold the notes, the table's least rows and

@@ -5,6 +5,7 @@
 #include "pisma.h"
 #include "prubeh.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -89,6 +90,14 @@ QStringList Graf::legenda() const
     if (!m_presne)
         return {};
     return { m_popisekPresne, popisekKroku() };
+}
+
+void Graf::changeEvent(QEvent* udalost)
+{
+    QWidget::changeEvent(udalost);
+    // The sizes above follow the type.
+    if (udalost->type() == QEvent::FontChange)
+        updateGeometry();
 }
 
 int Graf::px(int delka) const

@@ -42,11 +42,14 @@ public:
     QStringList popiskyX() const;
     QStringList popiskyY() const;
 
-    QSize sizeHint() const override { return { 420, 280 }; }
-    QSize minimumSizeHint() const override { return { 200, 130 }; }
+    // Both in proportion to the type, so that a zoomed plot keeps the room
+    // for its values and captions and the plot area its height.
+    QSize sizeHint() const override { return { px(420), px(280) }; }
+    QSize minimumSizeHint() const override { return { px(200), px(130) }; }
 
 protected:
     void paintEvent(QPaintEvent* udalost) override;
+    void changeEvent(QEvent* udalost) override;
 
 private:
     // A length in px at the laid-out type, in proportion to the type now.

@@ -4,19 +4,19 @@
 
 #include "Unit1.h"
 #include "aplikace.h"
-#include "nastaveniprojektoru.h"
 #include "okna.h"
 #include "vestavene.h"
+#include "zvetseni.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    // Before the application, which takes the projector's factor as it starts,
+    // and before the windows, whose menu item shows the stored state.
+    platforma::pripravZvetseni(QStringLiteral("klouzadlo"));
     QApplication aplikace(argc, argv);
     platforma::Aplikace::pripravProstredi();
-    // Before the windows: the menu item shows the stored state.
-    using platforma::NastaveniProjektoru;
-    NastaveniProjektoru::programu().nacti(NastaveniProjektoru::souborPro(QStringLiteral("klouzadlo")));
     // Every window shows the program's icon, built in by zdroje.cmake: the
     // small picture from the start, the large one once the main window is
     // up, as Formular::nastavIkonu does for a single window.

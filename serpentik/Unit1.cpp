@@ -14,6 +14,7 @@
 #include "chyba.h"
 #include "cisla.h"
 #include "ikonahry.h"
+#include "nabidkazvetseni.h"
 #include "nastaveniprojektoru.h"
 #include "obrazek.h"
 #include "ovladace.h"
@@ -134,6 +135,7 @@ void TForm1::vytvorMenu()
     Proprojektor1 = platforma::pridejPolozku(
         Nastaven1, QStringLiteral("Pro projektor"), this, &TForm1::Proprojektor1Click);
     platforma::ukazujNastaveniProjektoru(Proprojektor1);
+    Zvetseni1 = platforma::pridejNabidkuZvetseni(Nastaven1, *this);
 
     Nejlepvsledky1 = platforma::pridejPrikaz(
         lista, QStringLiteral("Nejlepší výsledky"), this, &TForm1::Nejlepvsledky1Click);

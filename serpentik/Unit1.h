@@ -53,6 +53,8 @@ public:
     // maroon averages are written in white (NastaveniProjektoru), kept
     // between runs.
     QAction* Proprojektor1 = nullptr;
+    // The submenu of the projector's factor.
+    QAction* Zvetseni1 = nullptr;
     QAction* Nejlepvsledky1 = nullptr;
     QMenu* Ohe1 = nullptr;
     QAction* Npovda1 = nullptr;

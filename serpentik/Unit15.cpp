@@ -6,6 +6,7 @@
 #include "ovladace.h"
 #include "pisma.h"
 #include "priblizeni.h"
+#include "radkypole.h"
 #include "sazba.h"
 #include "zadanezatacky.h"
 
@@ -19,6 +20,9 @@
 TForm15* Form15 = nullptr;
 
 namespace {
+
+// As many as the box shows as laid out.
+constexpr int radkuPole = 8;
 
 QLabel* radekNapovedy(QWidget* rodic, const QString& text)
 {
@@ -53,6 +57,7 @@ TForm15::TForm15(serpentik::ZadaneZatacky& zadane)
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setTabChangesFocus(true);
     Memo1->setPlaceholderText(QStringLiteral("120 15 0,3"));
+    platforma::drzRadkyPole(*Memo1, radkuPole);
 
     OK = new platforma::Tlacitko(k, QStringLiteral("OK"), 0, 0, 75, 25);
     Zrusit = new platforma::Tlacitko(k, QStringLiteral("Zrušit"), 0, 0, 75, 25);

@@ -7,6 +7,7 @@
 #include "priblizeni.h"
 #include "sazba.h"
 #include "tabulkacsv.h"
+#include "tabulkapodlepisma.h"
 #include "ukladani.h"
 #include "zaznamzavodu.h"
 
@@ -60,6 +61,7 @@ TForm16::TForm16(const serpentik::ZaznamZavodu& zaznam)
     Tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabulka->setSelectionMode(QAbstractItemView::NoSelection);
     Tabulka->setWordWrap(false);
+    platforma::sledujPismoTabulky(*Tabulka, platforma::Sloupce::PodleObsahu);
 
     Button1 = tlacitko(k, QStringLiteral("Kopírovat"));
     Button2 = tlacitko(k, QStringLiteral("Uložit…"));

@@ -6,6 +6,7 @@
 #include "paleta.h"
 #include "pisma.h"
 #include "styl.h"
+#include "zvetseni.h"
 
 #include <QApplication>
 
@@ -35,6 +36,7 @@ namespace {
 
 void Aplikace::pripravProstredi()
 {
+    obnovPromenneProstredi();
     // Every menu bar of ours stays inside its window, whose layout leaves
     // room for it. Without this, the first menu bar would also ask the
     // session bus whether the desktop shows menus in a bar of its own.

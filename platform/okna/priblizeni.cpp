@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "priblizeni.h"
 
+#include "mistorozvrzeni.h"
 #include "nastaveniprojektoru.h"
 
 #include <QApplication>
@@ -24,8 +25,6 @@ namespace {
     // is told from the zoom's own.
     constexpr char vlastnostZakladu[] = "_platforma_zakladPisma";
     constexpr char vlastnostPouziteho[] = "_platforma_pouzitePismo";
-
-    constexpr int procentPromitani = 150;
 
     enum class Povel { Zadny, Vetsi, Mensi, Vychozi };
 
@@ -166,8 +165,10 @@ namespace {
             } else {
                 nove = priblizeniPriOtevreni();
             }
-            if (nove != ted)
+            if (nove != ted) {
                 nastav(*okno, nove);
+                dejMistoRozvrzeni(*okno);
+            }
             return true;
         }
 
@@ -247,7 +248,9 @@ namespace {
 
 } // namespace
 
-int priblizeniPriOtevreni() { return NastaveniProjektoru::programu().zapnuto() ? procentPromitani : 100; }
+// The projector enlarges the whole program (zvetseni.h), these windows with
+// it; a zoom of their own on top would enlarge them twice.
+int priblizeniPriOtevreni() { return 100; }
 
 void povolPriblizeni(QWidget& okno) { Priblizovac::jediny().pridej(okno); }
 

@@ -13,13 +13,16 @@
 // (QPainter) follows, as it gets QEvent::FontChange and repaints; a text
 // browser's document takes the new font as its default, so rich text
 // without sizes of its own scales with it. Sizes and places of the controls
-// stay as laid out; layouts may give them more room.
+// stay as laid out; layouts may give them more room, and a window whose
+// layout needs more room than it has after a step grows by it
+// (mistorozvrzeni.h).
 //
 // Opening: each time the window opens while the projector setting
 // (NastaveniProjektoru::programu()) differs from what it was at the
 // window's last opening, the window opens at priblizeniPriOtevreni(). A
 // zoom chosen by the user is kept for the next openings as long as the
-// setting stays as it was.
+// setting stays as it was. The zoom is in the window's logical pixels, so
+// it works the same inside the projector's factor of the whole program.
 
 #include <array>
 
@@ -30,7 +33,8 @@ namespace platforma {
 // The steps in percent of the laid-out type, smallest first.
 inline constexpr std::array<int, 10> stupnePriblizeni = { 70, 80, 90, 100, 110, 125, 150, 175, 200, 250 };
 
-// 150 % with the projector setting on, 100 % without it.
+// 100 %, with the projector setting on as well: the projector's factor
+// (zvetseni.h) already enlarges these windows with the rest.
 int priblizeniPriOtevreni();
 
 // The one line a window needs; calling it again does nothing more.

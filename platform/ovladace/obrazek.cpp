@@ -66,6 +66,9 @@ void Obrazek::paintEvent(QPaintEvent* udalost)
     dokonciNacteni();
     QPainter malir(this);
     malir.setClipRect(udalost->rect());
+    // Under the projector's factor each pixel of the picture becomes a block
+    // of the screen's: sharp edges and type, where smoothing would blur them.
+    malir.setRenderHint(QPainter::SmoothPixmapTransform, false);
     malir.drawImage(0, 0, m_platno.obraz());
 }
 

@@ -12,7 +12,10 @@
 #include "graf.h"
 #include "modalniscenar.h"
 #include "oknaklouzadla.h"
+#include "priblizeni.h"
+#include "rozvrzeni.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -125,6 +128,8 @@ private slots:
     void startVymaze();
     void vKlidu();
     void escZavre();
+    void priPriblizeni_data();
+    void priPriblizeni();
 
 private:
     std::unique_ptr<OknaKlouzadla> m_okna;
@@ -402,6 +407,74 @@ void TestOknoGraf::escZavre()
     QVERIFY(Form3->isVisible());
     QTest::keyClick(Form3->Tabulka, Qt::Key_Escape);
     QVERIFY(!Form3->isVisible());
+}
+
+// Zoomed with Ctrl++, the plots keep room for their values: the quantity's
+// axis at least two intervals of one and a half lines of the type (the
+// values at its ticks do not touch), the tick values on
+// both axes apart, every step's mark and the exact line visible (no legend
+// over them), and the table's numbers whole.
+void TestOknoGraf::priPriblizeni_data()
+{
+    QTest::addColumn<int>("procent");
+    for (int procent : { 100, 150, 200 })
+        QTest::addRow("%d %%", procent) << procent;
+}
+
+void TestOknoGraf::priPriblizeni()
+{
+    QFETCH(int, procent);
+    Form1->Grafpohybu1->trigger();
+    uhelNa(30);
+    Form1->Button5->click();
+    for (int tik = 0; tik < 3; ++tik)
+        Form1->Timer1Timer();
+    for (int i = 0; i < 10 && platforma::priblizeni(*Form3) < procent; ++i)
+        QTest::keyClick(Form3, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(platforma::priblizeni(*Form3), procent);
+    QApplication::processEvents(); // the layout gives the plots their sizes
+    for (Graf* g : { Form3->GrafDrahy, Form3->GrafRychlosti }) {
+        const QFontMetrics metrika(g->font());
+        const QImage obraz = g->grab().toImage();
+        const QStringList y = g->popiskyY();
+        const QStringList x = g->popiskyX();
+        QVERIFY(y.size() >= 3);
+        const auto hodnota
+            = [](QString text) { return text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+        const double krokY = g->bodGrafu(0, 0).y() - g->bodGrafu(0, hodnota(y[1])).y();
+        QVERIFY2(krokY >= 1.5 * metrika.height(),
+            qPrintable(QStringLiteral("%1 px between the ticks, the type is %2 px high")
+                           .arg(krokY)
+                           .arg(metrika.height())));
+        // Centred under their ticks, the values must leave a gap.
+        const double krokX = g->bodGrafu(hodnota(x[1]), 0).x() - g->bodGrafu(0, 0).x();
+        for (int i = 1; i < x.size(); ++i) {
+            const double mezera
+                = krokX - (metrika.horizontalAdvance(x[i - 1]) + metrika.horizontalAdvance(x[i])) / 2.0;
+            QVERIFY2(mezera >= metrika.horizontalAdvance(QLatin1Char(' ')),
+                qPrintable(x[i - 1] + QStringLiteral(" runs into ") + x[i]));
+        }
+        for (const QPointF& bod : g->body()) {
+            const QPointF kde = g->bodGrafu(bod.x(), bod.y());
+            const QColor barva = obraz.pixelColor(kde.toPoint());
+            QVERIFY2(barva.red() + barva.green() + barva.blue() < 3 * 200 && barva != QColor(Qt::black),
+                qPrintable(QStringLiteral("the mark at (%1, %2) is hidden: %3")
+                               .arg(kde.x())
+                               .arg(kde.y())
+                               .arg(barva.name())));
+        }
+        // Past the last step, where the exact line runs alone.
+        const double konec = hodnota(x.last());
+        const double posledni = g->body().last().x();
+        for (double podil : { 0.3, 0.6, 0.9 }) {
+            const double t = posledni + podil * (konec - posledni);
+            QVERIFY2(caraU(obraz, g->bodGrafu(t, g->presne()(t))),
+                qPrintable(QStringLiteral("no exact line at t = %1").arg(t)));
+        }
+    }
+    const QStringList chyby = rozvrzeni::coNeseDoTabulky(*Form3->Tabulka);
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QStringLiteral("; "))));
+    QTest::keyClick(Form3, Qt::Key_0, Qt::ControlModifier);
 }
 
 QTEST_MAIN(TestOknoGraf)

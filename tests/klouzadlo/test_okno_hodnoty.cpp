@@ -217,10 +217,12 @@ void TestOknoHodnoty::menu()
     QCOMPARE(Form1->Aplikace1->actions(), QList<QAction*> { Form1->Konec1 });
     QCOMPARE(Form1->Konec1->text(), QStringLiteral("Konec"));
     QCOMPARE(Form1->Monosti1->actions(),
-        (QList<QAction*> { Form1->Nastavendt1, Form1->Grafpohybu1, Form1->Vpoet1, Form1->Proprojektor1 }));
+        (QList<QAction*> {
+            Form1->Nastavendt1, Form1->Grafpohybu1, Form1->Vpoet1, Form1->Proprojektor1, Form1->Zvetseni1 }));
     QCOMPARE(Form1->Nastavendt1->text(), QStringLiteral("Nastavení dt"));
     QCOMPARE(Form1->Grafpohybu1->text(), QStringLiteral("Graf pohybu"));
     QCOMPARE(Form1->Proprojektor1->text(), QStringLiteral("Pro projektor"));
+    QCOMPARE(Form1->Zvetseni1->text(), QStringLiteral("Zvětšení pro projektor"));
 }
 
 void TestOknoHodnoty::pocatecniStav()

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // "Možnosti → Pro projektor" in the simulator: the item shows the state of
 // the previous run and saves each change at once, and the graph window
-// opens at 150 % type with it on and zooms with Ctrl++, Ctrl+- and Ctrl+0:
+// opens at 100 % of its own zoom either way (the projector's factor
+// enlarges the whole program) and zooms with Ctrl++, Ctrl+- and Ctrl+0:
 // its lines, its table with rows and width to match, and its plots, whose
 // room for the tick values and the axis captions grows with their type.
 
@@ -108,10 +109,10 @@ void TestOknoProjektor::graf_data()
     QTest::addRow("off, Ctrl++ twice") << false << "++" << 125 << 20 << 18 << 82 << 57 << 450 << 875;
     QTest::addRow("off, Ctrl+- three times") << false << "---" << 70 << 11 << 10 << 46 << 31 << 248 << 481;
     QTest::addRow("off, Ctrl++, Ctrl+0") << false << "+0" << 100 << 16 << 14 << 64 << 44 << 360 << 700;
-    QTest::addRow("on") << true << "" << 150 << 24 << 21 << 96 << 66 << 540 << 1050;
-    QTest::addRow("on, Ctrl++") << true << "+" << 175 << 28 << 25 << 114 << 79 << 630 << 1225;
-    QTest::addRow("on, Ctrl++ three times") << true << "+++" << 250 << 40 << 35 << 160 << 110 << 900 << 1750;
-    QTest::addRow("on, Ctrl+-, Ctrl+0") << true << "-0" << 150 << 24 << 21 << 96 << 66 << 540 << 1050;
+    QTest::addRow("on") << true << "" << 100 << 16 << 14 << 64 << 44 << 360 << 700;
+    QTest::addRow("on, Ctrl++") << true << "+" << 110 << 18 << 15 << 69 << 47 << 405 << 788;
+    QTest::addRow("on, Ctrl++ three times") << true << "+++" << 150 << 24 << 21 << 96 << 66 << 540 << 1050;
+    QTest::addRow("on, Ctrl+-, Ctrl+0") << true << "-0" << 100 << 16 << 14 << 64 << 44 << 360 << 700;
 }
 
 void TestOknoProjektor::graf()
@@ -155,16 +156,17 @@ void TestOknoProjektor::graf()
     Form3->Close();
 }
 
-// "Výpočet skluzu" opens at 150 % type with the setting on and zooms with
-// Ctrl++; its controls still fit.
+// "Výpočet skluzu" opens at 100 % of its zoom with the setting on as well,
+// and zooms with Ctrl++; its controls still fit.
 void TestOknoProjektor::vypocet_data()
 {
     QTest::addColumn<bool>("projektor");
     QTest::addColumn<int>("plusu");
     QTest::addColumn<int>("procent");
     QTest::addRow("off") << false << 0 << 100;
-    QTest::addRow("on") << true << 0 << 150;
-    QTest::addRow("on, Ctrl++ twice") << true << 2 << 200;
+    QTest::addRow("on") << true << 0 << 100;
+    QTest::addRow("on, Ctrl++ three times") << true << 3 << 150;
+    QTest::addRow("on, Ctrl++ five times") << true << 5 << 200;
 }
 
 void TestOknoProjektor::vypocet()

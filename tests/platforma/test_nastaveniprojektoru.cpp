@@ -51,6 +51,9 @@ private slots:
     void nezapisovatelne();
     void bezSouboru();
     void mistoSouboru();
+    void zvetseniZeSouboru_data();
+    void zvetseniZeSouboru();
+    void zvetseniDalsiBeh();
 };
 
 void TestNastaveniProjektoru::soubor_data()
@@ -159,6 +162,65 @@ void TestNastaveniProjektoru::nezapisovatelne()
         QCOMPARE(obsah(slozka.filePath(prekazka)), QByteArray("not a folder"));
     else
         QVERIFY(QFileInfo(cesta).isDir());
+}
+
+// The factor a start reads: the chosen step, or the one measured on the
+// screen; 100 with the setting off; anything but a step reads as not chosen.
+void TestNastaveniProjektoru::zvetseniZeSouboru_data()
+{
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::addColumn<int>("zvetseni");
+    QTest::addRow("on, nothing chosen or measured") << QByteArray("[General]\nprojektor=true\n") << 150;
+    QTest::addRow("on, 175 chosen") << QByteArray("[General]\nprojektor=true\nzvetseni=175\n") << 175;
+    QTest::addRow("off, 175 chosen") << QByteArray("[General]\nprojektor=false\nzvetseni=175\n") << 100;
+    QTest::addRow("on, by the screen, 125 measured")
+        << QByteArray("[General]\nprojektor=true\nzvetseni=0\nzvetseni_obrazovky=125\n") << 125;
+    QTest::addRow("on, 200 chosen, 125 measured")
+        << QByteArray("[General]\nprojektor=true\nzvetseni=200\nzvetseni_obrazovky=125\n") << 200;
+    QTest::addRow("on, not a step") << QByteArray("[General]\nprojektor=true\nzvetseni=300\n") << 150;
+    QTest::addRow("on, not a number") << QByteArray("[General]\nprojektor=true\nzvetseni=velke\n") << 150;
+    QTest::addRow("on, a measured 100")
+        << QByteArray("[General]\nprojektor=true\nzvetseni_obrazovky=100\n") << 150;
+}
+
+void TestNastaveniProjektoru::zvetseniZeSouboru()
+{
+    QFETCH(QByteArray, obsah);
+    QFETCH(int, zvetseni);
+    QTemporaryDir slozka;
+    QVERIFY(slozka.isValid());
+    const QString cesta = slozka.filePath(QStringLiteral("hra.ini"));
+    zapis(cesta, obsah);
+    NastaveniProjektoru nastaveni;
+    nastaveni.nacti(cesta);
+    QCOMPARE(nastaveni.zvetseni(), zvetseni);
+}
+
+void TestNastaveniProjektoru::zvetseniDalsiBeh()
+{
+    QTemporaryDir slozka;
+    QVERIFY(slozka.isValid());
+    const QString cesta = slozka.filePath(QStringLiteral("hra/hra.ini"));
+    NastaveniProjektoru beh;
+    beh.nacti(cesta);
+    QSignalSpy zmeny(&beh, &NastaveniProjektoru::zmenenoZvetseni);
+    QVERIFY(beh.nastav(true));
+    QVERIFY(beh.zvol(175));
+    QVERIFY(beh.zmerObrazovku(125));
+    QCOMPARE(zmeny.size(), 2);
+    NastaveniProjektoru dalsi;
+    dalsi.nacti(cesta);
+    QCOMPARE(dalsi.zvolene(), 175);
+    QCOMPARE(dalsi.podleObrazovky(), 125);
+    QCOMPARE(dalsi.zvetseni(), 175);
+    // Back to the screen's: the measured one.
+    QVERIFY(beh.zvol(0));
+    dalsi.nacti(cesta);
+    QCOMPARE(dalsi.zvetseni(), 125);
+    // Not a step: nothing changes.
+    QVERIFY(beh.zvol(130));
+    QCOMPARE(beh.zvolene(), 0);
+    QCOMPARE(zmeny.size(), 3);
 }
 
 void TestNastaveniProjektoru::bezSouboru()

@@ -273,18 +273,20 @@ void TestPriblizeni::otevreni_data()
     QTest::addColumn<QString>("kroky");
     QTest::addColumn<int>("procent");
     QTest::addColumn<int>("text"); // px of the 24 px text
+    // The projector enlarges the whole program, these windows with it: with
+    // the setting on they open at 100 % of their own zoom, as with it off.
     QTest::addRow("off") << "po" << 100 << 24;
-    QTest::addRow("on") << "Po" << 150 << 36;
-    QTest::addRow("on, Ctrl++") << "Po+" << 175 << 42;
-    QTest::addRow("on, Ctrl++, Ctrl+0 back to 150 %%") << "Po+0" << 150 << 36;
-    QTest::addRow("on, Ctrl+-, Ctrl+-") << "Po--" << 110 << 26;
+    QTest::addRow("on") << "Po" << 100 << 24;
+    QTest::addRow("on, Ctrl++") << "Po+" << 110 << 26;
+    QTest::addRow("on, Ctrl++, Ctrl+0 back to 100 %%") << "Po+0" << 100 << 24;
+    QTest::addRow("on, Ctrl+-, Ctrl+-") << "Po--" << 80 << 19;
     QTest::addRow("a zoom kept for the next opening") << "po++co" << 125 << 30;
-    QTest::addRow("the setting on since") << "po++cPo" << 150 << 36;
+    QTest::addRow("the setting on since: back to 100 %%") << "po++cPo" << 100 << 24;
     QTest::addRow("the setting off since") << "Po+cpo" << 100 << 24;
     QTest::addRow("the setting on and off again while closed") << "po+cPpo" << 110 << 26;
-    QTest::addRow("the setting on while open: at the next opening") << "po+Pco" << 150 << 36;
+    QTest::addRow("the setting on while open: at the next opening") << "po+Pco" << 100 << 24;
     QTest::addRow("the setting on while open: still open") << "po+P" << 110 << 26;
-    QTest::addRow("the setting on while open, Ctrl+0") << "po+P0" << 150 << 36;
+    QTest::addRow("the setting on while open, Ctrl+0") << "po+P0" << 100 << 24;
 }
 
 void TestPriblizeni::otevreni()

@@ -263,7 +263,8 @@ void TestHlavniOkno::menu()
     };
     QCOMPARE(texty(Form1->H1), QStringList({ "Start", "Průběh závodu" }));
     QCOMPARE(texty(Form1->Nastaven1),
-        QStringList({ "Hráči", "Počet zatáček", "Zadané zatáčky", "Pro projektor" }));
+        QStringList(
+            { "Hráči", "Počet zatáček", "Zadané zatáčky", "Pro projektor", "Zvětšení pro projektor" }));
     QCOMPARE(texty(Form1->Ohe1), QStringList({ "Nápověda", "Pravidla", "Autoři" }));
     QVERIFY(Form1->Nejlepvsledky1->menu() == nullptr);
     const QPixmap vlajka = Form1->Nov1->icon().pixmap(16, 16);

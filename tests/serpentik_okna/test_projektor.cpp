@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // "Nastavení → Pro projektor": the menu item shows the state read at the
-// start and saves each change at once; the worked solution opens at 150 %
-// type with it on and zooms with Ctrl++, Ctrl+- and Ctrl+0 either way; and
+// start and saves each change at once; the worked solution opens at 100 %
+// of its own zoom either way (the projector's factor enlarges the whole
+// program, zvetseni.h) and zooms with Ctrl++, Ctrl+- and Ctrl+0; and
 // on a real board every text then has a contrast of at least 4.5 : 1
 // (WCAG 2, worked out here from the colours the labels paint with), where
 // without it the board is the very picture it always was.
@@ -11,7 +12,9 @@
 #include "Unit15.h"
 #include "Unit16.h"
 #include "Unit7.h"
+#include "nabidkazvetseni.h"
 #include "nastaveniprojektoru.h"
+#include "obrazovka.h"
 #include "prepnutiprojektoru.h"
 #include "priblizeni.h"
 #include "prostredihry.h"
@@ -20,6 +23,7 @@
 #include "vypocet.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <cmath>
@@ -119,6 +123,8 @@ private slots:
     void kontrastTabule();
     void oknaPriPromitani_data();
     void oknaPriPromitani();
+    void nabidkaZvetseni_data();
+    void nabidkaZvetseni();
 
 private:
     // Checks the board's texts for the setting as it is now; returns the
@@ -206,11 +212,11 @@ void TestProjektor::vypocet_data()
     QTest::addRow("off, Ctrl+- three times") << false << "---" << 17 << 11;
     QTest::addRow("off, Ctrl++ twice, Ctrl+0") << false << "++0" << 24 << 16;
     QTest::addRow("off, Ctrl++, opened again") << false << "+|" << 26 << 18;
-    QTest::addRow("on") << true << "" << 36 << 24;
-    QTest::addRow("on, Ctrl++") << true << "+" << 42 << 28;
-    QTest::addRow("on, Ctrl++ four times") << true << "++++" << 60 << 40;
-    QTest::addRow("on, Ctrl+- twice") << true << "--" << 26 << 18;
-    QTest::addRow("on, Ctrl+-, Ctrl+0") << true << "-0" << 36 << 24;
+    QTest::addRow("on") << true << "" << 24 << 16;
+    QTest::addRow("on, Ctrl++") << true << "+" << 26 << 18;
+    QTest::addRow("on, Ctrl++ four times") << true << "++++" << 42 << 28;
+    QTest::addRow("on, Ctrl+- twice") << true << "--" << 19 << 13;
+    QTest::addRow("on, Ctrl+-, Ctrl+0") << true << "-0" << 24 << 16;
 }
 
 void TestProjektor::vypocet()
@@ -360,37 +366,45 @@ void TestProjektor::kontrastTabule()
 }
 
 QTEST_MAIN(TestProjektor)
-// The new windows open at 150 % type with the setting on, and 200 % after
-// two Ctrl++; their controls still fit then.
+// The new windows open at 100 % of their own zoom with the setting on, and
+// zoom from there; their controls still fit then.
 void TestProjektor::oknaPriPromitani_data()
 {
     QTest::addColumn<QString>("okno");
-    QTest::addColumn<QString>("klavesy"); // Ctrl++ pressed this many times
+    QTest::addColumn<int>("procent"); // Ctrl++ pressed until the zoom is this
     for (const char* okno : { "Výpočet zatáčky", "Zadané zatáčky", "Průběh závodu" }) {
-        QTest::addRow("%s at 150 %%", okno) << okno << "";
-        QTest::addRow("%s at 200 %%", okno) << okno << "++";
+        for (int procent : { 100, 150, 200 })
+            QTest::addRow("%s at %d %%", okno, procent) << okno << procent;
     }
 }
 
 void TestProjektor::oknaPriPromitani()
 {
     QFETCH(QString, okno);
-    QFETCH(QString, klavesy);
+    QFETCH(int, procent);
     NastaveniProjektoru::programu().nastav(false);
     NastaveniProjektoru::programu().nastav(true);
     platforma::Formular* formular = okno == QStringLiteral("Výpočet zatáčky")
         ? static_cast<platforma::Formular*>(Form14)
         : okno == QStringLiteral("Zadané zatáčky") ? static_cast<platforma::Formular*>(Form15)
                                                    : static_cast<platforma::Formular*>(Form16);
+    int priOtevreni = 0;
     int priblizeni = 0;
     QStringList chyby;
     ModalniScenar scenar;
     scenar.potom(formular, [&](platforma::Formular& f) {
-        for (int i = 0; i < klavesy.size(); ++i)
+        priOtevreni = platforma::priblizeni(f);
+        for (int i = 0; i < 10 && platforma::priblizeni(f) < procent; ++i)
             QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
         QCoreApplication::sendPostedEvents();
         priblizeni = platforma::priblizeni(f);
         chyby = rozvrzeni::coNeseDoOkna(*f.klient());
+        if (formular == Form16)
+            chyby << rozvrzeni::coNeseDoTabulky(*Form16->Tabulka);
+        else if (formular == Form15)
+            chyby << rozvrzeni::coNeseDoPole(*Form15->Memo1, 8);
+        // The next row opens at 100 % again.
+        QTest::keyClick(&f, Qt::Key_0, Qt::ControlModifier);
         f.Close();
     });
     if (formular == Form14) {
@@ -403,9 +417,76 @@ void TestProjektor::oknaPriPromitani()
         Form16->naplnAZobraz();
     }
     overScenar(scenar);
-    QCOMPARE(priblizeni, klavesy.isEmpty() ? 150 : 200);
+    QCOMPARE(priOtevreni, 100);
+    QCOMPARE(priblizeni, procent);
     QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QStringLiteral("; "))));
     NastaveniProjektoru::programu().nastav(false);
+}
+
+// "Zvětšení pro projektor": the steps, checked as chosen and saved for the
+// next start; "Podle obrazovky" takes the largest step at which the main
+// window fits the work area (worked out here from the window's frame); the
+// last item tells that the factor comes with the next start.
+void TestProjektor::nabidkaZvetseni_data()
+{
+    QTest::addColumn<QString>("polozka");
+    QTest::addColumn<QSize>("plocha"); // the screen's work area
+    QTest::addRow("175 %%") << "175 %" << QSize(1920, 1040);
+    QTest::addRow("125 %%") << "125 %" << QSize(1920, 1040);
+    QTest::addRow("by a full HD screen") << "Podle obrazovky" << QSize(1920, 1040);
+    QTest::addRow("by a school laptop's screen") << "Podle obrazovky" << QSize(1366, 728);
+    QTest::addRow("by a 4K screen") << "Podle obrazovky" << QSize(3840, 2120);
+}
+
+void TestProjektor::nabidkaZvetseni()
+{
+    QFETCH(QString, polozka);
+    QFETCH(QSize, plocha);
+    NastaveniProjektoru& nastaveni = NastaveniProjektoru::programu();
+    nastaveni.nastav(false);
+    nastaveni.zvol(150);
+    platforma::nastavDostupnouPlochu(QRect(QPoint(0, 0), plocha));
+    const QMenu* nabidka = Form1->Zvetseni1->menu();
+    QVERIFY(nabidka);
+    QStringList texty;
+    QAction* zvolena = nullptr;
+    QAction* zprava = nullptr;
+    for (QAction* a : nabidka->actions()) {
+        texty << a->text();
+        if (a->text() == polozka)
+            zvolena = a;
+        if (a->text() == platforma::textPoSpusteni())
+            zprava = a;
+    }
+    QCOMPARE(texty,
+        QStringList({ "Podle obrazovky", "125 %", "150 %", "175 %", "200 %", "",
+            "Projeví se po novém spuštění programu." }));
+    QVERIFY(zvolena && zprava);
+    QVERIFY(!zprava->isEnabled());
+    // Off, the program runs as it was started.
+    QVERIFY(!zprava->isVisible());
+    Form1->Proprojektor1->trigger();
+    QVERIFY(zprava->isVisible());
+    zvolena->trigger();
+    QVERIFY(zvolena->isChecked());
+    int ocekavane = polozka.section(QLatin1Char(' '), 0, 0).toInt();
+    if (ocekavane == 0) {
+        const QSize ram = Form1->frameGeometry().size();
+        ocekavane = 125;
+        for (int procent : { 150, 175, 200 }) {
+            if (ram.width() * procent <= plocha.width() * 100
+                && ram.height() * procent <= plocha.height() * 100)
+                ocekavane = procent;
+        }
+    }
+    QCOMPARE(nastaveni.zvetseni(), ocekavane);
+    NastaveniProjektoru dalsiStart;
+    dalsiStart.nacti(m_soubor);
+    QCOMPARE(dalsiStart.zvetseni(), ocekavane);
+    Form1->Proprojektor1->trigger();
+    QVERIFY(!zprava->isVisible());
+    platforma::nastavDostupnouPlochu({});
+    nastaveni.zvol(0);
 }
 
 #include "test_projektor.moc"

@@ -8,7 +8,9 @@
 #include "Unit16.h"
 #include "Unit7.h"
 #include "mezezvzorcu.h"
+#include "priblizeni.h"
 #include "prostredihry.h"
+#include "rozvrzeni.h"
 #include "ukladani.h"
 
 #include <QClipboard>
@@ -100,6 +102,7 @@ private slots:
     }
     void tlacitkoNaTabuli();
     void celyZavod();
+    void priPriblizeni();
     void ulozeni_data();
     void ulozeni();
     void escZavre();
@@ -243,6 +246,35 @@ void TestPrubehZavodu::celyZavod()
     // After the race, until the next Start, the log still holds it.
     Form16->napln();
     QCOMPARE(radkyOkna(), ocekavane);
+}
+
+// Zoomed with Ctrl++, the columns widen with the type: no cell text and no
+// header cut to "…", also in the crash message's long row. The log of the
+// race celyZavod drove, which it holds until the next Start.
+void TestPrubehZavodu::priPriblizeni()
+{
+    QStringList chyby;
+    QList<int> priblizeni;
+    ModalniScenar scenar;
+    scenar.potom(Form16, [&](platforma::Formular&) {
+        for (int procent : { 100, 150, 200 }) {
+            for (int i = 0; i < 10 && platforma::priblizeni(*Form16) < procent; ++i)
+                QTest::keyClick(Form16->Tabulka, Qt::Key_Plus, Qt::ControlModifier);
+            QCoreApplication::sendPostedEvents();
+            priblizeni << platforma::priblizeni(*Form16);
+            const QString kde = QStringLiteral("%1 %: ").arg(procent);
+            for (const QString& chyba :
+                rozvrzeni::coNeseDoTabulky(*Form16->Tabulka) + rozvrzeni::coNeseDoOkna(*Form16->klient()))
+                chyby << kde + chyba;
+        }
+        QTest::keyClick(Form16->Tabulka, Qt::Key_0, Qt::ControlModifier);
+        Form16->Button3->click();
+    });
+    Form16->naplnAZobraz();
+    overScenar(scenar);
+    QCOMPARE(Form16->Tabulka->rowCount(), ocekavaneRadky().size());
+    QCOMPARE(priblizeni, QList<int>({ 100, 150, 200 }));
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QStringLiteral("; "))));
 }
 
 void TestPrubehZavodu::ulozeni_data()

@@ -5,10 +5,14 @@
 // none over another, and no caption cut short.
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QList>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
+#include <QTableWidget>
 #include <QWidget>
 
 namespace rozvrzeni {
@@ -49,6 +53,46 @@ inline QStringList coNeseDoOkna(const QWidget& klient)
             chyby << jmeno(ovladac) + QStringLiteral(" is cut short");
     }
     return chyby;
+}
+
+// A table's cells and headers whole: each column at least as wide as the
+// type's width of every text in it (the cell's own font where it has one),
+// and each row as high as a line of it.
+inline QStringList coNeseDoTabulky(const QTableWidget& tabulka)
+{
+    QStringList chyby;
+    const QHeaderView& zahlavi = *tabulka.horizontalHeader();
+    const QFontMetrics pismoZahlavi(zahlavi.font());
+    for (int sloupec = 0; sloupec < tabulka.columnCount(); ++sloupec) {
+        const int sirka = tabulka.columnWidth(sloupec);
+        if (const QTableWidgetItem* hlava = tabulka.horizontalHeaderItem(sloupec)) {
+            if (sirka < pismoZahlavi.horizontalAdvance(hlava->text()))
+                chyby << QStringLiteral("header \"%1\" cut short (%2 px)").arg(hlava->text()).arg(sirka);
+        }
+        for (int radek = 0; radek < tabulka.rowCount(); ++radek) {
+            const QTableWidgetItem* bunka = tabulka.item(radek, sloupec);
+            if (!bunka)
+                continue;
+            const QFontMetrics pismo(bunka->font());
+            if (sirka < pismo.horizontalAdvance(bunka->text()))
+                chyby << QStringLiteral("cell \"%1\" cut short (%2 px)").arg(bunka->text()).arg(sirka);
+            if (tabulka.rowHeight(radek) < pismo.height())
+                chyby << QStringLiteral("row %1 lower than its type").arg(radek + 1);
+        }
+    }
+    return chyby;
+}
+
+// An edit box that shows at least `radku` whole lines of its type.
+inline QStringList coNeseDoPole(const QPlainTextEdit& pole, int radku)
+{
+    const int vyska = pole.viewport()->height();
+    const int potreba = radku * QFontMetrics(pole.font()).lineSpacing();
+    if (vyska >= potreba)
+        return {};
+    return {
+        QStringLiteral("the edit box shows %1 px, %2 lines need %3").arg(vyska).arg(radku).arg(potreba)
+    };
 }
 
 } // namespace rozvrzeni

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointF>
 #include <QRect>
 #include <cstdio>
 
@@ -53,8 +54,10 @@ namespace {
 
 QImage sRamem(platforma::Formular& okno)
 {
-    const QImage obsah = okno.grab().toImage();
-    const QSize vnejsi = okno.vnejsiVelikost();
+    // In the screen's pixels, also under the projector's factor.
+    QImage obsah = okno.grab().toImage();
+    const QSize vnejsi = (QSizeF(okno.vnejsiVelikost()) * obsah.devicePixelRatio()).toSize();
+    obsah.setDevicePixelRatio(1);
     // The layer's frame model gives the border; whatever the outer size
     // leaves above the content is the title bar.
     int okraj = (vnejsi.width() - obsah.width()) / 2;
@@ -85,15 +88,17 @@ QImage naObrazovce(const QList<platforma::Formular*>& okna)
 {
     QList<QImage> obrazy;
     QRect celek;
+    QList<QPoint> mista;
     for (platforma::Formular* okno : okna) {
         obrazy << sRamem(*okno);
-        celek |= QRect(okno->pos(), obrazy.last().size());
+        mista << (QPointF(okno->pos()) * okno->devicePixelRatioF()).toPoint();
+        celek |= QRect(mista.last(), obrazy.last().size());
     }
     QImage obraz(celek.size(), QImage::Format_RGB32);
     obraz.fill(QColor(0, 128, 128)); // the classic desktop, where no window lies
     QPainter malir(&obraz);
     for (qsizetype i = 0; i < okna.size(); ++i)
-        malir.drawImage(okna[i]->pos() - celek.topLeft(), obrazy[i]);
+        malir.drawImage(mista[i] - celek.topLeft(), obrazy[i]);
     return obraz;
 }
 
