@@ -199,12 +199,17 @@ double KresbaSil::meritko() const { return geometrie().meritko; }
 
 // No more than two thirds of the window's height, so that in a large
 // type the text under the drawing keeps some lines; the drawing then takes
-// a smaller scale.
+// a smaller scale. Its own texts are never cut short.
 QSize KresbaSil::sizeHint() const
 {
-    int vyska = heightForWidth(width() > 0 ? width() : 860);
-    if (parentWidget() && parentWidget()->height() > 0)
-        vyska = std::min(vyska, parentWidget()->height() * 2 / 3);
+    // Before the first layout a widget is 100 px wide: as wide as it asks.
+    const int sirka = width() >= 320 ? width() : 860;
+    int vyska = heightForWidth(sirka);
+    if (parentWidget() && parentWidget()->height() > 0) {
+        const int strop = parentWidget()->height() * 2 / 3;
+        if (vyska > strop)
+            vyska = std::max(strop, int(std::ceil(geometrie(sirka, strop).vyska)));
+    }
     return { 860, vyska };
 }
 
@@ -268,7 +273,7 @@ KresbaSil::Geometrie KresbaSil::spocitejGeometrii(double sirka, double vyska) co
     serpentik::NakresSil nakres;
     double poznamky[2] = {};
     QString textyPoznamek[2];
-    for (int pokus = 0; pokus < 6; ++pokus) {
+    for (int pokus = 0; pokus < 10; ++pokus) {
         nakres = serpentik::nakresSil(m_sily, m);
         double potreba = 0.0;
         for (int i = 0; i < 2; ++i) {
@@ -282,7 +287,7 @@ KresbaSil::Geometrie KresbaSil::spocitejGeometrii(double sirka, double vyska) co
             break;
         // Lower by what is missing; the notes under it may change with it.
         const double obrazek = std::max(nakres.rezy[0].velikost.height(), nakres.rezy[1].velikost.height());
-        m.vyskaMax = std::max(obrazek - (g.vyska - vyska) - 1, radek);
+        m.vyskaMax = std::max(obrazek - (g.vyska - vyska) - (pokus + 1) * 0.25 * radek, radek);
     }
     g.meritko = nakres.meritko;
 

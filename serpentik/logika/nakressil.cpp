@@ -270,8 +270,8 @@ namespace {
 
     // The label of arrow `i` beside its tip or its shaft, just clear of it,
     // where it is free: the place nearest the tip, first among those nearer
-    // to its own arrow than to any other. Beyond the tip, and `volno` false,
-    // where no place is free.
+    // to its own arrow than to any other, heads included. Beyond the tip,
+    // and `volno` false, where no place is free.
     QRectF umistiPopisek(const QSizeF& box, int i, const QLineF& sipka, double viditelna, double odstup,
         double radek, const Prekazky& prekazky, bool& volno)
     {
@@ -299,7 +299,7 @@ namespace {
                     continue;
                 const double vlastni = usekaOdObdelniku(sipka, r);
                 double cena = odObdelniku(spic, r);
-                if (prekazky.odSipek(r, i) <= vlastni + 0.5 * odstup)
+                if (prekazky.odSipek(r, i) <= vlastni + odstup)
                     cena += 1e6;
                 if (cena < nejmene) {
                     nejmene = cena;
@@ -466,14 +466,31 @@ NakresSil nakresSil(const SilyZatacky& sily, const MeritkaNakresu& m)
     double meritko = nejvetsi > 0 ? nejdelsiSipka * h / nejvetsi : 0.0;
 
     // From the largest scale down, the first at which both drawings fit.
+    const auto vejdeSe = [&](const Rozvrh& r) {
+        return r.vejdeSe && r.rezy[0].velikost.height() <= vyskaMax && r.rezy[1].velikost.height() <= vyskaMax;
+    };
     Rozvrh rozvrh = rozvrhni(sily, m, meritko, a);
-    for (int krok = 0; krok < 60 && meritko > 0; ++krok) {
-        const bool vejdeSe = rozvrh.vejdeSe && rozvrh.rezy[0].velikost.height() <= vyskaMax
-            && rozvrh.rezy[1].velikost.height() <= vyskaMax;
-        if (vejdeSe)
-            break;
+    bool zmenseno = false;
+    for (int krok = 0; krok < 60 && meritko > 0 && !vejdeSe(rozvrh); ++krok) {
         meritko *= 0.95;
         rozvrh = rozvrhni(sily, m, meritko, a);
+        zmenseno = true;
+    }
+    // Then finer, between the scale that fits and the one above it.
+    if (zmenseno && vejdeSe(rozvrh)) {
+        double vejde = meritko;
+        double nevejde = meritko / 0.95;
+        for (int krok = 0; krok < 5; ++krok) {
+            const double mezi = (vejde + nevejde) / 2;
+            Rozvrh zkouska = rozvrhni(sily, m, mezi, a);
+            if (vejdeSe(zkouska)) {
+                vejde = mezi;
+                rozvrh = std::move(zkouska);
+            } else {
+                nevejde = mezi;
+            }
+        }
+        meritko = vejde;
     }
     NakresSil nakres;
     nakres.meritko = meritko;
@@ -487,36 +504,28 @@ QString poznamkaNakresu(const SilyZatacky& sily, const RezNakresu& rez, bool nej
     static const QString znacky[4] = { QStringLiteral("<i>G</i>"), QStringLiteral("<i>N</i>"),
         QStringLiteral("<i>F</i><sub>t</sub>"), QStringLiteral("<i>F</i><sub>d</sub>") };
     QStringList ktere;
-    QStringList velikosti;
     const double tiha = s.tiha.velikost();
     for (SipkaSily k : vsechnySipky) {
         const int i = static_cast<int>(k);
         if (!rez.prodlouzena[i])
             continue;
-        ktere << znacky[i];
-        if (k == SipkaSily::Tiha || tiha <= 0)
+        if (k == SipkaSily::Tiha || tiha <= 0) {
+            ktere << znacky[i];
             continue;
+        }
         // Two places, or two significant digits below a tenth.
         const double pomer = silaSipky(s, k).velikost() / tiha;
         const int mist = pomer >= 0.1 ? 2 : std::max(2, 1 - int(std::floor(std::log10(pomer))));
         const double rad = std::pow(10.0, mist);
         const double zaokrouhleny = std::round(pomer * rad);
         const bool presne = std::abs(pomer * rad - zaokrouhleny) < 1e-9;
-        velikosti << znacky[i] + (presne ? QStringLiteral(" = ") : QStringLiteral(" ≐ "))
+        ktere << znacky[i] + (presne ? QStringLiteral(" = ") : QStringLiteral(" ≐ "))
                 + QString::number(zaokrouhleny / rad, 'f', mist).replace(QLatin1Char('.'), oddelovac)
                 + QStringLiteral("&nbsp;<i>G</i>");
     }
     if (ktere.isEmpty())
         return {};
-    QString seznam = ktere.constLast();
-    if (ktere.size() > 1)
-        seznam = QStringList(ktere.begin(), ktere.end() - 1).join(QStringLiteral(", ")) + QStringLiteral(" a ")
-            + ktere.constLast();
-    QString veta = ktere.size() == 1 ? QStringLiteral("Šipka ") + seznam + QStringLiteral(" je delší než v měřítku")
-                                     : QStringLiteral("Šipky ") + seznam + QStringLiteral(" jsou delší než v měřítku");
-    if (!velikosti.isEmpty())
-        veta += QStringLiteral(": ") + velikosti.join(QStringLiteral(", "));
-    return veta + QLatin1Char('.');
+    return QStringLiteral("Delší než v měřítku: ") + ktere.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
 } // namespace serpentik

@@ -71,7 +71,8 @@ NakresSil nakresSil(const SilyZatacky& sily, const MeritkaNakresu& meritka);
 
 // The note under a drawing whose arrows are not all in the scale, rich text:
 // which are longer than the scale gives and how large their forces are in
-// units of the weight. Empty when every arrow is in the scale.
+// units of the weight ("Delší než v měřítku: F_t ≐ 0,14 G."). Empty when
+// every arrow is in the scale.
 QString poznamkaNakresu(const SilyZatacky& sily, const RezNakresu& rez, bool nejvyssi, QChar oddelovac);
 
 } // namespace serpentik

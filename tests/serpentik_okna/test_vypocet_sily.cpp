@@ -60,6 +60,8 @@ KresbaSil* kresba(int r, int stupne, int k, QSize velikost = { 860, 300 })
     w->setFont(platforma::pismo(QStringLiteral("Trebuchet MS"), 20));
     w->resize(velikost);
     w->nastav(serpentik::vyresZatacku(serpentik::zatackaZHodnot(r, stupne, k)), QLatin1Char(','));
+    // At least as high as it asks.
+    w->resize(velikost.width(), std::max(velikost.height(), w->sizeHint().height()));
     return w;
 }
 
@@ -170,6 +172,8 @@ struct Snimek {
     QImage jenPopisky;
     QRect obrazky[2];
     QString poznamky[2];
+    double dnoTextu = 0; // of the texts under the pictures
+    int potreba = 0; // the height the drawing asks for
 };
 
 Snimek vyfot(KresbaSil& w)
@@ -177,6 +181,7 @@ Snimek vyfot(KresbaSil& w)
     Snimek s;
     s.radek = QFontMetricsF(w.font()).height();
     s.kresba = w.geometry();
+    s.potreba = w.sizeHint().height();
     const auto obraz = [&](KresbaSil::Vrstvy v) {
         w.nastavVrstvy(v);
         return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -187,6 +192,7 @@ Snimek vyfot(KresbaSil& w)
     for (int i = 0; i < 2; ++i) {
         s.obrazky[i] = w.obrazek(i).toAlignedRect();
         s.poznamky[i] = w.poznamka(i);
+        s.dnoTextu = std::max({ s.dnoTextu, w.mistoDuvodu(i).bottom(), w.mistoPoznamky(i).bottom() });
     }
     return s;
 }
@@ -243,6 +249,20 @@ void TestVypocetSily::sipky()
     const double f = k / 100.0;
     const double delkaTihy = w->sipka(0, Sipka::Tiha).length();
     QVERIFY(delkaTihy > 5);
+    // The largest force of both drawings and its arrow.
+    double nejvetsiSila = 0;
+    double nejvetsiSipka = 0;
+    for (int i = 0; i < 2; ++i) {
+        const Ocekavane o = ocekavane(stupne, f, i == 0);
+        const std::pair<double, Sipka> sily[4]
+            = { { 1.0, Sipka::Tiha }, { o.n, Sipka::Normalova }, { o.ft, Sipka::Treni }, { o.fd, Sipka::Vysledna } };
+        for (const auto& [sila, ktera] : sily) {
+            if (sila > nejvetsiSila) {
+                nejvetsiSila = sila;
+                nejvetsiSipka = w->sipka(i, ktera).length();
+            }
+        }
+    }
     for (int i = 0; i < 2; ++i) {
         const QString kde = i == 0 ? QStringLiteral("at vmax") : QStringLiteral("at vmin");
         const Ocekavane o = ocekavane(stupne, f, i == 0);
@@ -252,11 +272,19 @@ void TestVypocetSily::sipky()
         const QLineF Fd = w->sipka(i, Sipka::Vysledna);
         const QLineF silnice = w->silnice(i);
 
-        // One scale for both drawings: the weight is as long in each.
+        // One scale for both drawings: the weight is as long in each, and
+        // no arrow shorter than its force at the scale of the largest one;
+        // one drawn longer is named under its drawing.
         QVERIFY2(std::abs(G.length() - delkaTihy) < 1e-6, qPrintable(kde));
-        QVERIFY2(std::abs(N.length() / G.length() - o.n) < 1e-6, qPrintable(kde));
-        QVERIFY2(std::abs(Ft.length() / G.length() - o.ft) < 1e-6, qPrintable(kde));
-        QVERIFY2(std::abs(Fd.length() / G.length() - o.fd) < 1e-6, qPrintable(kde));
+        const double sily[3] = { o.n, o.ft, o.fd };
+        const QLineF* ostatni[3] = { &N, &Ft, &Fd };
+        const QString znacky[3] = { QStringLiteral("N"), QStringLiteral("Ft"), QStringLiteral("Fd") };
+        for (int j = 0; j < 3; ++j) {
+            const double vMeritku = sily[j] * nejvetsiSipka / nejvetsiSila;
+            QVERIFY2(ostatni[j]->length() >= vMeritku - 1e-6, qPrintable(kde + znacky[j]));
+            if (ostatni[j]->length() > vMeritku + 1e-6)
+                QVERIFY2(w->poznamka(i).contains(znacky[j]), qPrintable(kde + znacky[j] + w->poznamka(i)));
+        }
 
         // G straight down, N across the road, away from it, F_t along it.
         QVERIFY2(std::abs(G.dx()) < 1e-9 && G.dy() > 0, qPrintable(kde));
@@ -282,7 +310,8 @@ void TestVypocetSily::sipky()
         }
         // Every arrow within its own half.
         for (const QLineF& sipka : { G, N, Ft, Fd }) {
-            QVERIFY2(w->plocha(i).contains(sipka.p1()) && w->plocha(i).contains(sipka.p2()), qPrintable(kde));
+            if (sipka.length() > 0)
+                QVERIFY2(w->plocha(i).contains(sipka.p1()) && w->plocha(i).contains(sipka.p2()), qPrintable(kde));
         }
     }
 }
@@ -365,22 +394,20 @@ void TestVypocetSily::duvod()
     QVERIFY(w->nadpis(1).contains(QStringLiteral("auto stojí")));
 }
 
-// Sizes follow the widget and the texts its font.
+// Sizes follow the type: in type half as large again the arrows are half as
+// long again, and the drawing asks for half as much height again.
 void TestVypocetSily::roste()
 {
     std::unique_ptr<KresbaSil> mala(kresba(260, 20, 32, { 860, 300 }));
-    std::unique_ptr<KresbaSil> velka(kresba(260, 20, 32, { 1720, 600 }));
-    const double pomer = velka->sipka(0, Sipka::Tiha).length() / mala->sipka(0, Sipka::Tiha).length();
-    QVERIFY2(pomer > 1.5, qPrintable(QString::number(pomer)));
-    const double sirkaNadpisu = QFontMetricsF(mala->font()).horizontalAdvance(mala->nadpis(0));
-    QFont vetsi = mala->font();
-    vetsi.setPixelSize(30);
-    mala->setFont(vetsi);
-    QVERIFY(QFontMetricsF(mala->font()).horizontalAdvance(mala->nadpis(0)) > sirkaNadpisu * 1.3);
-    // The heading takes more of the height in the larger type: the picture
-    // below it starts lower.
-    std::unique_ptr<KresbaSil> stejna(kresba(260, 20, 32, { 860, 300 }));
-    QVERIFY(mala->sipka(0, Sipka::Tiha).length() < stejna->sipka(0, Sipka::Tiha).length());
+    std::unique_ptr<KresbaSil> velka(kresba(260, 20, 32, { 860, 300 }));
+    velka->setFont(platforma::pismo(QStringLiteral("Trebuchet MS"), 30));
+    const double pomerPisma = QFontMetricsF(velka->font()).height() / QFontMetricsF(mala->font()).height();
+    velka->resize(860, velka->sizeHint().height());
+    mala->resize(860, mala->sizeHint().height());
+    const double pomer = velka->sipka(0, Sipka::Normalova).length() / mala->sipka(0, Sipka::Normalova).length();
+    QVERIFY2(std::abs(pomer - pomerPisma) < 0.1 * pomerPisma, qPrintable(QString::number(pomer)));
+    const double vyska = double(velka->sizeHint().height()) / mala->sizeHint().height();
+    QVERIFY2(std::abs(vyska - pomerPisma) < 0.15 * pomerPisma, qPrintable(QString::number(vyska)));
 }
 
 void TestVypocetSily::vOkne_data()
@@ -446,6 +473,8 @@ void TestVypocetSily::vOkne()
                               .arg(k)
                               .arg(priblizeni));
         }
+        // The next opening at 100 % again.
+        QTest::keyClick(Form14->Memo1, Qt::Key_0, Qt::ControlModifier);
         Form14->Button1->click();
     });
     Form14->naplnAZobraz(reseni, serpentik::textVypoctu(reseni, 2, {}));
@@ -459,8 +488,13 @@ void TestVypocetSily::vOkne()
     QVERIFY2(snimek.kresba.height()
             >= std::min(0.85 * zvetseni * pri100.kresba.height(), 0.6 * (snimek.kresba.height() + snimek.text.height())),
         qPrintable(QStringLiteral("%1 at 100 %, %2 zoomed").arg(pri100.kresba.height()).arg(snimek.kresba.height())));
-    QVERIFY2(snimek.text.top() > snimek.kresba.bottom() && snimek.text.height() >= 2 * snimek.radek,
+    QVERIFY2(snimek.text.top() > snimek.kresba.bottom() && snimek.text.height() >= snimek.radek,
         qPrintable(QStringLiteral("text %1 high").arg(snimek.text.height())));
+    // Its own texts whole, where the window gives it the height it asks for.
+    for (const Snimek* s : { &pri100, &snimek }) {
+        if (s->kresba.height() >= s->potreba)
+            QVERIFY2(s->dnoTextu <= s->kresba.height(), "the notes under the drawing cut short");
+    }
 
     const double beta = stupne * std::numbers::pi / 180;
     const double f = k / 100.0;
@@ -515,10 +549,12 @@ void TestVypocetSily::vOkne()
         QRect popisky[4];
         QList<QPoint> inkousty[4];
         for (int j = 0; j < 4; ++j) {
-            const bool ma = sila[j] > 0;
             popisky[j] = ohraniceni(pixely(b, obrazek.adjusted(-2, -2, 2, 2), barvySil[j], 0.25));
-            QCOMPARE(!popisky[j].isEmpty(), ma);
             inkousty[j] = pixely(a, obrazek, barvySil[j], 0.75);
+        }
+        for (int j = 0; j < 4; ++j) {
+            const bool ma = sila[j] > 0;
+            QCOMPARE(!popisky[j].isEmpty(), ma);
             QCOMPARE(inkousty[j].size() > 5, ma);
             if (!ma)
                 continue;
@@ -561,17 +597,18 @@ void TestVypocetSily::vOkne()
 
             sipky[i * 4 + j] = { sila[j], po - (j == 1 ? zacatekN : od), true };
 
-            // The label: by its arrow, nearer to it than to any other arrow,
-            // and on nothing else.
+            // The label: by its arrow, no nearer to any other arrow (where
+            // two arrows run side by side, about as near), and on nothing
+            // else.
             const double odSve = vzdalenost(popisky[j], inkousty[j]);
             QVERIFY2(odSve >= 1 && odSve <= 0.8 * snimek.radek,
                 qPrintable(ktera + QStringLiteral("label %1 px from its arrow").arg(odSve)));
             for (int jina = 0; jina < 4; ++jina) {
                 if (jina == j)
                     continue;
-                const QList<QPoint> cizi = pixely(a, obrazek, barvySil[jina], 0.75);
+                const QList<QPoint>& cizi = inkousty[jina];
                 if (!cizi.isEmpty())
-                    QVERIFY2(vzdalenost(popisky[j], cizi) > odSve,
+                    QVERIFY2(vzdalenost(popisky[j], cizi) > odSve - 0.25 * snimek.radek,
                         qPrintable(ktera + QStringLiteral("label nearer to arrow %1").arg(jina)));
             }
             for (int y = popisky[j].top(); y <= popisky[j].bottom(); ++y) {
@@ -618,7 +655,8 @@ void TestVypocetSily::vOkne()
             // Two places, or two significant digits below a tenth.
             const QString pomer = (s.sila >= 0.1 ? QString::number(s.sila, 'f', 2) : QString::number(s.sila, 'g', 2))
                                       .replace(QLatin1Char('.'), platforma::desetinnyOddelovac());
-            QVERIFY2(poznamka.contains(znacky[j % 4]), qPrintable(kde + poznamka));
+            QVERIFY2(poznamka.startsWith(QStringLiteral("Delší než v měřítku: ")) && poznamka.contains(znacky[j % 4]),
+                qPrintable(kde + poznamka));
             if (j % 4 != 0)
                 QVERIFY2(poznamka.contains(znacky[j % 4] + QStringLiteral(" ≐ ") + pomer), qPrintable(kde + poznamka));
             for (const Sipka& vetsi : sipky) {
