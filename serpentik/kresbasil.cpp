@@ -172,7 +172,8 @@ QString KresbaSil::duvod(int kresba) const { return prosty(m_duvody[kresba]); }
 
 QString KresbaSil::poznamka(int kresba) const
 {
-    return prosty(serpentik::poznamkaNakresu(m_sily, geometrie().kresby[kresba].rez, kresba == 0, m_oddelovac));
+    return prosty(
+        serpentik::poznamkaNakresu(m_sily, geometrie().kresby[kresba].rez, kresba == 0, m_oddelovac));
 }
 
 QRectF KresbaSil::plocha(int kresba) const { return geometrie().kresby[kresba].plocha; }
@@ -279,7 +280,8 @@ KresbaSil::Geometrie KresbaSil::spocitejGeometrii(double sirka, double vyska) co
         for (int i = 0; i < 2; ++i) {
             textyPoznamek[i] = serpentik::poznamkaNakresu(m_sily, nakres.rezy[i], i == 0, m_oddelovac);
             poznamky[i] = Text(textyPoznamek[i], font(), m.sirka, Qt::AlignLeft).vyska();
-            const double pod = (duvody[i] > 0 ? okraj + duvody[i] : 0.0) + (poznamky[i] > 0 ? okraj + poznamky[i] : 0.0);
+            const double pod
+                = (duvody[i] > 0 ? okraj + duvody[i] : 0.0) + (poznamky[i] > 0 ? okraj + poznamky[i] : 0.0);
             potreba = std::max(potreba, nadpisy[i] + okraj + nakres.rezy[i].velikost.height() + pod);
         }
         g.vyska = potreba + 2 * okraj;
@@ -297,7 +299,8 @@ KresbaSil::Geometrie KresbaSil::spocitejGeometrii(double sirka, double vyska) co
         k.nadpis = QRectF(k.plocha.topLeft(), QSizeF(k.plocha.width(), nadpisy[i]));
         k.rez = nakres.rezy[i];
         k.obrazek = QRectF(QPointF(k.plocha.left(), k.nadpis.bottom() + okraj), k.rez.velikost);
-        k.duvod = QRectF(k.plocha.left(), k.obrazek.bottom() + (duvody[i] > 0 ? okraj : 0), k.plocha.width(), duvody[i]);
+        k.duvod = QRectF(
+            k.plocha.left(), k.obrazek.bottom() + (duvody[i] > 0 ? okraj : 0), k.plocha.width(), duvody[i]);
         k.poznamka = QRectF(
             k.plocha.left(), k.duvod.bottom() + (poznamky[i] > 0 ? okraj : 0), k.plocha.width(), poznamky[i]);
         // Into the widget's pixels.
@@ -381,7 +384,8 @@ void KresbaSil::kresli(QPainter& p, int kresba, const Kresba& k) const
     p.restore();
 
     p.setPen(barvaPoznamky);
-    p.drawText(QPointF(r.stredZatacky.left(), r.stredZatacky.top() + QFontMetricsF(font()).ascent()), textStredu);
+    p.drawText(
+        QPointF(r.stredZatacky.left(), r.stredZatacky.top() + QFontMetricsF(font()).ascent()), textStredu);
 
     // The resultant first, under the forces it sums.
     for (Sipka ktera : { Sipka::Vysledna, Sipka::Normalova, Sipka::Tiha, Sipka::Treni }) {

@@ -30,7 +30,10 @@ namespace {
         return d > 0 ? v / d : QPointF();
     }
 
-    Ctyruhelnik rohy(const QRectF& r) { return { r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft() }; }
+    Ctyruhelnik rohy(const QRectF& r)
+    {
+        return { r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft() };
+    }
 
     // Separating axes of two convex quadrilaterals: whether they overlap.
     bool prekryvaji(const Ctyruhelnik& a, const Ctyruhelnik& b)
@@ -376,7 +379,8 @@ namespace {
                 }
                 // The smaller arrows first: they have the fewest free places.
                 std::array<int, 4> poradi = { 0, 1, 2, 3 };
-                std::sort(poradi.begin(), poradi.end(), [&](int x, int y) { return s.delka[x] < s.delka[y]; });
+                std::sort(
+                    poradi.begin(), poradi.end(), [&](int x, int y) { return s.delka[x] < s.delka[y]; });
                 for (int i : poradi) {
                     if (s.delka[i] <= 0)
                         continue;
@@ -408,7 +412,8 @@ namespace {
             }
             const QPointF dotyk = s.dotyk + posun;
             const double t = std::tan(sily.beta);
-            rez.povrch = QLineF(QPointF(0, dotyk.y() + dotyk.x() * t), QPointF(m.sirka, dotyk.y() - (m.sirka - dotyk.x()) * t));
+            rez.povrch = QLineF(QPointF(0, dotyk.y() + dotyk.x() * t),
+                QPointF(m.sirka, dotyk.y() - (m.sirka - dotyk.x()) * t));
 
             // The note on the centre's side: the topmost, then leftmost place
             // free of all else; where there is none, in a line of its own
@@ -467,7 +472,8 @@ NakresSil nakresSil(const SilyZatacky& sily, const MeritkaNakresu& m)
 
     // From the largest scale down, the first at which both drawings fit.
     const auto vejdeSe = [&](const Rozvrh& r) {
-        return r.vejdeSe && r.rezy[0].velikost.height() <= vyskaMax && r.rezy[1].velikost.height() <= vyskaMax;
+        return r.vejdeSe && r.rezy[0].velikost.height() <= vyskaMax
+            && r.rezy[1].velikost.height() <= vyskaMax;
     };
     Rozvrh rozvrh = rozvrhni(sily, m, meritko, a);
     bool zmenseno = false;

@@ -156,8 +156,9 @@ void TestNakresSil::rozmisteni()
         const QPointF pocatky[4] = { stred, dotyk, dotyk + smerTreni * (velikost.width() / 2), stred };
         const QPointF smery[4] = { QPointF(0, 1), kolmo, smerTreni, QPointF(-1, 0) };
         // The road's surface through the car's underside, at the bank angle.
-        QVERIFY2(odUsecky(dotyk, QLineF(rez.povrch.p1() - (rez.povrch.p2() - rez.povrch.p1()) * 10,
-                              rez.povrch.p2() + (rez.povrch.p2() - rez.povrch.p1()) * 10))
+        QVERIFY2(odUsecky(dotyk,
+                     QLineF(rez.povrch.p1() - (rez.povrch.p2() - rez.povrch.p1()) * 10,
+                         rez.povrch.p2() + (rez.povrch.p2() - rez.povrch.p1()) * 10))
                 < 1e-6,
             qPrintable(kde));
         QVERIFY(std::abs(-rez.povrch.dy() / rez.povrch.dx() - t) < 1e-9);
@@ -171,7 +172,8 @@ void TestNakresSil::rozmisteni()
                 continue;
             }
             // From where it acts, in its direction.
-            QVERIFY2(std::hypot(s.p1().x() - pocatky[j].x(), s.p1().y() - pocatky[j].y()) < 1e-6, qPrintable(ktera));
+            QVERIFY2(std::hypot(s.p1().x() - pocatky[j].x(), s.p1().y() - pocatky[j].y()) < 1e-6,
+                qPrintable(ktera));
             const QPointF smer = (s.p2() - s.p1()) / s.length();
             QVERIFY2(std::hypot(smer.x() - smery[j].x(), smer.y() - smery[j].y()) < 1e-9, qPrintable(ktera));
             // What of it lies outside the car, at least as long as a label is tall.
@@ -194,18 +196,24 @@ void TestNakresSil::rozmisteni()
                 qPrintable(ktera + QStringLiteral("%1 px from its arrow").arg(odSve)));
             for (int jina = 0; jina < 4; ++jina) {
                 if (jina != j && rez.sipky[jina].length() > 0)
-                    QVERIFY2(usekaOdObdelniku(rez.sipky[jina], popisek) > odSve, qPrintable(ktera + QString::number(jina)));
+                    QVERIFY2(usekaOdObdelniku(rez.sipky[jina], popisek) > odSve,
+                        qPrintable(ktera + QString::number(jina)));
                 if (jina != j && !rez.popisky[jina].isEmpty())
-                    QVERIFY2(!popisek.intersects(rez.popisky[jina]), qPrintable(ktera + QString::number(jina)));
+                    QVERIFY2(
+                        !popisek.intersects(rez.popisky[jina]), qPrintable(ktera + QString::number(jina)));
             }
-            QVERIFY2(!naAutu(popisek, stred, podel, kolmo, velikost), qPrintable(ktera + QStringLiteral("on the car")));
+            QVERIFY2(!naAutu(popisek, stred, podel, kolmo, velikost),
+                qPrintable(ktera + QStringLiteral("on the car")));
             double nejnize = std::numeric_limits<double>::infinity();
             double podDnem = -nejnize;
-            for (const QPointF& roh : { popisek.topLeft(), popisek.topRight(), popisek.bottomLeft(), popisek.bottomRight() }) {
+            for (const QPointF& roh :
+                { popisek.topLeft(), popisek.topRight(), popisek.bottomLeft(), popisek.bottomRight() }) {
                 nejnize = std::min(nejnize, QPointF::dotProduct(roh - dotyk, kolmo));
-                podDnem = std::max(podDnem, QPointF::dotProduct(roh - dotyk - QPointF(0, rez.hloubkaSilnice), kolmo));
+                podDnem = std::max(
+                    podDnem, QPointF::dotProduct(roh - dotyk - QPointF(0, rez.hloubkaSilnice), kolmo));
             }
-            QVERIFY2(nejnize >= rez.tloustkaSilnice / 2 || podDnem <= 0, qPrintable(ktera + QStringLiteral("on the road")));
+            QVERIFY2(nejnize >= rez.tloustkaSilnice / 2 || podDnem <= 0,
+                qPrintable(ktera + QStringLiteral("on the road")));
         }
         // The note on the centre: in the picture, off the road, on no
         // arrow and no label.
@@ -213,12 +221,14 @@ void TestNakresSil::rozmisteni()
         QVERIFY2(obrazek.contains(stredZatacky), qPrintable(kde));
         double nejnize = std::numeric_limits<double>::infinity();
         double podDnem = -nejnize;
-        for (const QPointF& roh : { stredZatacky.topLeft(), stredZatacky.topRight(), stredZatacky.bottomLeft(),
-                 stredZatacky.bottomRight() }) {
+        for (const QPointF& roh : { stredZatacky.topLeft(), stredZatacky.topRight(),
+                 stredZatacky.bottomLeft(), stredZatacky.bottomRight() }) {
             nejnize = std::min(nejnize, QPointF::dotProduct(roh - dotyk, kolmo));
-            podDnem = std::max(podDnem, QPointF::dotProduct(roh - dotyk - QPointF(0, rez.hloubkaSilnice), kolmo));
+            podDnem
+                = std::max(podDnem, QPointF::dotProduct(roh - dotyk - QPointF(0, rez.hloubkaSilnice), kolmo));
         }
-        QVERIFY2(nejnize >= rez.tloustkaSilnice / 2 || podDnem <= 0, qPrintable(kde + QStringLiteral("note on the road")));
+        QVERIFY2(nejnize >= rez.tloustkaSilnice / 2 || podDnem <= 0,
+            qPrintable(kde + QStringLiteral("note on the road")));
         for (int j = 0; j < 4; ++j) {
             if (rez.sipky[j].length() > 0)
                 QVERIFY2(usekaOdObdelniku(rez.sipky[j], stredZatacky) >= rez.tloustkaSipky, qPrintable(kde));
@@ -228,7 +238,8 @@ void TestNakresSil::rozmisteni()
 
     // One scale, that of the largest force; an arrow drawn longer says so
     // and is never longer than that of a larger force.
-    const auto nejvetsi = std::max_element(vse.begin(), vse.end(), [](const Sipka& a, const Sipka& b) { return a.sila < b.sila; });
+    const auto nejvetsi = std::max_element(
+        vse.begin(), vse.end(), [](const Sipka& a, const Sipka& b) { return a.sila < b.sila; });
     const double meritko = nejvetsi->delka / nejvetsi->sila;
     for (const Sipka& s : vse) {
         QVERIFY2(s.delka >= meritko * s.sila - 1e-6, qPrintable(QString::number(s.sila)));
@@ -276,7 +287,8 @@ void TestNakresSil::poznamka()
     const serpentik::NakresSil nakres = serpentik::nakresSil(sily, m);
     const double t = std::tan(40 * std::numbers::pi / 180);
     const double a = (t + 0.1) / (1 - 0.1 * t);
-    const double ft = 0.1 * (std::cos(40 * std::numbers::pi / 180) + a * std::sin(40 * std::numbers::pi / 180));
+    const double ft
+        = 0.1 * (std::cos(40 * std::numbers::pi / 180) + a * std::sin(40 * std::numbers::pi / 180));
     QVERIFY(std::abs(ft - 0.1425) < 5e-4);
     QVERIFY(nakres.rezy[0].prodlouzena[static_cast<int>(SipkaSily::Treni)]);
     const QString text = prosty(serpentik::poznamkaNakresu(sily, nakres.rezy[0], true, QLatin1Char(',')));

@@ -9,8 +9,8 @@
 #include "Unit7.h"
 #include "cisla.h"
 #include "kresbasil.h"
-#include "pisma.h"
 #include "nastaveniprojektoru.h"
+#include "pisma.h"
 #include "priblizeni.h"
 #include "prostredihry.h"
 #include "reseni.h"
@@ -254,8 +254,8 @@ void TestVypocetSily::sipky()
     double nejvetsiSipka = 0;
     for (int i = 0; i < 2; ++i) {
         const Ocekavane o = ocekavane(stupne, f, i == 0);
-        const std::pair<double, Sipka> sily[4]
-            = { { 1.0, Sipka::Tiha }, { o.n, Sipka::Normalova }, { o.ft, Sipka::Treni }, { o.fd, Sipka::Vysledna } };
+        const std::pair<double, Sipka> sily[4] = { { 1.0, Sipka::Tiha }, { o.n, Sipka::Normalova },
+            { o.ft, Sipka::Treni }, { o.fd, Sipka::Vysledna } };
         for (const auto& [sila, ktera] : sily) {
             if (sila > nejvetsiSila) {
                 nejvetsiSila = sila;
@@ -311,7 +311,8 @@ void TestVypocetSily::sipky()
         // Every arrow within its own half.
         for (const QLineF& sipka : { G, N, Ft, Fd }) {
             if (sipka.length() > 0)
-                QVERIFY2(w->plocha(i).contains(sipka.p1()) && w->plocha(i).contains(sipka.p2()), qPrintable(kde));
+                QVERIFY2(
+                    w->plocha(i).contains(sipka.p1()) && w->plocha(i).contains(sipka.p2()), qPrintable(kde));
         }
     }
 }
@@ -404,7 +405,8 @@ void TestVypocetSily::roste()
     const double pomerPisma = QFontMetricsF(velka->font()).height() / QFontMetricsF(mala->font()).height();
     velka->resize(860, velka->sizeHint().height());
     mala->resize(860, mala->sizeHint().height());
-    const double pomer = velka->sipka(0, Sipka::Normalova).length() / mala->sipka(0, Sipka::Normalova).length();
+    const double pomer
+        = velka->sipka(0, Sipka::Normalova).length() / mala->sipka(0, Sipka::Normalova).length();
     QVERIFY2(std::abs(pomer - pomerPisma) < 0.1 * pomerPisma, qPrintable(QString::number(pomer)));
     const double vyska = double(velka->sizeHint().height()) / mala->sizeHint().height();
     QVERIFY2(std::abs(vyska - pomerPisma) < 0.15 * pomerPisma, qPrintable(QString::number(vyska)));
@@ -465,14 +467,6 @@ void TestVypocetSily::vOkne()
         snimek = vyfot(*Form14->PaintBox1);
         snimek.priblizeni = platforma::priblizeni(f);
         snimek.text = Form14->Memo1->geometry();
-        if (qEnvironmentVariableIsSet("SNIMKY_SIL")) {
-            f.grab().save(QStringLiteral("%1/%2_%3_%4_%5.png")
-                              .arg(qEnvironmentVariable("SNIMKY_SIL"))
-                              .arg(r)
-                              .arg(stupne)
-                              .arg(k)
-                              .arg(priblizeni));
-        }
         // The next opening at 100 % again.
         QTest::keyClick(Form14->Memo1, Qt::Key_0, Qt::ControlModifier);
         Form14->Button1->click();
@@ -485,9 +479,11 @@ void TestVypocetSily::vOkne()
     // The drawing grows with its type, up to well over half of the room it
     // shares with the text, which keeps some lines under it.
     const double zvetseni = priblizeni / 100.0;
-    QVERIFY2(snimek.kresba.height()
-            >= std::min(0.85 * zvetseni * pri100.kresba.height(), 0.6 * (snimek.kresba.height() + snimek.text.height())),
-        qPrintable(QStringLiteral("%1 at 100 %, %2 zoomed").arg(pri100.kresba.height()).arg(snimek.kresba.height())));
+    QVERIFY2(snimek.kresba.height() >= std::min(0.85 * zvetseni * pri100.kresba.height(),
+                 0.6 * (snimek.kresba.height() + snimek.text.height())),
+        qPrintable(QStringLiteral("%1 at 100 %, %2 zoomed")
+                       .arg(pri100.kresba.height())
+                       .arg(snimek.kresba.height())));
     QVERIFY2(snimek.text.top() > snimek.kresba.bottom() && snimek.text.height() >= snimek.radek,
         qPrintable(QStringLiteral("text %1 high").arg(snimek.text.height())));
     // Its own texts whole, where the window gives it the height it asks for.
@@ -570,7 +566,10 @@ void TestVypocetSily::vOkne()
             const auto [venkuOd, venkuPo] = rozsah(venku, smer[j]);
             const double vyskaPopisku = popisky[j].height();
             QVERIFY2(venkuPo - venkuOd >= vyskaPopisku - 2,
-                qPrintable(ktera + QStringLiteral("%1 px outside the car, label %2 px").arg(venkuPo - venkuOd).arg(vyskaPopisku)));
+                qPrintable(ktera
+                    + QStringLiteral("%1 px outside the car, label %2 px")
+                          .arg(venkuPo - venkuOd)
+                          .arg(vyskaPopisku)));
             double zacatekN = od;
 
             // Where it acts: G and F_d at the car's centre, N at the middle
@@ -578,11 +577,13 @@ void TestVypocetSily::vOkne()
             const double zacatek = od;
             const double tol = 2 + snimek.radek * 0.1;
             if (j == 0 || j == 3) {
-                QVERIFY2(std::abs(zacatek - QPointF::dotProduct(stredAuta, smer[j])) <= tol, qPrintable(ktera));
+                QVERIFY2(
+                    std::abs(zacatek - QPointF::dotProduct(stredAuta, smer[j])) <= tol, qPrintable(ktera));
             } else if (j == 1) {
                 // On a road banked a little, the weight, drawn last, covers
                 // the start of N.
-                const QPointF patka = stredAuta + kolmo * (autoDole - QPointF::dotProduct(stredAuta, kolmo) + 2);
+                const QPointF patka
+                    = stredAuta + kolmo * (autoDole - QPointF::dotProduct(stredAuta, kolmo) + 2);
                 const bool podTihou = vzdalenost(QRect(patka.toPoint(), QSize(1, 1)), inkousty[0]) <= tol;
                 QVERIFY2(std::abs(zacatek - autoDole) <= tol || podTihou,
                     qPrintable(ktera + QString::number(zacatek - autoDole)));
@@ -590,9 +591,11 @@ void TestVypocetSily::vOkne()
                     zacatekN = autoDole;
             } else {
                 const double kraj = QPointF::dotProduct(smer[2], podel) > 0 ? autoPo : -autoOd;
-                QVERIFY2(std::abs(zacatek - kraj) <= tol, qPrintable(ktera + QString::number(zacatek - kraj)));
+                QVERIFY2(
+                    std::abs(zacatek - kraj) <= tol, qPrintable(ktera + QString::number(zacatek - kraj)));
                 const auto [dole, nahore] = rozsah(inkousty[j], kolmo);
-                QVERIFY2(dole <= autoDole + tol && nahore >= autoDole - tol, qPrintable(ktera + QStringLiteral("not on the road")));
+                QVERIFY2(dole <= autoDole + tol && nahore >= autoDole - tol,
+                    qPrintable(ktera + QStringLiteral("not on the road")));
             }
 
             sipky[i * 4 + j] = { sila[j], po - (j == 1 ? zacatekN : od), true };
@@ -620,7 +623,8 @@ void TestVypocetSily::vOkne()
         }
         for (int j = 0; j < 4; ++j) {
             for (int jina = j + 1; jina < 4; ++jina)
-                QVERIFY2(!popisky[j].intersects(popisky[jina]), qPrintable(kde + QStringLiteral("labels %1 and %2 overlap").arg(j).arg(jina)));
+                QVERIFY2(!popisky[j].intersects(popisky[jina]),
+                    qPrintable(kde + QStringLiteral("labels %1 and %2 overlap").arg(j).arg(jina)));
         }
     }
 
@@ -635,7 +639,8 @@ void TestVypocetSily::vOkne()
             meritko = s.delka / s.sila;
         }
     }
-    static const QString znacky[4] = { QStringLiteral("G"), QStringLiteral("N"), QStringLiteral("Ft"), QStringLiteral("Fd") };
+    static const QString znacky[4]
+        = { QStringLiteral("G"), QStringLiteral("N"), QStringLiteral("Ft"), QStringLiteral("Fd") };
     for (int j = 0; j < 8; ++j) {
         const Sipka& s = sipky[j];
         if (!s.kreslena)
@@ -653,12 +658,15 @@ void TestVypocetSily::vOkne()
         const QString& poznamka = snimek.poznamky[j / 4];
         if (s.delka > meritko * s.sila + tol) {
             // Two places, or two significant digits below a tenth.
-            const QString pomer = (s.sila >= 0.1 ? QString::number(s.sila, 'f', 2) : QString::number(s.sila, 'g', 2))
-                                      .replace(QLatin1Char('.'), platforma::desetinnyOddelovac());
-            QVERIFY2(poznamka.startsWith(QStringLiteral("Delší než v měřítku: ")) && poznamka.contains(znacky[j % 4]),
+            const QString pomer
+                = (s.sila >= 0.1 ? QString::number(s.sila, 'f', 2) : QString::number(s.sila, 'g', 2))
+                      .replace(QLatin1Char('.'), platforma::desetinnyOddelovac());
+            QVERIFY2(poznamka.startsWith(QStringLiteral("Delší než v měřítku: "))
+                    && poznamka.contains(znacky[j % 4]),
                 qPrintable(kde + poznamka));
             if (j % 4 != 0)
-                QVERIFY2(poznamka.contains(znacky[j % 4] + QStringLiteral(" ≐ ") + pomer), qPrintable(kde + poznamka));
+                QVERIFY2(poznamka.contains(znacky[j % 4] + QStringLiteral(" ≐ ") + pomer),
+                    qPrintable(kde + poznamka));
             for (const Sipka& vetsi : sipky) {
                 if (vetsi.kreslena && vetsi.sila > s.sila)
                     QVERIFY2(s.delka <= vetsi.delka + tol, qPrintable(kde));
