@@ -45,9 +45,9 @@ TForm14::TForm14()
 
     auto* rozvrzeni = new QVBoxLayout(k);
     rozvrzeni->setContentsMargins(8, 8, 8, 8);
-    // The drawing takes two fifths of the height the text and it share.
-    rozvrzeni->addWidget(PaintBox1, 2);
-    rozvrzeni->addWidget(Memo1, 3);
+    // The drawing takes the height its type asks for, the text the rest.
+    rozvrzeni->addWidget(PaintBox1, 0);
+    rozvrzeni->addWidget(Memo1, 1);
     rozvrzeni->addWidget(Button1, 0, Qt::AlignHCenter);
     platforma::napoj(Button1, this, &TForm14::Button1Click);
     // The text first: it has the focus when the window opens, and the

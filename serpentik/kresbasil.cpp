@@ -4,10 +4,12 @@
 #include "sazba.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextDocument>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -21,9 +23,9 @@ const QColor barvaVysledne(0, 0, 0);
 const QColor barvaSilnice(90, 90, 90);
 const QColor barvaVozovky(205, 205, 205);
 const QColor barvaAuta(255, 214, 110);
-const QColor barvaObrysu(60, 60, 60);
+// Brown rather than grey: no outline mistaken for the black resultant.
+const QColor barvaObrysu(130, 90, 20);
 const QColor barvaPoznamky(110, 110, 110);
-constexpr double pomerAuta = 0.42; // the car's height to its length
 
 // The rich text of a heading or a reason, in the widget's font, black.
 struct Text {
@@ -62,57 +64,60 @@ QString prosty(const QString& html)
     return d.toPlainText().remove(QChar(0x2060));
 }
 
-// Screen vector of a force: x to the right (away from the centre of the
-// curve), y downwards.
-QPointF naObrazovce(const serpentik::Sila& sila, double beta)
-{
-    const QPointF v = sila.vRezu(beta);
-    return { v.x(), -v.y() };
-}
+// A label: a letter with a subscript ("F" and "t"), in the widget's font,
+// the letter italic. Its box runs from the letter's ascent to the lowest of
+// the descents.
+struct Znacka {
+    QString znak;
+    QString index;
+    QFont kurziva;
+    QFont mensi;
 
-const serpentik::Sila& silaSipky(const serpentik::SilyPriRychlosti& s, KresbaSil::Sipka ktera)
-{
-    switch (ktera) {
-    case KresbaSil::Sipka::Tiha:
-        return s.tiha;
-    case KresbaSil::Sipka::Normalova:
-        return s.normalova;
-    case KresbaSil::Sipka::Treni:
-        return s.treni;
-    case KresbaSil::Sipka::Vysledna:
-        break;
+    Znacka(const QFont& pismo, QString z, QString i)
+        : znak(std::move(z))
+        , index(std::move(i))
+        , kurziva(pismo)
+        , mensi(pismo)
+    {
+        kurziva.setItalic(true);
+        const double velikost = pismo.pixelSize() > 0 ? pismo.pixelSize() : pismo.pointSizeF() * 4 / 3;
+        mensi.setPixelSize(std::max(1, int(std::lround(velikost * 0.7))));
+        mensi.setItalic(false);
     }
-    return s.vysledna;
-}
-
-constexpr KresbaSil::Sipka vsechnySipky[] = { KresbaSil::Sipka::Tiha, KresbaSil::Sipka::Normalova,
-    KresbaSil::Sipka::Treni, KresbaSil::Sipka::Vysledna };
-
-// A letter with a subscript ("F" and "t"), centred on `stred`.
-void kresliZnacku(QPainter& p, const QPointF& stred, const QString& znak, const QString& index)
-{
-    const QFont pismo = p.font();
-    QFont mensi = pismo;
-    mensi.setPixelSize(std::max(
-        1, int(std::lround(pismo.pixelSize() > 0 ? pismo.pixelSize() * 0.7 : pismo.pointSizeF() * 0.93))));
-    mensi.setItalic(false);
-    QFont kurziva = pismo;
-    kurziva.setItalic(true);
-    const QFontMetricsF mz(kurziva);
-    const QFontMetricsF mi(mensi);
-    const double sirka
-        = mz.horizontalAdvance(znak) + (index.isEmpty() ? 0.0 : mi.horizontalAdvance(index) + 1);
-    const double zaklad = stred.y() + (mz.ascent() - mz.descent()) / 2;
-    double x = stred.x() - sirka / 2;
-    p.setFont(kurziva);
-    p.drawText(QPointF(x, zaklad), znak);
-    x += mz.horizontalAdvance(znak) + 1;
-    if (!index.isEmpty()) {
-        p.setFont(mensi);
-        p.drawText(QPointF(x, zaklad + mi.ascent() * 0.35), index);
+    double posunIndexu() const { return QFontMetricsF(mensi).ascent() * 0.35; }
+    double odsazeniIndexu() const { return QFontMetricsF(kurziva).horizontalAdvance(znak) + 1; }
+    // The ink of the label around its pen's start on the baseline; italic
+    // letters reach beyond their advance.
+    QRectF inkoust() const
+    {
+        QRectF r = QFontMetricsF(kurziva).tightBoundingRect(znak);
+        if (!index.isEmpty())
+            r |= QFontMetricsF(mensi).tightBoundingRect(index).translated(odsazeniIndexu(), posunIndexu());
+        return r.adjusted(-1, -1, 1, 1);
     }
-    p.setFont(pismo);
+    QSizeF velikost() const { return inkoust().size(); }
+    void kresli(QPainter& p, const QRectF& misto) const
+    {
+        const QPointF pero = misto.topLeft() - inkoust().topLeft();
+        p.setFont(kurziva);
+        p.drawText(pero, znak);
+        if (!index.isEmpty()) {
+            p.setFont(mensi);
+            p.drawText(pero + QPointF(odsazeniIndexu(), posunIndexu()), index);
+        }
+    }
+};
+
+std::array<Znacka, 4> znacky(const QFont& pismo)
+{
+    return { Znacka(pismo, QStringLiteral("G"), QString()), Znacka(pismo, QStringLiteral("N"), QString()),
+        Znacka(pismo, QStringLiteral("F"), QStringLiteral("t")),
+        Znacka(pismo, QStringLiteral("F"), QStringLiteral("d")) };
 }
+
+const QColor barvy[4] = { barvaTihy, barvaNormalove, barvaTreni, barvaVysledne };
+
+const QString textStredu = QStringLiteral("← střed zatáčky");
 
 void kresliSipku(QPainter& p, const QLineF& cara, const QColor& barva, double tloustka, bool carkovane)
 {
@@ -139,106 +144,182 @@ KresbaSil::KresbaSil(QWidget* rodic)
     : QWidget(rodic)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // As high as the drawing at this width and type asks, no higher; lower
+    // where the window has no more room.
+    QSizePolicy zasady(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    setSizePolicy(zasady);
 }
 
 void KresbaSil::nastav(const serpentik::ReseniZatacky& reseni, QChar oddelovac)
 {
     m_sily = serpentik::silyZatacky(reseni);
+    m_oddelovac = oddelovac;
+    m_spocitane.clear();
     for (int i = 0; i < 2; ++i) {
         m_nadpisy[i] = serpentik::nadpisKresby(reseni, i == 0, oddelovac);
         m_duvody[i] = serpentik::duvodKresby(reseni, i == 0);
     }
+    updateGeometry();
     update();
 }
 
-const serpentik::SilyPriRychlosti& KresbaSil::silyKresby(int kresba) const
+void KresbaSil::nastavVrstvy(Vrstvy vrstvy)
 {
-    return kresba == 0 ? m_sily.priVmax : m_sily.priVmin;
+    m_vrstvy = vrstvy;
+    update();
 }
 
 QString KresbaSil::nadpis(int kresba) const { return prosty(m_nadpisy[kresba]); }
 
 QString KresbaSil::duvod(int kresba) const { return prosty(m_duvody[kresba]); }
 
+QString KresbaSil::poznamka(int kresba) const
+{
+    return prosty(
+        serpentik::poznamkaNakresu(m_sily, geometrie().kresby[kresba].rez, kresba == 0, m_oddelovac));
+}
+
 QRectF KresbaSil::plocha(int kresba) const { return geometrie().kresby[kresba].plocha; }
+
+QRectF KresbaSil::obrazek(int kresba) const { return geometrie().kresby[kresba].obrazek; }
 
 QRectF KresbaSil::mistoDuvodu(int kresba) const { return geometrie().kresby[kresba].duvod; }
 
+QRectF KresbaSil::mistoPoznamky(int kresba) const { return geometrie().kresby[kresba].poznamka; }
+
 QLineF KresbaSil::sipka(int kresba, Sipka ktera) const
 {
-    return geometrie().kresby[kresba].sipky[static_cast<int>(ktera)];
+    return geometrie().kresby[kresba].rez.sipky[static_cast<int>(ktera)];
 }
 
-QLineF KresbaSil::silnice(int kresba) const { return geometrie().kresby[kresba].silnice; }
+QRectF KresbaSil::popisek(int kresba, Sipka ktera) const
+{
+    return geometrie().kresby[kresba].rez.popisky[static_cast<int>(ktera)];
+}
+
+QLineF KresbaSil::silnice(int kresba) const { return geometrie().kresby[kresba].rez.povrch; }
 
 double KresbaSil::meritko() const { return geometrie().meritko; }
 
-// The texts take the height their font needs; the picture takes the rest.
-// The arrows of each drawing, at the scale common to both, are centred in
-// its picture with room around them for their labels and the car; the
-// scale is the largest at which the arrows of both fit.
-KresbaSil::Geometrie KresbaSil::geometrie() const
+// No more than two thirds of the window's height, so that in a large
+// type the text under the drawing keeps some lines; the drawing then takes
+// a smaller scale. Its own texts are never cut short.
+QSize KresbaSil::sizeHint() const
 {
-    const double vyskaPisma = QFontMetricsF(font()).height();
-    const double okraj = std::round(vyskaPisma * 0.3);
-    const double pulka = width() / 2.0;
-    Geometrie g;
-    // The box around the arrows of each drawing, in newtons, screen directions.
-    QRectF ramecky[2];
-    QRectF volno[2];
-    double meritko = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < 2; ++i) {
-        Kresba& k = g.kresby[i];
-        k.plocha = QRectF(i * pulka + okraj, okraj, pulka - 2 * okraj, height() - 2 * okraj);
-        const Text nadpis(m_nadpisy[i], font(), k.plocha.width(), Qt::AlignHCenter);
-        const Text duvod(m_duvody[i], font(), k.plocha.width(), Qt::AlignLeft);
-        k.nadpis = QRectF(k.plocha.topLeft(), QSizeF(k.plocha.width(), nadpis.vyska()));
-        k.duvod = QRectF(k.plocha.left(), k.plocha.bottom() - duvod.vyska(), k.plocha.width(), duvod.vyska());
-        k.obrazek = QRectF(QPointF(k.plocha.left(), k.nadpis.bottom() + okraj),
-            QPointF(k.plocha.right(), k.duvod.top() - (duvod.vyska() > 0 ? okraj : 0)));
-        k.stredAuta = k.obrazek.center();
-        k.sirkaAuta = 0.15 * std::min(k.obrazek.width(), 1.6 * k.obrazek.height());
-
-        const serpentik::SilyPriRychlosti& s = silyKresby(i);
-        if (!s.kresliSily())
-            continue;
-        QRectF& r = ramecky[i];
-        for (Sipka ktera : vsechnySipky) {
-            const QPointF v = naObrazovce(silaSipky(s, ktera), m_sily.beta);
-            r.setLeft(std::min(r.left(), v.x()));
-            r.setRight(std::max(r.right(), v.x()));
-            r.setTop(std::min(r.top(), v.y()));
-            r.setBottom(std::max(r.bottom(), v.y()));
-        }
-        const double zboku = std::max(1.6 * vyskaPisma, 0.5 * k.sirkaAuta + 0.8 * vyskaPisma);
-        const double shora = std::max(1.1 * vyskaPisma, 0.5 * pomerAuta * k.sirkaAuta + 0.6 * vyskaPisma);
-        volno[i] = k.obrazek.adjusted(zboku, shora, -zboku, -shora);
-        if (r.width() > 0)
-            meritko = std::min(meritko, std::max(volno[i].width(), 1.0) / r.width());
-        if (r.height() > 0)
-            meritko = std::min(meritko, std::max(volno[i].height(), 1.0) / r.height());
+    // Before the first layout a widget is 100 px wide: as wide as it asks.
+    const int sirka = width() >= 320 ? width() : 860;
+    int vyska = heightForWidth(sirka);
+    if (parentWidget() && parentWidget()->height() > 0) {
+        const int strop = parentWidget()->height() * 2 / 3;
+        if (vyska > strop)
+            vyska = std::max(strop, int(std::ceil(geometrie(sirka, strop).vyska)));
     }
-    g.meritko = std::isfinite(meritko) ? meritko : 0.0;
+    return { 860, vyska };
+}
+
+QSize KresbaSil::minimumSizeHint() const
+{
+    const double radek = QFontMetricsF(font()).height();
+    return { 320, int(std::ceil(radek * 6)) };
+}
+
+int KresbaSil::heightForWidth(int sirka) const { return int(std::ceil(geometrie(sirka, 0).vyska)); }
+
+void KresbaSil::changeEvent(QEvent* udalost)
+{
+    if (udalost->type() == QEvent::FontChange)
+        updateGeometry();
+    QWidget::changeEvent(udalost);
+}
+
+void KresbaSil::resizeEvent(QResizeEvent* udalost)
+{
+    // The height asked for follows the width.
+    updateGeometry();
+    QWidget::resizeEvent(udalost);
+}
+
+KresbaSil::Geometrie KresbaSil::geometrie(double sirka, double vyska) const
+{
+    for (const Spocitana& s : m_spocitane) {
+        if (s.sirka == sirka && s.vyska == vyska && s.pismo == font())
+            return s.geometrie;
+    }
+    if (m_spocitane.size() >= 4)
+        m_spocitane.removeFirst();
+    m_spocitane.append({ sirka, vyska, font(), spocitejGeometrii(sirka, vyska) });
+    return m_spocitane.constLast().geometrie;
+}
+
+// The texts take the height their font needs, the picture what nakresSil
+// gives for the type, or, where the widget is lower, what is left.
+KresbaSil::Geometrie KresbaSil::spocitejGeometrii(double sirka, double vyska) const
+{
+    const QFontMetricsF metriky(font());
+    const double radek = metriky.height();
+    const double okraj = std::round(radek * 0.3);
+    const double pulka = sirka / 2.0;
+    serpentik::MeritkaNakresu m;
+    m.sirka = std::max(pulka - 2 * okraj, 1.0);
+    m.radek = radek;
+    const std::array<Znacka, 4> z = znacky(font());
+    for (int i = 0; i < 4; ++i)
+        m.popisky[i] = z[i].velikost();
+    m.stredZatacky = QSizeF(metriky.horizontalAdvance(textStredu), radek);
+
+    Geometrie g;
+    double nadpisy[2] = {};
+    double duvody[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        nadpisy[i] = Text(m_nadpisy[i], font(), m.sirka, Qt::AlignHCenter).vyska();
+        duvody[i] = Text(m_duvody[i], font(), m.sirka, Qt::AlignLeft).vyska();
+    }
+    serpentik::NakresSil nakres;
+    double poznamky[2] = {};
+    QString textyPoznamek[2];
+    for (int pokus = 0; pokus < 10; ++pokus) {
+        nakres = serpentik::nakresSil(m_sily, m);
+        double potreba = 0.0;
+        for (int i = 0; i < 2; ++i) {
+            textyPoznamek[i] = serpentik::poznamkaNakresu(m_sily, nakres.rezy[i], i == 0, m_oddelovac);
+            poznamky[i] = Text(textyPoznamek[i], font(), m.sirka, Qt::AlignLeft).vyska();
+            const double pod
+                = (duvody[i] > 0 ? okraj + duvody[i] : 0.0) + (poznamky[i] > 0 ? okraj + poznamky[i] : 0.0);
+            potreba = std::max(potreba, nadpisy[i] + okraj + nakres.rezy[i].velikost.height() + pod);
+        }
+        g.vyska = potreba + 2 * okraj;
+        if (vyska <= 0 || g.vyska <= vyska + 0.5)
+            break;
+        // Lower by what is missing; the notes under it may change with it.
+        const double obrazek = std::max(nakres.rezy[0].velikost.height(), nakres.rezy[1].velikost.height());
+        m.vyskaMax = std::max(obrazek - (g.vyska - vyska) - (pokus + 1) * 0.25 * radek, radek);
+    }
+    g.meritko = nakres.meritko;
 
     for (int i = 0; i < 2; ++i) {
         Kresba& k = g.kresby[i];
-        const serpentik::SilyPriRychlosti& s = silyKresby(i);
-        if (s.kresliSily())
-            k.stredAuta = k.obrazek.center() - ramecky[i].center() * g.meritko;
-        for (Sipka ktera : vsechnySipky) {
-            const QPointF v = s.kresliSily() ? naObrazovce(silaSipky(s, ktera), m_sily.beta) : QPointF();
-            k.sipky[static_cast<int>(ktera)] = QLineF(k.stredAuta, k.stredAuta + v * g.meritko);
+        k.plocha = QRectF(i * pulka + okraj, okraj, pulka - 2 * okraj, std::max(vyska, g.vyska) - 2 * okraj);
+        k.nadpis = QRectF(k.plocha.topLeft(), QSizeF(k.plocha.width(), nadpisy[i]));
+        k.rez = nakres.rezy[i];
+        k.obrazek = QRectF(QPointF(k.plocha.left(), k.nadpis.bottom() + okraj), k.rez.velikost);
+        k.duvod = QRectF(
+            k.plocha.left(), k.obrazek.bottom() + (duvody[i] > 0 ? okraj : 0), k.plocha.width(), duvody[i]);
+        k.poznamka = QRectF(
+            k.plocha.left(), k.duvod.bottom() + (poznamky[i] > 0 ? okraj : 0), k.plocha.width(), poznamky[i]);
+        // Into the widget's pixels.
+        const QPointF posun = k.obrazek.topLeft();
+        serpentik::RezNakresu& r = k.rez;
+        r.stredAuta += posun;
+        r.povrch.translate(posun);
+        for (QLineF& l : r.sipky) {
+            if (l.length() > 0)
+                l.translate(posun);
         }
-        // The car stands on the road: its contact point lies half its height
-        // below its centre, across the road.
-        const double beta = m_sily.beta;
-        const QPointF dotyk
-            = k.stredAuta + QPointF(std::sin(beta), std::cos(beta)) * (pomerAuta * k.sirkaAuta / 2);
-        const double t = std::tan(beta);
-        const double xl = k.obrazek.left();
-        const double xp = k.obrazek.right();
-        k.silnice = QLineF(
-            QPointF(xl, dotyk.y() + (dotyk.x() - xl) * t), QPointF(xp, dotyk.y() - (xp - dotyk.x()) * t));
+        for (QRectF& p : r.popisky) {
+            if (!p.isEmpty())
+                p.translate(posun);
+        }
+        r.stredZatacky.translate(posun);
     }
     return g;
 }
@@ -252,26 +333,40 @@ void KresbaSil::paintEvent(QPaintEvent*)
     const Geometrie g = geometrie();
     for (int i = 0; i < 2; ++i)
         kresli(p, i, g.kresby[i]);
-    // Between the two drawings.
-    p.setPen(QPen(barvaVozovky, 1));
-    p.drawLine(QPointF(width() / 2.0, 0), QPointF(width() / 2.0, height()));
+    if (m_vrstvy != Vrstvy::JenPopisky) {
+        // Between the two drawings.
+        p.setPen(QPen(barvaVozovky, 1));
+        p.drawLine(QPointF(width() / 2.0, 0), QPointF(width() / 2.0, height()));
+    }
 }
 
-void KresbaSil::kresli(QPainter& p, int kresba, const Kresba& r) const
+void KresbaSil::kresli(QPainter& p, int kresba, const Kresba& k) const
 {
-    const serpentik::SilyPriRychlosti& s = silyKresby(kresba);
-    const double vyskaPisma = QFontMetricsF(font()).height();
-    Text nadpis(m_nadpisy[kresba], font(), r.plocha.width(), Qt::AlignHCenter);
-    nadpis.kresli(p, r.nadpis.topLeft());
-    Text duvod(m_duvody[kresba], font(), r.plocha.width(), Qt::AlignLeft);
-    duvod.kresli(p, r.duvod.topLeft());
+    const serpentik::RezNakresu& r = k.rez;
+    if (m_vrstvy == Vrstvy::JenPopisky) {
+        const std::array<Znacka, 4> z = znacky(font());
+        for (int i = 0; i < 4; ++i) {
+            if (!r.popisky[i].isEmpty()) {
+                p.setPen(barvy[i]);
+                z[i].kresli(p, r.popisky[i]);
+            }
+        }
+        return;
+    }
+    Text nadpis(m_nadpisy[kresba], font(), k.plocha.width(), Qt::AlignHCenter);
+    nadpis.kresli(p, k.nadpis.topLeft());
+    Text duvod(m_duvody[kresba], font(), k.plocha.width(), Qt::AlignLeft);
+    duvod.kresli(p, k.duvod.topLeft());
+    Text poznamka(serpentik::poznamkaNakresu(m_sily, r, kresba == 0, m_oddelovac), font(), k.plocha.width(),
+        Qt::AlignLeft);
+    poznamka.kresli(p, k.poznamka.topLeft());
 
     p.save();
-    p.setClipRect(r.obrazek);
-    const double sirka = r.sirkaAuta;
-    const double vyska = pomerAuta * sirka;
-    const QLineF povrch = r.silnice;
-    const QPointF hloubka(0, vyska * 0.8);
+    p.setClipRect(k.obrazek);
+    const double sirka = r.auto_.width();
+    const double vyska = r.auto_.height();
+    const QLineF povrch = r.povrch;
+    const QPointF hloubka(0, r.hloubkaSilnice);
     QPainterPath vozovka;
     vozovka.moveTo(povrch.p1());
     vozovka.lineTo(povrch.p2());
@@ -279,77 +374,34 @@ void KresbaSil::kresli(QPainter& p, int kresba, const Kresba& r) const
     vozovka.lineTo(povrch.p1() + hloubka);
     vozovka.closeSubpath();
     p.fillPath(vozovka, barvaVozovky);
-    p.setPen(QPen(barvaSilnice, std::max(3.0, sirka / 22), Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(barvaSilnice, r.tloustkaSilnice, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(povrch);
 
-    // The car, tilted with the road.
+    // The car, tilted with the road, standing on it.
     p.save();
     p.translate(r.stredAuta);
-    p.rotate(-m_sily.beta * 180 / std::numbers::pi);
+    p.rotate(-r.beta * 180 / std::numbers::pi);
     p.setPen(QPen(barvaObrysu, std::max(1.5, sirka / 45)));
     p.setBrush(barvaAuta);
     p.drawRoundedRect(QRectF(-sirka / 2, -vyska / 2, sirka, vyska), vyska * 0.2, vyska * 0.2);
     p.restore();
 
-    const QString stred = QStringLiteral("← střed zatáčky");
-    const QRectF mistoStredu(r.obrazek.topLeft() + QPointF(2, 0),
-        QSizeF(QFontMetricsF(font()).horizontalAdvance(stred), vyskaPisma));
     p.setPen(barvaPoznamky);
-    p.drawText(QPointF(mistoStredu.left(), mistoStredu.top() + QFontMetricsF(font()).ascent()), stred);
+    p.drawText(
+        QPointF(r.stredZatacky.left(), r.stredZatacky.top() + QFontMetricsF(font()).ascent()), textStredu);
 
-    if (s.kresliSily()) {
-        const double tloustka = std::max(2.0, sirka / 30);
-        struct Popis {
-            Sipka ktera;
-            QColor barva;
-            QString znak;
-            QString index;
-        };
-        const Popis popisy[] = {
-            { Sipka::Vysledna, barvaVysledne, QStringLiteral("F"), QStringLiteral("d") },
-            { Sipka::Tiha, barvaTihy, QStringLiteral("G"), QString() },
-            { Sipka::Normalova, barvaNormalove, QStringLiteral("N"), QString() },
-            { Sipka::Treni, barvaTreni, QStringLiteral("F"), QStringLiteral("t") },
-        };
-        // The car's axes on the screen, for keeping labels off it.
-        const QPointF osaDelky(std::cos(m_sily.beta), -std::sin(m_sily.beta));
-        const QPointF osaVysky(std::sin(m_sily.beta), std::cos(m_sily.beta));
-        QList<QRectF> obsazeno { mistoStredu };
-        for (const Popis& popis : popisy)
-            kresliSipku(p, r.sipky[static_cast<int>(popis.ktera)], popis.barva, tloustka,
-                popis.ktera == Sipka::Vysledna);
-        // The labels' subscripts may reach a little below the picture.
-        p.setClipping(false);
-        for (const Popis& popis : popisy) {
-            // A force too small to show as an arrow at this scale keeps its
-            // label, which says that it is there.
-            const serpentik::Sila& sila = silaSipky(s, popis.ktera);
-            if (sila.velikost() <= 0)
-                continue;
-            const QLineF& cara = r.sipky[static_cast<int>(popis.ktera)];
-            // Beyond the tip, or beyond the car's edge for an arrow that ends
-            // on the car; further out where it would cover another label;
-            // never outside the picture.
-            const QPointF vRezu = naObrazovce(sila, m_sily.beta);
-            const QPointF smer = vRezu / std::hypot(vRezu.x(), vRezu.y());
-            const double kraj = std::abs(QPointF::dotProduct(smer, osaDelky)) * sirka / 2
-                + std::abs(QPointF::dotProduct(smer, osaVysky)) * vyska / 2;
-            double vzdalenost = std::max(cara.length(), kraj) + vyskaPisma * 0.6;
-            const QSizeF velikost(vyskaPisma * 1.2, vyskaPisma * 0.9);
-            QRectF misto;
-            for (int pokus = 0; pokus < 8; ++pokus) {
-                misto = QRectF(QPointF(), velikost);
-                misto.moveCenter(cara.p1() + smer * vzdalenost);
-                misto.moveLeft(std::clamp(misto.left(), r.obrazek.left(), r.obrazek.right() - misto.width()));
-                misto.moveTop(std::clamp(misto.top(), r.obrazek.top(), r.obrazek.bottom() - misto.height()));
-                if (std::none_of(obsazeno.begin(), obsazeno.end(),
-                        [&](const QRectF& o) { return o.intersects(misto); }))
-                    break;
-                vzdalenost += vyskaPisma * 0.35;
+    // The resultant first, under the forces it sums.
+    for (Sipka ktera : { Sipka::Vysledna, Sipka::Normalova, Sipka::Tiha, Sipka::Treni }) {
+        const int i = static_cast<int>(ktera);
+        kresliSipku(p, r.sipky[i], barvy[i], r.tloustkaSipky, ktera == Sipka::Vysledna);
+    }
+    if (m_vrstvy == Vrstvy::Vse) {
+        const std::array<Znacka, 4> z = znacky(font());
+        for (int i = 0; i < 4; ++i) {
+            if (!r.popisky[i].isEmpty()) {
+                p.setPen(barvy[i]);
+                z[i].kresli(p, r.popisky[i]);
             }
-            obsazeno << misto;
-            p.setPen(popis.barva);
-            kresliZnacku(p, misto.center(), popis.znak, popis.index);
         }
     }
     p.restore();
