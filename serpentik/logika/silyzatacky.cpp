@@ -118,7 +118,9 @@ QString nadpisKresby(const ReseniZatacky& reseni, bool nejvyssi, QChar oddelovac
     const KrokyMeze& meze = nejvyssi ? reseni.vmax : reseni.vmin;
     if (nejvyssi && meze.druh == DruhMeze::BezOmezeni)
         return v(true) + QStringLiteral(": horní mez není");
-    QString nadpis = QStringLiteral("při ") + v(nejvyssi) + QStringLiteral(" = ")
+    // A computed limit is rounded to its place: "≐"; a limit of 0 is exact.
+    QString nadpis = QStringLiteral("při ") + v(nejvyssi)
+        + (meze.kmh == 0 ? QStringLiteral(" = ") : QStringLiteral(" ≐ "))
         + tistenaMez(meze.kmh, nejvyssi).text(oddelovac) + QStringLiteral("&nbsp;km/&#8288;h");
     if (!nejvyssi && meze.druh != DruhMeze::Vypocitana && reseni.vmax.druh != DruhMeze::Nesjizdna)
         nadpis += QStringLiteral(" (auto stojí)");

@@ -23,29 +23,36 @@ private slots:
 void TestSnimky::snimky_data()
 {
     QTest::addColumn<QString>("nastroj");
+    QTest::addColumn<QStringList>("volby");
     QTest::addColumn<QStringList>("obrazky");
-    QTest::addRow("hra") << QStringLiteral(SNIMKY_HRY)
+    QTest::addRow("hra") << QStringLiteral(SNIMKY_HRY) << QStringList {}
                          << QStringList { QStringLiteral("serpentik-zatacka.png"),
                                 QStringLiteral("serpentik-tabule.png"), QStringLiteral("serpentik-top10.png"),
                                 QStringLiteral("serpentik-vypocet.png"),
                                 QStringLiteral("serpentik-prubeh.png"),
-                                QStringLiteral("serpentik-zadane.png"),
-                                QStringLiteral("serpentik-tabule-projektor.png") };
-    QTest::addRow("simulátor") << QStringLiteral(SNIMKY_KLOUZADLA)
+                                QStringLiteral("serpentik-zadane.png") };
+    QTest::addRow("hra pro projektor")
+        << QStringLiteral(SNIMKY_HRY) << QStringList { QStringLiteral("--projektor") }
+        << QStringList { QStringLiteral("serpentik-tabule-projektor.png") };
+    QTest::addRow("simulátor") << QStringLiteral(SNIMKY_KLOUZADLA) << QStringList {}
                                << QStringList { QStringLiteral("klouzadlo-skluz.png"),
                                       QStringLiteral("klouzadlo-graf.png"),
                                       QStringLiteral("klouzadlo-vypocet.png"),
                                       QStringLiteral("klouzadlo-vedle.png") };
+    QTest::addRow("simulátor pro projektor")
+        << QStringLiteral(SNIMKY_KLOUZADLA) << QStringList { QStringLiteral("--projektor") }
+        << QStringList { QStringLiteral("klouzadlo-projektor.png") };
 }
 
 void TestSnimky::snimky()
 {
     QFETCH(QString, nastroj);
+    QFETCH(QStringList, volby);
     QFETCH(QStringList, obrazky);
     QTemporaryDir vystup;
     QVERIFY(vystup.isValid());
 
-    const Beh beh = spust(nastroj, { vystup.path() });
+    const Beh beh = spust(nastroj, volby + QStringList { vystup.path() });
     QVERIFY2(beh.uspel(), beh.popis());
     QStringList vytvorene = QDir(vystup.path()).entryList(QDir::Files);
     vytvorene.sort();

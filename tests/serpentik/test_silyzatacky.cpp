@@ -242,7 +242,10 @@ void TestSilyZatacky::texty()
                 ? rychlostNaMisto(std::sqrt(kvadratMeze(r, beta, f, nejvyssi)) * 3.6, nejvyssi)
                     + QStringLiteral(" km/h")
                 : ocekavanyNadpis;
-            QCOMPARE(nadpis, QStringLiteral("při ") + v + QStringLiteral(" = ") + rychlost);
+            // Only the limit 0 is exact; a computed one is rounded.
+            const QString rovnitko
+                = ocekavanyNadpis.isEmpty() ? QStringLiteral(" ≐ ") : QStringLiteral(" = ");
+            QCOMPARE(nadpis, QStringLiteral("při ") + v + rovnitko + rychlost);
         } else {
             QCOMPARE(nadpis, ocekavanyNadpis);
         }

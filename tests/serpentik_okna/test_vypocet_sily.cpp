@@ -727,7 +727,7 @@ void TestVypocetSily::nadTextemOknaZTabule()
     QVERIFY(nakresleno);
     // 200 m, 30°, f = 0.10: vmax = 135.19 km/h printed down, vmin = 107.15 up.
     QCOMPARE(nadpisy,
-        (QStringList { QStringLiteral("při vmax = 135.1 km/h"), QStringLiteral("při vmin = 107.2 km/h") }));
+        (QStringList { QStringLiteral("při vmax ≐ 135.1 km/h"), QStringLiteral("při vmin ≐ 107.2 km/h") }));
     QVERIFY(m_hra.chyby.isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "paleta.h"
 #include "pisma.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
@@ -119,6 +120,18 @@ void pripravProstredi()
     qputenv("LANG", "cs_CZ.UTF-8");
     qunsetenv("LC_ALL");
     qunsetenv("LC_NUMERIC");
+}
+
+bool pripravProjektor(int& argc, char** argv)
+{
+    if (argc < 2 || qstrcmp(argv[1], "--projektor") != 0)
+        return false;
+    for (int i = 1; i + 1 < argc; ++i)
+        argv[i] = argv[i + 1];
+    --argc;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(zvetseniProjektoru / 100.0));
+    qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "PassThrough");
+    return true;
 }
 
 } // namespace snimky

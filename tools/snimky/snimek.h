@@ -31,4 +31,13 @@ bool uloz(const QImage& obraz, const QString& adresar, const QString& nazev);
 // decimal comma as on a Czech desktop.
 void pripravProstredi();
 
+// The factor of the projector's pictures, in percent.
+constexpr int zvetseniProjektoru = 150;
+
+// Whether the tool was asked for the projector's pictures ("--projektor"
+// before the output folder); if so, also asks Qt to draw the whole program
+// at zvetseniProjektoru, as "Pro projektor" does at a start. Before the
+// application object exists; takes the option out of the arguments.
+bool pripravProjektor(int& argc, char** argv);
+
 } // namespace snimky

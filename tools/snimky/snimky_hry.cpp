@@ -3,12 +3,14 @@
 //   snimky_hry <output folder>
 // writes serpentik-zatacka.png (the main window in a curve, with the speed
 // dialog), serpentik-tabule.png (a results board with a crash),
-// serpentik-tabule-projektor.png (the same board with "Pro projektor" on),
 // serpentik-top10.png (the hall of fame after the race) and
 // serpentik-vypocet.png (the worked solution of the board's curve),
 // serpentik-prubeh.png (the race log opened from the final board) and
 // serpentik-zadane.png (the given curves' window with a few lines typed,
-// cancelled, after the race).
+// cancelled, after the race);
+//   snimky_hry --projektor <output folder>
+// drives the same race with "Pro projektor" on, the whole game drawn at
+// 150 %, and writes serpentik-tabule-projektor.png (the same board).
 //
 // Four players drive a three-curve race in a temporary working directory
 // holding the shipped pictures and hall of fame. The curves are fixed through
@@ -35,6 +37,7 @@
 #include "rychlosti.h"
 #include "snimek.h"
 #include "zatacka.h"
+#include "zvetseni.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,8 +85,9 @@ constexpr std::size_t ukazovanaZatacka = 1;
 
 class Natacec {
 public:
-    explicit Natacec(QString vystup)
+    Natacec(QString vystup, bool projektor)
         : m_vystup(std::move(vystup))
+        , m_projektor(projektor)
     {
         for (const Krivka& krivka : zavod) {
             m_tahy[400].push_back(krivka.r - 20);
@@ -131,13 +135,9 @@ private:
             zadejRychlosti();
         } else if (&okno == Form6) {
             if (m_zatacka == ukazovanaZatacka + 1) {
-                uloz(snimky::sRamem(*Form6), QStringLiteral("serpentik-tabule.png"));
-                // The same board for a projector; the board follows the
-                // setting, which holds only in memory here and is switched
-                // off again for the pictures that follow.
-                platforma::NastaveniProjektoru::programu().nastav(true);
-                uloz(snimky::sRamem(*Form6), QStringLiteral("serpentik-tabule-projektor.png"));
-                platforma::NastaveniProjektoru::programu().nastav(false);
+                uloz(snimky::sRamem(*Form6),
+                    m_projektor ? QStringLiteral("serpentik-tabule-projektor.png")
+                                : QStringLiteral("serpentik-tabule.png"));
                 Form6->Button2->click(); // the worked solution, answered below
             }
             if (m_zatacka == zavod.size())
@@ -200,8 +200,12 @@ private:
         return std::max(int(std::floor(podil * meze.vmax)), int(std::ceil(meze.vmin)) + 1);
     }
 
+    // The projector's run writes its board only; the rest is drawn as in
+    // the ordinary run, for the race to go the same way.
     void uloz(const QImage& obraz, const QString& nazev)
     {
+        if (m_projektor != nazev.endsWith(QStringLiteral("-projektor.png")))
+            return;
         if (snimky::uloz(obraz, m_vystup, nazev))
             ulozene << nazev;
         else
@@ -209,6 +213,7 @@ private:
     }
 
     QString m_vystup;
+    bool m_projektor = false;
     QHash<int, std::deque<int>> m_tahy;
     std::size_t m_zatacka = 0;
 };
@@ -233,9 +238,10 @@ bool pripravPracovniAdresar(const QTemporaryDir& adresar)
 int main(int argc, char* argv[])
 {
     snimky::pripravProstredi();
+    const bool projektor = snimky::pripravProjektor(argc, argv);
     QApplication aplikace(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: snimky_hry <output folder>\n");
+        std::fprintf(stderr, "usage: snimky_hry [--projektor] <output folder>\n");
         return 2;
     }
     const QString vystup = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -251,13 +257,18 @@ int main(int argc, char* argv[])
     platforma::Aplikace::nastavTitulek(QStringLiteral("Serpentik"));
     platforma::nastavZobrazeniChyb([&hlaseni](const QString& zprava) { hlaseni << zprava; });
     platforma::Aplikace::nastavUkonceni([] {});
+    if (projektor) {
+        // In memory only: the setting as a start with it on finds it.
+        platforma::NastaveniProjektoru::programu().nastav(true);
+        platforma::nastavZvetseniBehu(snimky::zvetseniProjektoru);
+    }
     vytvorOknaHry();
     Form1->Show();
 
     QStringList chyby;
     QStringList ulozene;
     {
-        Natacec natacec(vystup);
+        Natacec natacec(vystup, projektor);
         Form1->EditaceHr1->trigger();
         Form1->Nov1->trigger();
         chyby = natacec.chyby;
@@ -285,13 +296,15 @@ int main(int argc, char* argv[])
             okno.Close();
         }
     });
-    Form1->Zadanzatky1->trigger();
+    if (!projektor)
+        Form1->Zadanzatky1->trigger();
     platforma::Formular::nastavModalniZasah({});
 
     for (const QString& zprava : std::as_const(hlaseni))
         chyby << QStringLiteral("error box: ") + zprava;
-    if (ulozene.size() != 7)
-        chyby << QStringLiteral("saved %1 of 7 pictures").arg(ulozene.size());
+    const qsizetype obrazku = projektor ? 1 : 6;
+    if (ulozene.size() != obrazku)
+        chyby << QStringLiteral("saved %1 of %2 pictures").arg(ulozene.size()).arg(obrazku);
     for (const QString& chyba : std::as_const(chyby))
         std::fprintf(stderr, "snimky_hry: %s\n", qPrintable(chyba));
     return chyby.isEmpty() ? 0 : 1;

@@ -8,6 +8,9 @@
 // the main window with both beside it, as they share a 1366 x 768 laptop's
 // screen less a 40 px panel. The slide's ticks are called directly rather
 // than waited for, so the picture is the same on every run.
+//   snimky_klouzadla --projektor <output folder>
+// writes klouzadlo-projektor.png: the same half slide with "Pro projektor"
+// on, the whole simulator drawn at 150 %.
 
 #include "Unit1.h"
 #include "Unit3.h"
@@ -15,10 +18,12 @@
 #include "aplikace.h"
 #include "casovac.h"
 #include "chyba.h"
+#include "nastaveniprojektoru.h"
 #include "obrazovka.h"
 #include "okna.h"
 #include "ovladace.h"
 #include "snimek.h"
+#include "zvetseni.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,9 +43,10 @@ constexpr int nejvicKroku = 1000;
 int main(int argc, char* argv[])
 {
     snimky::pripravProstredi();
+    const bool projektor = snimky::pripravProjektor(argc, argv);
     QApplication aplikace(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: snimky_klouzadla <output folder>\n");
+        std::fprintf(stderr, "usage: snimky_klouzadla [--projektor] <output folder>\n");
         return 2;
     }
     const QString vystup = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -50,6 +56,11 @@ int main(int argc, char* argv[])
     platforma::nastavZobrazeniChyb(
         [&chyby](const QString& zprava) { chyby << QStringLiteral("error box: ") + zprava; });
     platforma::Aplikace::nastavUkonceni([] {});
+    if (projektor) {
+        // In memory only: the setting as a start with it on finds it.
+        platforma::NastaveniProjektoru::programu().nastav(true);
+        platforma::nastavZvetseniBehu(snimky::zvetseniProjektoru);
+    }
     vytvorOknaKlouzadla();
     Form1->Show();
 
@@ -65,6 +76,14 @@ int main(int argc, char* argv[])
     if (Form1->ujetoPx() < polovinaSkluzu)
         chyby << QStringLiteral("the block did not slide (%1 px)").arg(Form1->ujetoPx());
 
+    if (projektor) {
+        if (chyby.isEmpty()
+            && !snimky::uloz(snimky::sRamem(*Form1), vystup, QStringLiteral("klouzadlo-projektor.png")))
+            chyby << QStringLiteral("cannot save the projector's picture");
+        for (const QString& chyba : std::as_const(chyby))
+            std::fprintf(stderr, "snimky_klouzadla: %s\n", qPrintable(chyba));
+        return chyby.isEmpty() ? 0 : 1;
+    }
     if (chyby.isEmpty()
         && !snimky::uloz(snimky::sRamem(*Form1), vystup, QStringLiteral("klouzadlo-skluz.png")))
         chyby << QStringLiteral("cannot save the picture");
