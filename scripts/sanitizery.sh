@@ -19,4 +19,7 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan-potlaceni.txt:print_suppressions=0
-ctest --test-dir build-asan --output-on-failure -j"$(nproc)" "$@"
+# The sweeps over every curve and every time step (label "vycerpavajici")
+# check printed numbers, not memory: the same code runs here through their
+# programs' other rows, and the whole sweeps run on the normal build.
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -LE vycerpavajici "$@"

@@ -903,6 +903,7 @@ class TestVypocetRadky : public QObject {
 private slots:
     void kazdyRadekPlati_data();
     void kazdyRadekPlati();
+    void kazdaZatackaPravdive_data();
     void kazdaZatackaPravdive();
 };
 
@@ -953,14 +954,25 @@ void TestVypocetRadky::kazdyRadekPlati_data()
 }
 
 // Every curve the game can draw: r 20..419 m, β −10..45° and every f the
-// draw keeps. The angles are shared out among threads.
+// draw keeps, in groups of angles that CTest runs side by side; within a
+// group the angles are shared out among threads.
+void TestVypocetRadky::kazdaZatackaPravdive_data()
+{
+    QTest::addColumn<int>("od");
+    QTest::addColumn<int>("az");
+    for (int od = -10; od <= 45; od += 8)
+        QTest::addRow("%d to %d deg", od, od + 7) << od << od + 7;
+}
+
 void TestVypocetRadky::kazdaZatackaPravdive()
 {
-    std::atomic<int> dalsiUhel { -10 };
+    QFETCH(int, od);
+    QFETCH(int, az);
+    std::atomic<int> dalsiUhel { od };
     std::mutex zamek;
     QStringList chyby;
     const auto prace = [&] {
-        for (int stupne = dalsiUhel++; stupne <= 45; stupne = dalsiUhel++) {
+        for (int stupne = dalsiUhel++; stupne <= az; stupne = dalsiUhel++) {
             const double vnejsiSklon = std::tan(-serpentik::uhelVRadianech(stupne));
             for (int r = 20; r <= 419; ++r) {
                 for (int k = 5; k <= 64; ++k) {
