@@ -22,12 +22,9 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <limits>
-#include <mutex>
 #include <numbers>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -220,46 +217,42 @@ namespace pravda {
 
 } // namespace pravda
 
-// The lines whose numbers are results, for both checks below. Each thread
-// has its own, for the sweep.
+// The lines whose numbers are results, for both checks below.
 namespace radky {
 
     const QRegularExpression& hrac()
     {
-        static thread_local const QRegularExpression v = vzor("(.+?): (v = .*|rychlost nezadal.*)");
+        static const QRegularExpression v = vzor("(.+?): (v = .*|rychlost nezadal.*)");
         return v;
     }
     const QRegularExpression& zadano()
     {
-        static thread_local const QRegularExpression v = vzor(
+        static const QRegularExpression v = vzor(
             "Zadáno: r = (\\d+) m, f = #, β = #°, tg (\\|β\\||β) ~ #; g = 9,81 m/s², 1 m/s = 3,6 km/h\\.");
         return v;
     }
     const QRegularExpression& dosazeni()
     {
-        static thread_local const QRegularExpression v
-            = vzor("v(max|min) ~ √\\( (\\d+)·9,81·\\(# ([+-]) #\\) / "
-                   "\\(1 ([+-]) #·#\\) \\) ~ √\\( #·\\(?#\\)? / # \\)");
+        static const QRegularExpression v = vzor("v(max|min) ~ √\\( (\\d+)·9,81·\\(# ([+-]) #\\) / "
+                                                 "\\(1 ([+-]) #·#\\) \\) ~ √\\( #·\\(?#\\)? / # \\)");
         return v;
     }
     const QRegularExpression& vysledek()
     {
-        static thread_local const QRegularExpression v
-            = vzor("v(max|min)2 ~ # m²/s²,\\s+v(max|min) ~ # m/s ~ # km/h"
-                   "(?: \\(zaokrouhleno (dolů|nahoru), aby byla ještě "
-                   "bezpečná\\))?");
+        static const QRegularExpression v = vzor("v(max|min)2 ~ # m²/s²,\\s+v(max|min) ~ # m/s ~ # km/h"
+                                                 "(?: \\(zaokrouhleno (dolů|nahoru), aby byla ještě "
+                                                 "bezpečná\\))?");
         return v;
     }
     const QRegularExpression& nulova()
     {
-        static thread_local const QRegularExpression v
-            = vzor("tg β ~ # ≤ f = #, takže čitatel tg β - f ~ # - # ~ # "
-                   "není kladný\\. .* vmin = # km/h\\.");
+        static const QRegularExpression v = vzor("tg β ~ # ≤ f = #, takže čitatel tg β - f ~ # - # ~ # "
+                                                 "není kladný\\. .* vmin = # km/h\\.");
         return v;
     }
     const QRegularExpression& pravidlo()
     {
-        static thread_local const QRegularExpression v
+        static const QRegularExpression v
             = vzor("Kdo jede v bezpečném rozmezí, dostane čas t = 5·vmax / v \\(obě rychlosti v km/h\\)\\. "
                    "Čím blíž k vmax, tím kratší čas; přesně při vmax je to 5 s\\.(?: Hra počítá časy z "
                    "nezaokrouhlené vmax, tady stačí vmax ≐ # km/h\\.)?");
@@ -268,7 +261,7 @@ namespace radky {
     // A timed player's line, after his name.
     const QRegularExpression& cas()
     {
-        static thread_local const QRegularExpression v = vzor("v = (\\d+) km/h, t ~ 5·# / (\\d+) ~ # s");
+        static const QRegularExpression v = vzor("v = (\\d+) km/h, t ~ 5·# / (\\d+) ~ # s");
         return v;
     }
 
@@ -954,46 +947,30 @@ void TestVypocetRadky::kazdyRadekPlati_data()
 }
 
 // Every curve the game can draw: r 20..419 m, β −10..45° and every f the
-// draw keeps, in groups of angles that CTest runs side by side; within a
-// group the angles are shared out among threads.
+// draw keeps, in groups of four angles that CTest runs side by side, each
+// in a process of its own.
 void TestVypocetRadky::kazdaZatackaPravdive_data()
 {
     QTest::addColumn<int>("od");
     QTest::addColumn<int>("az");
-    for (int od = -10; od <= 45; od += 8)
-        QTest::addRow("%d to %d deg", od, od + 7) << od << od + 7;
+    for (int od = -10; od <= 45; od += 4)
+        QTest::addRow("%d to %d deg", od, od + 3) << od << od + 3;
 }
 
 void TestVypocetRadky::kazdaZatackaPravdive()
 {
     QFETCH(int, od);
     QFETCH(int, az);
-    std::atomic<int> dalsiUhel { od };
-    std::mutex zamek;
     QStringList chyby;
-    const auto prace = [&] {
-        for (int stupne = dalsiUhel++; stupne <= az; stupne = dalsiUhel++) {
-            const double vnejsiSklon = std::tan(-serpentik::uhelVRadianech(stupne));
-            for (int r = 20; r <= 419; ++r) {
-                for (int k = 5; k <= 64; ++k) {
-                    if (k / 100.0 <= vnejsiSklon)
-                        continue;
-                    const QStringList zde = pravdaZatacky(r, stupne, k);
-                    if (zde.isEmpty())
-                        continue;
-                    const std::lock_guard<std::mutex> z(zamek);
-                    chyby += zde;
-                    if (chyby.size() > 20)
-                        return;
-                }
+    for (int stupne = od; stupne <= az && chyby.size() <= 20; ++stupne) {
+        const double vnejsiSklon = std::tan(-serpentik::uhelVRadianech(stupne));
+        for (int r = 20; r <= 419 && chyby.size() <= 20; ++r) {
+            for (int k = 5; k <= 64; ++k) {
+                if (k / 100.0 > vnejsiSklon)
+                    chyby += pravdaZatacky(r, stupne, k);
             }
         }
-    };
-    std::vector<std::thread> vlakna;
-    for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
-        vlakna.emplace_back(prace);
-    for (std::thread& v : vlakna)
-        v.join();
+    }
     QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QLatin1Char('\n'))));
 }
 

@@ -407,7 +407,11 @@ void TestVypocetSily::roste()
     mala->resize(860, mala->sizeHint().height());
     const double pomer
         = velka->sipka(0, Sipka::Normalova).length() / mala->sipka(0, Sipka::Normalova).length();
-    QVERIFY2(std::abs(pomer - pomerPisma) < 0.1 * pomerPisma, qPrintable(QString::number(pomer)));
+    // About the type's factor, not exactly: the scale is searched in steps
+    // until every label finds room, and how much room a label's ink takes
+    // differs between font rasterisers (1.57 here on Linux, 1.71 under Wine
+    // for a factor of 1.5).
+    QVERIFY2(pomer > 0.9 * pomerPisma && pomer < 1.2 * pomerPisma, qPrintable(QString::number(pomer)));
     const double vyska = double(velka->sizeHint().height()) / mala->sizeHint().height();
     QVERIFY2(std::abs(vyska - pomerPisma) < 0.15 * pomerPisma, qPrintable(QString::number(vyska)));
 }
