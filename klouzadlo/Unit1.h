@@ -71,8 +71,8 @@ public:
     QAction* Nastavendt1 = nullptr;
     QAction* Grafpohybu1 = nullptr; // the graph window (TForm3)
     QAction* Vpoet1 = nullptr; // the worked solution (TForm4)
-    // Checked: the graph opens at 150 % type (NastaveniProjektoru), kept
-    // between runs.
+    // Checked: the whole simulator is drawn at the projector's factor from
+    // its next start (NastaveniProjektoru), kept between runs.
     QAction* Proprojektor1 = nullptr;
     // The submenu of the projector's factor.
     QAction* Zvetseni1 = nullptr;

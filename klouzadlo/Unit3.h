@@ -16,9 +16,8 @@
 // sharing its room with the worked solution in a low window, the plots then
 // stand side by side.
 //
-// Ctrl++, Ctrl+- and Ctrl+0 zoom its type, the table's and the plots'; it
-// opens at 150 % with the projector setting on. The table's rows and its
-// width beside the plots grow with its type.
+// Ctrl++, Ctrl+- and Ctrl+0 zoom its type, the table's and the plots'. The
+// table's rows and its width beside the plots grow with its type.
 
 #include "formular.h"
 #include "vedlejsiokno.h"

@@ -8,8 +8,9 @@
 // it never covers the neighbour's drawing or controls, nor the graph open
 // beside it, where the screen allows (UmisteniVedle): where they do not fit
 // side by side, the neighbour moves aside while a window beside it is open
-// and goes back when the last one closes. The text holds the focus, so that the arrows, PgUp/PgDn and
-// Home/End scroll it; Esc or "Zavřít" closes the window.
+// and goes back when the last one closes. The text holds the focus, so that
+// the arrows, PgUp/PgDn and Home/End scroll it; Esc or "Zavřít" closes the
+// window.
 
 #include "formular.h"
 #include "vedlejsiokno.h"

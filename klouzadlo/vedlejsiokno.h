@@ -12,6 +12,8 @@
 // that stays open takes the place it has alone, unless it has been moved.
 // It knows the windows only as forms.
 
+#include "rozmisteni.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -26,8 +28,6 @@ class QWidget;
 namespace platforma {
 class Formular;
 }
-
-#include "rozmisteni.h"
 
 class UmisteniVedle : public QObject {
 public:

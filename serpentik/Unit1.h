@@ -49,9 +49,9 @@ public:
     QAction* EditaceHr1 = nullptr;
     QAction* Poetzatek1 = nullptr;
     QAction* Zadanzatky1 = nullptr;
-    // Checked: the worked solution opens at 150 % type and the board's
-    // maroon averages are written in white (NastaveniProjektoru), kept
-    // between runs.
+    // Checked: the whole game is drawn at the projector's factor from its
+    // next start and the board's maroon averages are written in white
+    // (NastaveniProjektoru), kept between runs.
     QAction* Proprojektor1 = nullptr;
     // The submenu of the projector's factor.
     QAction* Zvetseni1 = nullptr;

@@ -7,8 +7,8 @@
 // Modal over the board; its close button, its close box or Esc returns to
 // the board, which then goes on as before. The text holds the focus, so
 // that the arrows, PgUp/PgDn and Home/End scroll it from the keyboard or a
-// presenter's remote. Ctrl++, Ctrl+- and Ctrl+0 zoom its type; it opens at
-// 150 % with the projector setting on.
+// presenter's remote. Ctrl++, Ctrl+- and Ctrl+0 zoom its type, and the
+// drawing grows with it.
 
 #include "formular.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The same-players prompt. "Ano" goes on to the same-number-of-curves prompt,
-// or, with the teacher's curves set, straight to the next race; "Ne" opens the player-count dialog (and
-// through it the player names), and the next race is then started from the menu. Its close box ends the
-// chain.
+// or, with the teacher's curves set, straight to the next race; "Ne" opens
+// the player-count dialog (and through it the player names), and the next
+// race is then started from the menu. Its close box ends the chain.
 
 #include "formular.h"
 

@@ -71,10 +71,10 @@ struct RozmisteniDvou {
 // place that gives the smaller of the two the most room, each at least
 // nejuzsiGraf wide and its nejnizsi high; where no place gives that, one
 // above the other right of the drawing. One above the other, they share the
-// height in halves, or each its nejnizsi at its width and the first the rest where a half
-// is too low. Each window gets at most the outer size it asks; the column
-// may run the whole height of the work area. Without a work area the second
-// stands right of the first.
+// height in halves, or, where a half is too low, each gets its nejnizsi at
+// its width and the first the rest. Each window gets at most the outer size
+// it asks; the column may run the whole height of the work area. Without a
+// work area the second stands right of the first.
 RozmisteniDvou rozmistiDve(const std::optional<QRect>& plocha, const HlavniOkno& hlavni,
     const VedlejsiOkno& prvni, const VedlejsiOkno& druhe);
 

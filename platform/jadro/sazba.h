@@ -35,11 +35,11 @@ QString minus(QString text);
 // a, also in capitals) never ends a line, so the ordinary space after it
 // becomes a no-break one. A letter that ends a longer word ("síla a"),
 // follows a digit, or is a unit (after a number and its no-break space,
-// "0,2 s", or after a slash, "km/h") is not such a word. spojJednopismenna is for plain text
-// (U+00A0); spojJednopismennaHtml for rich text, where it touches only the
-// text between tags and entities ("&nbsp;"), never a tag, an attribute or an
-// entity, and where a paragraph, heading, list item or line break starts a
-// fresh word.
+// "0,2 s", or after a slash, "km/h") is not such a word.
+// spojJednopismenna is for plain text (U+00A0); spojJednopismennaHtml for
+// rich text, where it touches only the text between tags and entities
+// ("&nbsp;"), never a tag, an attribute or an entity, and where a paragraph,
+// heading, list item or line break starts a fresh word.
 QString spojJednopismenna(const QString& text);
 QString spojJednopismennaHtml(const QString& html);
 

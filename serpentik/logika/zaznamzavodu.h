@@ -48,8 +48,8 @@ QStringList zahlaviZaznamu();
 // there is no upper limit, 0.0 where the car does not slide inwards). The
 // curve time is the board's, to hundredths; a crash reads "havárie, příliš
 // rychle" above vmax or "havárie, příliš pomalu" below vmin (or without a
-// speed), with its message beside it. A player without a name is "hráč N", N his row on that
-// board, as in the worked solution.
+// speed), with its message beside it. A player without a name is "hráč N",
+// N his row on that board, as in the worked solution.
 platforma::TabulkaBunek tabulkaZaznamu(const ZaznamZavodu& zaznam);
 
 } // namespace serpentik
