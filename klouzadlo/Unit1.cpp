@@ -162,41 +162,32 @@ void TForm1::FormCreate()
     Timer1->nastavZapnuto(false);
     Timer2->nastavZapnuto(false);
     zakladna = klouzadlo::zakladnaRoviny;
-    dt = 200;
-    alfaStupne = 10;
-    alfa = klouzadlo::uhelVRadianech(alfaStupne);
-    f = 0.2;
-    Fg = klouzadlo::tihaBloku;
-    const klouzadlo::SlozkySily sily = klouzadlo::slozkySily(alfa, f, Fg);
-    Fn = sily.Fn;
-    F1 = sily.F1;
-    Ft = sily.Ft;
-    parametry.nastav(alfaStupne, f, dt);
+    // dt 200 ms, 10 degrees, f 0.2, the weight 98 and its forces.
+    rovina.nastavVychozi();
 }
 
+// Every button rewrites the labels, also where the plane stays as it was.
 void TForm1::Button1Click()
 {
-    alfaStupne = klouzadlo::uhelNahoru(alfaStupne);
-    alfa = klouzadlo::uhelVRadianech(alfaStupne);
+    rovina.uhelNahoru();
     obnov(true);
 }
 
 void TForm1::Button3Click()
 {
-    alfaStupne = klouzadlo::uhelDolu(alfaStupne);
-    alfa = klouzadlo::uhelVRadianech(alfaStupne);
+    rovina.uhelDolu();
     obnov(true);
 }
 
 void TForm1::Button2Click()
 {
-    f = klouzadlo::soucinitelNahoru(f);
+    rovina.soucinitelNahoru();
     obnov(true);
 }
 
 void TForm1::Button4Click()
 {
-    f = klouzadlo::soucinitelDolu(f);
+    rovina.soucinitelDolu();
     // The coefficient does not change tan alfa, and this button has never
     // rewritten it: the start caption "0,176" stays until another button.
     obnov(false);
@@ -205,26 +196,16 @@ void TForm1::Button4Click()
 void TForm1::obnov(bool sTangentou)
 {
     using platforma::obecnyFormat;
-    stupne->nastavText(platforma::celeCislo(alfaStupne));
-    soucinitel->nastavText(obecnyFormat(klouzadlo::zobrazenySoucinitel(f)));
+    stupne->nastavText(platforma::celeCislo(rovina.alfaStupne()));
+    soucinitel->nastavText(obecnyFormat(klouzadlo::zobrazenySoucinitel(rovina.f())));
     if (sTangentou)
-        tangens->nastavText(obecnyFormat(klouzadlo::zobrazenyTangens(alfa)));
-    a = klouzadlo::zrychleni(alfa, f);
-    zrychleni->nastavText(obecnyFormat(klouzadlo::zobrazeneZrychleni(a)));
-    const klouzadlo::SlozkySily sily = klouzadlo::slozkySily(alfa, f, Fg);
-    Fn = sily.Fn;
-    F1 = sily.F1;
-    Ft = sily.Ft;
-    sila1->nastavText(obecnyFormat(klouzadlo::silaVNewtonech(F1)));
-    treci_sila->nastavText(obecnyFormat(klouzadlo::silaVNewtonech(Ft)));
-    parametry.nastav(alfaStupne, f, dt);
+        tangens->nastavText(obecnyFormat(klouzadlo::zobrazenyTangens(rovina.alfa())));
+    zrychleni->nastavText(obecnyFormat(klouzadlo::zobrazeneZrychleni(rovina.a())));
+    sila1->nastavText(obecnyFormat(klouzadlo::silaVNewtonech(rovina.F1())));
+    treci_sila->nastavText(obecnyFormat(klouzadlo::silaVNewtonech(rovina.Ft())));
 }
 
-void TForm1::nastavDt(int ms)
-{
-    dt = ms;
-    parametry.nastav(alfaStupne, f, dt);
-}
+void TForm1::nastavDt(int ms) { rovina.nastavDt(ms); }
 
 double TForm1::tan(double x) const { return klouzadlo::tan(x); }
 
@@ -243,7 +224,7 @@ void TForm1::smaz(int p, double uhel) { kresliBlok(p, uhel, Barvy::Mazat); }
 void TForm1::kresliBlok(int p, double uhel, Barvy barvy)
 {
     const bool kreslit = barvy == Barvy::Kreslit;
-    const klouzadlo::ScenaBloku& scena = posledniScena.pro(p, uhel, Fg, F1, Ft);
+    const klouzadlo::ScenaBloku& scena = posledniScena.pro(p, uhel, rovina.Fg(), rovina.F1(), rovina.Ft());
     platforma::Platno& P = platno();
 
     P.nastavPero(kreslit ? cervena : bila, 3);
@@ -286,8 +267,8 @@ void TForm1::povolTlacitka(bool povolit)
 void TForm1::Button5Click()
 {
     povolTlacitka(false);
-    prubeh.nastavZadani(alfaStupne, f, dt);
-    Rovina(dt, alfa, f);
+    prubeh.nastavZadani(rovina.stav());
+    Rovina(rovina.dt(), rovina.alfa(), rovina.f());
 }
 
 void TForm1::Rovina(int krok, double uhel, double soucinitelTreni)
@@ -304,16 +285,16 @@ void TForm1::Rovina(int krok, double uhel, double soucinitelTreni)
     ramecekCasu = QRect();
 
     uhelSkluzu = uhel;
-    const klouzadlo::Trojuhelnik rovina = klouzadlo::trojuhelnikRoviny(uhel, zakladna);
-    vyska = rovina.vyska;
-    sirka = rovina.sirka;
+    const klouzadlo::Trojuhelnik trojuhelnik = klouzadlo::trojuhelnikRoviny(uhel, zakladna);
+    vyska = trojuhelnik.vyska;
+    sirka = trojuhelnik.sirka;
 
     vykresli(klouzadlo::startovniPoloha, uhel);
 
     P.nastavPero(cerna, 3);
-    usecka(P, { rovina.levyRoh(), rovina.pravyRoh() });
-    usecka(P, { rovina.pravyRoh(), rovina.vrchol() });
-    usecka(P, { rovina.levyRoh(), rovina.vrchol() });
+    usecka(P, { trojuhelnik.levyRoh(), trojuhelnik.pravyRoh() });
+    usecka(P, { trojuhelnik.pravyRoh(), trojuhelnik.vrchol() });
+    usecka(P, { trojuhelnik.levyRoh(), trojuhelnik.vrchol() });
 
     if (klouzadlo::klouze(uhel, soucinitelTreni)) {
         v = 0;
@@ -321,7 +302,8 @@ void TForm1::Rovina(int krok, double uhel, double soucinitelTreni)
         poloha = 0;
         Timer1->nastavInterval(krok);
         Timer1->nastavZapnuto(true);
-        prubeh.zacniSkluz(a, krok);
+        // The acceleration is the plane's: the steps move by it.
+        prubeh.zacniSkluz(rovina.a(), krok);
         return;
     }
     prubeh.zustalVKlidu(tan(uhel), soucinitelTreni);
@@ -354,7 +336,8 @@ void TForm1::kresliBlokNaZemi(const QColor& barva)
 void TForm1::Posun()
 {
     platno().zmenenoOdMinule(); // the mending below covers this step's changes only
-    const klouzadlo::StavPohybu novy = klouzadlo::dalsiKrok({ v, s, t, poloha }, a, dt);
+    // The plane's time step: a change in the dialog applies from this step on.
+    const klouzadlo::StavPohybu novy = klouzadlo::dalsiKrok({ v, s, t, poloha }, rovina.a(), rovina.dt());
     t = novy.t;
     v = novy.v;
     smaz(klouzadlo::odPaty(poloha), uhelSkluzu);
@@ -379,10 +362,10 @@ void TForm1::Posun()
     // pixels come out as if the lines were drawn in full.
     platforma::Platno& P = platno();
     const QRect zmeneno = P.zmenenoOdMinule();
-    const klouzadlo::Trojuhelnik rovina { zakladna, vyska, sirka };
+    const klouzadlo::Trojuhelnik trojuhelnik { zakladna, vyska, sirka };
     P.nastavPero(cerna, 3);
-    castUsecky(P, { rovina.levyRoh(), rovina.vrchol() }, zmeneno);
-    castUsecky(P, { rovina.levyRoh(), rovina.pravyRoh() }, zmeneno);
+    castUsecky(P, { trojuhelnik.levyRoh(), trojuhelnik.vrchol() }, zmeneno);
+    castUsecky(P, { trojuhelnik.levyRoh(), trojuhelnik.pravyRoh() }, zmeneno);
 
     Timer1->nastavZapnuto(true);
 }

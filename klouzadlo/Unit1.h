@@ -4,14 +4,19 @@
 // the derived values, the drawing area with the block and its forces, and the
 // slide animation driven by Timer1 (one step per tick) and Timer2 (the crash).
 //
-// The window holds the whole model. The numbers come from rovina.h, pohyb.h
-// and scena.h; this unit keeps the state, writes the labels and draws.
+// The plane's angle, coefficient and time step, with the forces and the
+// acceleration that follow from them, belong to the plane (klouzadlo::Rovina),
+// which the window owns and changes by its buttons; the window writes the
+// labels from it and hands it to the worked solution, and the slide reads
+// the time step and the acceleration from it at every step. The window keeps
+// the slide's own state (v, s, t, poloha, the drawn plane). The numbers come
+// from rovina.h, pohyb.h and scena.h; this unit writes the labels and draws.
 // Everything runs on the user-interface thread: Timer1 is off while a step
 // runs, so steps never overlap each other or a button handler.
 
 #include "formular.h"
-#include "parametry.h"
 #include "prubeh.h"
+#include "rovina.h"
 #include "scena.h"
 
 #include <QRect>
@@ -112,17 +117,18 @@ public:
     void nastavDt(int ms);
 
     // Read-only views of the model, for the tests and the benchmark.
-    int casovyKrok() const { return dt; }
+    int casovyKrok() const { return rovina.dt(); }
     int ujetoPx() const { return poloha; }
     double casMs() const { return t; }
-    double zrychleniBloku() const { return a; }
+    double zrychleniBloku() const { return rovina.a(); }
 
     // The slide's course since the last Start: a row per drawn step with the
     // step's own t, s and v, so that the graph window and the picture agree.
     // It says itself when it changes (PrubehPohybu::zmenen).
     const klouzadlo::PrubehPohybu& prubehPohybu() const { return prubeh; }
-    // The angle, the coefficient and the time step; they say when they change.
-    const klouzadlo::ParametryRoviny& parametryRoviny() const { return parametry; }
+    // The plane: the angle, the coefficient and the time step with what
+    // follows from them; it says when it changes (Rovina::zmenena).
+    const klouzadlo::Rovina& parametryRoviny() const { return rovina; }
 
 private:
     enum class Barvy { Kreslit, Mazat };
@@ -137,21 +143,16 @@ private:
     // white 500 x 500 bitmap on first use, so nothing shows before Start.
     platforma::Platno& platno();
 
-    // The model, all in the window.
-    double f = 0.0; // coefficient of friction
+    // The plane: alfaStupne, alfa, f, dt, Fg, Fn, F1, Ft and a.
+    klouzadlo::Rovina rovina;
+    // The slide since the last Start.
     double v = 0.0; // m/s
-    double alfa = 0.0; // rad
-    double uhelSkluzu = 0.0; // rad, the angle of the slide since the last Start
-    double a = 0.0; // m/s^2 down the plane
+    // rad: the angle Rovina was given, which every step of its slide draws
+    // with (Start gives the plane's).
+    double uhelSkluzu = 0.0;
     double s = 0.0; // m slid since Start
     double t = 0.0; // ms since Start
-    double Fg = 0.0; // weight, 0.1 N
-    double Fn = 0.0; // 0.1 N
-    double F1 = 0.0; // 0.1 N along the plane
-    double Ft = 0.0; // 0.1 N friction
     int zakladna = 0; // px: y of the base line and length of the slope
-    int dt = 0; // ms
-    int alfaStupne = 0;
     int poloha = 0; // px slid
     int vyska = 0; // px, height of the drawn plane
     int sirka = 0; // px, width of the drawn plane
@@ -161,7 +162,6 @@ private:
     QRect ramecekCasu;
 
     klouzadlo::PrubehPohybu prubeh;
-    klouzadlo::ParametryRoviny parametry;
     klouzadlo::PosledniScena posledniScena;
 };
 

@@ -2,9 +2,9 @@
 #include "Unit4.h"
 
 #include "ovladace.h"
-#include "parametry.h"
 #include "pisma.h"
 #include "priblizeni.h"
+#include "rovina.h"
 #include "vypocetskluzu.h"
 
 #include <QScrollBar>
@@ -53,13 +53,13 @@ TForm4::TForm4()
 
 void TForm4::Button1Click() { Close(); }
 
-void TForm4::sleduj(const klouzadlo::ParametryRoviny& parametry, UmisteniVedle& vedle)
+void TForm4::sleduj(const klouzadlo::Rovina& rovina, UmisteniVedle& vedle)
 {
     disconnect(m_zmeny);
-    m_parametry = &parametry;
+    m_rovina = &rovina;
     m_vedle = &vedle;
     vedle.pridej(*this, QSize(vnejsiSirka, vnejsiVyska), [](int) { return nejnizsiVedle; });
-    m_zmeny = connect(m_parametry, &klouzadlo::ParametryRoviny::zmeneny, this, [this] {
+    m_zmeny = connect(m_rovina, &klouzadlo::Rovina::zmenena, this, [this] {
         if (isVisible())
             obnov();
     });
@@ -86,12 +86,11 @@ void TForm4::showEvent(QShowEvent* udalost)
 
 void TForm4::obnov()
 {
-    if (!m_parametry)
+    if (!m_rovina)
         return;
     QScrollBar* posuvnik = Memo1->verticalScrollBar();
     const int kde = posuvnik->value();
-    Memo1->setHtml(klouzadlo::textVypoctuSkluzu(
-        m_parametry->alfaStupne(), m_parametry->soucinitel(), m_parametry->casovyKrok()));
+    Memo1->setHtml(klouzadlo::textVypoctuSkluzu(m_rovina->stav()));
     posuvnik->setValue(kde);
 }
 

@@ -4,7 +4,7 @@
 // the plane's current angle, coefficient and time step
 // (klouzadlo::textVypoctuSkluzu), in a font that reads from the back of a
 // classroom on a projector. Not modal: it stays open beside the main window
-// and is written anew whenever the parameters change. Like the graph window
+// and is written anew whenever the plane changes. Like the graph window
 // it never covers the neighbour's drawing or controls, nor the graph open
 // beside it, where the screen allows (UmisteniVedle): where they do not fit
 // side by side, the neighbour moves aside while a window beside it is open
@@ -21,7 +21,7 @@
 class QTextBrowser;
 
 namespace klouzadlo {
-class ParametryRoviny;
+class Rovina;
 struct HlavniOkno;
 } // namespace klouzadlo
 
@@ -40,14 +40,14 @@ public:
 
     void Button1Click();
 
-    // The parameters to work out, which must outlive this window's use of
-    // them, and the places beside the neighbour that this window takes its
-    // own from.
-    void sleduj(const klouzadlo::ParametryRoviny& parametry, UmisteniVedle& vedle);
+    // The plane to work out, which must outlive this window's use of it,
+    // and the places beside the neighbour that this window takes its own
+    // from.
+    void sleduj(const klouzadlo::Rovina& rovina, UmisteniVedle& vedle);
 
     // Shows the window beside its neighbour, or brings it to the front.
     void zobrazVedle();
-    // Writes the text anew from the parameters, keeping the scrolled place.
+    // Writes the text anew from the plane, keeping the scrolled place.
     void obnov();
     // The text as a reader sees it, without the invisible joiners that keep
     // units on one line.
@@ -58,7 +58,7 @@ protected:
     void showEvent(QShowEvent* udalost) override;
 
 private:
-    const klouzadlo::ParametryRoviny* m_parametry = nullptr;
+    const klouzadlo::Rovina* m_rovina = nullptr;
     QMetaObject::Connection m_zmeny;
     QPointer<UmisteniVedle> m_vedle;
 };

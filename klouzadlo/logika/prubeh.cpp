@@ -20,12 +20,7 @@ namespace {
 
 } // namespace
 
-void PrubehPohybu::nastavZadani(int alfaStupne, double f, int dt)
-{
-    m_zadanyUhel = alfaStupne;
-    m_zadanySoucinitel = f;
-    m_zadanyKrok = dt;
-}
+void PrubehPohybu::nastavZadani(const StavRoviny& rovina) { m_zadani = rovina; }
 
 void PrubehPohybu::zacniSkluz(double a, int dt)
 {

@@ -7,11 +7,13 @@
 
 #include "cisla.h"
 #include "pohyb.h"
+#include "rovina.h"
 #include "tabulkacsv.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 namespace klouzadlo {
 
@@ -31,10 +33,10 @@ public:
         VKlidu, // tg alfa <= f: no rows
     };
 
-    // The settings of the next Start as the main window shows them: the
-    // angle in whole degrees, the coefficient and the time step in ms. The
-    // table names them above its header.
-    void nastavZadani(int alfaStupne, double f, int dt);
+    // The plane at the next Start, kept as it was then (the time step may
+    // change during the slide). The table names its angle in whole degrees,
+    // its coefficient and its time step above its header.
+    void nastavZadani(const StavRoviny& rovina);
 
     // Start with a sliding block: no rows yet. The axes are set for the whole
     // slide (the last drawn step by the animation's own step rule with the
@@ -56,9 +58,9 @@ public:
     int casovyKrok() const { return m_dt; } // ms at Start
     double tgAlfa() const { return m_tgAlfa; }
     // The settings given with nastavZadani; -1 degrees before any.
-    int zadanyUhel() const { return m_zadanyUhel; }
-    double zadanySoucinitel() const { return m_zadanySoucinitel; }
-    int zadanyKrok() const { return m_zadanyKrok; }
+    int zadanyUhel() const { return m_zadani ? m_zadani->alfaStupne : -1; }
+    double zadanySoucinitel() const { return m_zadani ? m_zadani->f : 0.0; }
+    int zadanyKrok() const { return m_zadani ? m_zadani->dt : 0; }
     double soucinitel() const { return m_f; }
 
     // Upper ends of the axes: at least the predicted last step, and never
@@ -83,9 +85,7 @@ private:
     double m_tgAlfa = 0.0;
     double m_f = 0.0;
     bool m_zaPatou = false;
-    int m_zadanyUhel = -1;
-    double m_zadanySoucinitel = 0.0;
-    int m_zadanyKrok = 0;
+    std::optional<StavRoviny> m_zadani;
 };
 
 // The exact motion from rest with the acceleration a (m/s^2) at the time t

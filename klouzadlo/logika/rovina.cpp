@@ -43,6 +43,51 @@ SlozkySily slozkySily(double alfa, double f, double Fg)
     return sily;
 }
 
+StavRoviny stavRoviny(int alfaStupne, double f, int dt)
+{
+    StavRoviny stav;
+    stav.alfaStupne = alfaStupne;
+    stav.alfa = uhelVRadianech(alfaStupne);
+    stav.f = f;
+    stav.dt = dt;
+    const SlozkySily sily = slozkySily(stav.alfa, f, stav.Fg);
+    stav.Fn = sily.Fn;
+    stav.F1 = sily.F1;
+    stav.Ft = sily.Ft;
+    stav.tgAlfa = tan(stav.alfa);
+    stav.klouze = klouze(stav.alfa, f);
+    stav.a = zrychleni(stav.alfa, f);
+    return stav;
+}
+
+Rovina::Rovina()
+    : m_stav(stavRoviny(vychoziUhel, vychoziSoucinitel, vychoziKrok))
+{
+}
+
+void Rovina::uhelNahoru() { nastav(klouzadlo::uhelNahoru(m_stav.alfaStupne), m_stav.f, m_stav.dt); }
+
+void Rovina::uhelDolu() { nastav(klouzadlo::uhelDolu(m_stav.alfaStupne), m_stav.f, m_stav.dt); }
+
+void Rovina::soucinitelNahoru()
+{
+    nastav(m_stav.alfaStupne, klouzadlo::soucinitelNahoru(m_stav.f), m_stav.dt);
+}
+
+void Rovina::soucinitelDolu() { nastav(m_stav.alfaStupne, klouzadlo::soucinitelDolu(m_stav.f), m_stav.dt); }
+
+void Rovina::nastavDt(int ms) { nastav(m_stav.alfaStupne, m_stav.f, ms); }
+
+void Rovina::nastavVychozi() { nastav(vychoziUhel, vychoziSoucinitel, vychoziKrok); }
+
+void Rovina::nastav(int alfaStupne, double f, int dt)
+{
+    if (alfaStupne == m_stav.alfaStupne && f == m_stav.f && dt == m_stav.dt)
+        return;
+    m_stav = stavRoviny(alfaStupne, f, dt);
+    emit zmenena();
+}
+
 double zobrazenySoucinitel(double f) { return static_cast<double>(platforma::zaokrouhli(f * 100)) / 100; }
 
 double zobrazenyTangens(double alfa)

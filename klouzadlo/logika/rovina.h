@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The block on the inclined plane: the parameter steps of the +/- buttons,
-// the forces, the acceleration and the values the main window shows.
+// the forces, the acceleration and the values the main window shows, and
+// the plane itself (Rovina), which owns the angle, the coefficient and the
+// time step and everything that follows from them.
 // Forces are in tenths of a newton (the weight 98 stands for 9.8 N, a 1 kg
 // block), drawn one pixel per unit; angles in radians unless named Stupne.
+
+#include <QObject>
 
 namespace klouzadlo {
 
@@ -45,6 +49,72 @@ struct SlozkySily {
     double Ft = 0.0; // friction
 };
 SlozkySily slozkySily(double alfa, double f, double Fg = tihaBloku);
+
+// The plane as one value: the three settings and what follows from them,
+// all of the same moment. Every view reads these numbers, so the labels,
+// the drawing, the slide and the worked solution cannot disagree.
+struct StavRoviny {
+    int alfaStupne = 0; // degrees, a multiple of 5 from 5 to 85
+    double alfa = 0.0; // rad, uhelVRadianech(alfaStupne)
+    double f = 0.0; // coefficient as the steps left it, with their binary rounding
+    int dt = 0; // ms, the animation's time step
+    double Fg = tihaBloku; // 0.1 N
+    double Fn = 0.0; // 0.1 N, normal to the plane
+    double F1 = 0.0; // 0.1 N, along the plane
+    double Ft = 0.0; // 0.1 N, friction f·Fn (also while the block stays)
+    double tgAlfa = 0.0; // tan(alfa)
+    bool klouze = false; // tgAlfa > f
+    double a = 0.0; // m/s^2 down the plane, exactly 0 when the block stays
+};
+StavRoviny stavRoviny(int alfaStupne, double f, int dt);
+
+// The plane of the experiment: the one owner of the angle, the coefficient
+// and the time step. It changes only by the steps of the +/- buttons (which
+// keep their limits), by the time-step dialog and by going back to the
+// defaults, and it says when it has changed: zmenena comes once for each
+// operation that changed a setting, after every derived value already
+// belongs to the new settings, and never for one that changed nothing (the
+// angle "+" at 85 degrees, the coefficient "-" at 0.05).
+class Rovina : public QObject {
+    Q_OBJECT
+
+public:
+    // At the defaults of a new main window: 10 degrees, f 0.2, 200 ms.
+    Rovina();
+
+    static constexpr int vychoziUhel = 10; // degrees
+    static constexpr double vychoziSoucinitel = 0.2;
+    static constexpr int vychoziKrok = 200; // ms
+
+    void uhelNahoru();
+    void uhelDolu();
+    void soucinitelNahoru();
+    void soucinitelDolu();
+    // ms; the dialog gives 10 to 1000.
+    void nastavDt(int ms);
+    void nastavVychozi();
+
+    const StavRoviny& stav() const { return m_stav; }
+    int alfaStupne() const { return m_stav.alfaStupne; }
+    double alfa() const { return m_stav.alfa; }
+    double f() const { return m_stav.f; }
+    int dt() const { return m_stav.dt; }
+    double Fg() const { return m_stav.Fg; }
+    double Fn() const { return m_stav.Fn; }
+    double F1() const { return m_stav.F1; }
+    double Ft() const { return m_stav.Ft; }
+    double tgAlfa() const { return m_stav.tgAlfa; }
+    bool klouze() const { return m_stav.klouze; }
+    double a() const { return m_stav.a; }
+
+signals:
+    void zmenena();
+
+private:
+    void nastav(int alfaStupne, double f, int dt);
+
+    StavRoviny m_stav;
+};
 
 // The numbers the labels show, before they are written as text.
 double zobrazenySoucinitel(double f); // round(f·100) / 100

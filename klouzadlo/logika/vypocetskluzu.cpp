@@ -97,15 +97,10 @@ namespace {
 
     bool pravda(const Vysledek& v, double hodnota) { return v.pravdive || pravda(v.zaokrouhlene, hodnota); }
 
-    // What the main window computes and shows, from the model's own functions.
-    struct Model {
-        int stupne = 0;
-        double alfa = 0.0;
-        double f = 0.0;
-        int dt = 0;
-        bool klouze = false;
-        double a = 0.0;
-        SlozkySily sily;
+    // The plane as the solution reads it: the plane's own numbers, which the
+    // main window shows, with its labels as decimals and the true values
+    // beside them.
+    struct Rozbor : StavRoviny {
         Desetinne popisekF1; // the labels, as numbers
         Desetinne popisekFt;
         Desetinne popisekA;
@@ -117,23 +112,17 @@ namespace {
         double aPravda = 0.0;
     };
 
-    Model model(int stupne, double f, int dt)
+    Rozbor rozbor(const StavRoviny& rovina)
     {
-        Model m;
-        m.stupne = stupne;
-        m.alfa = uhelVRadianech(stupne);
-        m.f = f;
-        m.dt = dt;
-        m.klouze = klouze(m.alfa, f);
-        m.a = zrychleni(m.alfa, f);
-        m.sily = slozkySily(m.alfa, f);
+        Rozbor m;
+        static_cast<StavRoviny&>(m) = rovina;
         // The labels hold round(x·10^k) / 10^k; these are their decimals.
-        m.popisekF1 = Desetinne::zDouble(silaVNewtonech(m.sily.F1), mistSil, Smer::Nejblizsi);
-        m.popisekFt = Desetinne::zDouble(silaVNewtonech(m.sily.Ft), mistSil, Smer::Nejblizsi);
+        m.popisekF1 = Desetinne::zDouble(silaVNewtonech(m.F1), mistSil, Smer::Nejblizsi);
+        m.popisekFt = Desetinne::zDouble(silaVNewtonech(m.Ft), mistSil, Smer::Nejblizsi);
         m.popisekA = Desetinne::zDouble(zobrazeneZrychleni(m.a), mistZrychleni, Smer::Nejblizsi);
-        m.fPravda = zobrazenySoucinitel(f);
-        m.sinPravda = stupne == 30 ? 0.5 : std::sin(m.alfa);
-        m.cosPravda = stupne == 60 ? 0.5 : std::cos(m.alfa);
+        m.fPravda = zobrazenySoucinitel(m.f);
+        m.sinPravda = m.alfaStupne == 30 ? 0.5 : std::sin(m.alfa);
+        m.cosPravda = m.alfaStupne == 60 ? 0.5 : std::cos(m.alfa);
         m.aPravda = m.klouze ? tihoveZrychleni * (m.sinPravda - m.fPravda * m.cosPravda) : 0.0;
         return m;
     }
@@ -158,13 +147,13 @@ namespace {
         bool pravdive = true; // every printed result is its true value rounded
     };
 
-    Zapis vyberZapis(const Model& m)
+    Zapis vyberZapis(const Rozbor& m)
     {
         Zapis z;
         z.f = Desetinne::zDouble(zobrazenySoucinitel(m.f), 2, Smer::Nejblizsi).bezNul();
         // sin 30° and cos 60° are ½ exactly, whatever the last bit says.
-        z.sinPresny = m.stupne == 30;
-        z.cosPresny = m.stupne == 60;
+        z.sinPresny = m.alfaStupne == 30;
+        z.cosPresny = m.alfaStupne == 60;
         const double sinus = std::sin(m.alfa);
         const double kosinus = std::cos(m.alfa);
         const Desetinne pul(5, 1);
@@ -182,8 +171,8 @@ namespace {
             const double fnPravda = tihaBloku / 10 * m.cosPravda; // N
             // A result keeps a digit fewer than the rounded numbers it comes
             // from: their last digits are not its.
-            dalsi.Fn = naMista(
-                fn, std::max(mistSil, mistProPlatna(cislic - 1, radCisla(m.sily.Fn / 10))), z.cosPresny);
+            dalsi.Fn
+                = naMista(fn, std::max(mistSil, mistProPlatna(cislic - 1, radCisla(m.Fn / 10))), z.cosPresny);
             dalsi.F1 = naMista(dalsi.tiha * dalsi.sin, mistSil, z.sinPresny);
             dalsi.Ft = naMista(dalsi.f * dalsi.Fn.zaokrouhlene, mistSil, dalsi.Fn.pravdive);
             dalsi.rozdil = naMista(dalsi.sin - dalsi.f * dalsi.cos, mist - 1);
@@ -288,9 +277,9 @@ namespace {
         return posledniNaRovine && mensi(paty, krok(n + 1, a, delta).naPixely);
     }
 
-    void zadani(Sazba& t, const Model& m, const Zapis& z, const Desetinne& delta)
+    void zadani(Sazba& t, const Rozbor& m, const Zapis& z, const Desetinne& delta)
     {
-        t.odstavec(tucne(QStringLiteral("Zadáno: ")) + alfaI + QStringLiteral(" = ") + t.cele(m.stupne)
+        t.odstavec(tucne(QStringLiteral("Zadáno: ")) + alfaI + QStringLiteral(" = ") + t.cele(m.alfaStupne)
             + stupnu + QStringLiteral(", ") + fI + QStringLiteral(" = ") + t.cislo(z.f)
             + QStringLiteral(", krok animace ") + dtI + QStringLiteral(" = ") + t.cislo(delta) + sekund
             + QStringLiteral("; těleso o hmotnosti 1&nbsp;kg, jeho tíha ") + FG + QStringLiteral(" = ")
@@ -299,7 +288,7 @@ namespace {
             + QStringLiteral(" = ") + t.cele(startovniPoloha / pixeluNaMetr) + metru + QStringLiteral("."));
     }
 
-    void rozjedeSe(Sazba& t, const Model& m, const Zapis& z)
+    void rozjedeSe(Sazba& t, const Rozbor& m, const Zapis& z)
     {
         t.nadpis(QStringLiteral("Rozjede se těleso?"));
         t.odstavec(QStringLiteral("Těleso se rozjede, když složka tíhy podél roviny ") + F1
@@ -310,7 +299,7 @@ namespace {
             + QStringLiteral(":"));
 
         // tg α with as many places as it takes to stand clear of f.
-        const bool tgPresny = m.stupne == 45;
+        const bool tgPresny = m.alfaStupne == 45;
         const double tg = tan(m.alfa);
         Desetinne tgZ = Desetinne::cele(1);
         if (!tgPresny) {
@@ -321,7 +310,7 @@ namespace {
             }
         }
         const QString tgA = QStringLiteral("tg&nbsp;") + alfaI + QStringLiteral(" = tg&nbsp;")
-            + t.cele(m.stupne) + stupnu + rovno(tgPresny) + t.cislo(tgZ);
+            + t.cele(m.alfaStupne) + stupnu + rovno(tgPresny) + t.cislo(tgZ);
         const QString vztah = m.klouze ? QStringLiteral(" > ") : QStringLiteral(" ≤ ");
         QString radek = tgA + vztah + fI + QStringLiteral(" = ") + t.cislo(z.f);
         radek += m.klouze ? QStringLiteral(", takže těleso klouže.")
@@ -342,26 +331,26 @@ namespace {
         if (!uhelPresny) {
             for (int mist = mistUhlu; mist <= 12; ++mist) {
                 uhel = Desetinne::zDouble(stupne, mist, Smer::Nejblizsi);
-                if (!(uhel == Desetinne::cele(m.stupne)))
+                if (!(uhel == Desetinne::cele(m.alfaStupne)))
                     break;
             }
         }
-        const bool vetsi = mensi(uhel, Desetinne::cele(m.stupne));
+        const bool vetsi = mensi(uhel, Desetinne::cele(m.alfaStupne));
         t.vzorec(QStringLiteral("Mezní úhel: ") + alfa0 + QStringLiteral(" = arctg&nbsp;") + fI
             + QStringLiteral(" = arctg&nbsp;") + t.cislo(z.f) + rovno(uhelPresny) + t.cislo(uhel) + stupnu
-            + QStringLiteral("; ") + alfaI + QStringLiteral(" = ") + t.cele(m.stupne) + stupnu
+            + QStringLiteral("; ") + alfaI + QStringLiteral(" = ") + t.cele(m.alfaStupne) + stupnu
             + (vetsi ? QStringLiteral(" > ") : QStringLiteral(" ≤ ")) + alfa0 + QStringLiteral("."));
     }
 
-    void sily(Sazba& t, const Model& m, const Zapis& z)
+    void sily(Sazba& t, const Rozbor& m, const Zapis& z)
     {
         t.nadpis(QStringLiteral("Síly"));
         t.vzorec(FN + QStringLiteral(" = ") + FG + QStringLiteral("·cos&nbsp;") + alfaI
-            + QStringLiteral(" = ") + t.cislo(z.tiha) + QStringLiteral("·") + kosinus(m.stupne)
+            + QStringLiteral(" = ") + t.cislo(z.tiha) + QStringLiteral("·") + kosinus(m.alfaStupne)
             + rovno(z.cosPresny) + t.cislo(z.tiha) + QStringLiteral("·") + t.cislo(z.cos)
             + konecSily(t, z.Fn));
         t.vzorec(F1 + QStringLiteral(" = ") + FG + QStringLiteral("·sin&nbsp;") + alfaI
-            + QStringLiteral(" = ") + t.cislo(z.tiha) + QStringLiteral("·") + sinus(m.stupne)
+            + QStringLiteral(" = ") + t.cislo(z.tiha) + QStringLiteral("·") + sinus(m.alfaStupne)
             + rovno(z.sinPresny) + t.cislo(z.tiha) + QStringLiteral("·") + t.cislo(z.sin)
             + konecSily(t, z.F1));
         const QString treni = Ft + QStringLiteral(" = ") + fI + QStringLiteral("·") + FN
@@ -388,7 +377,7 @@ namespace {
         }
     }
 
-    void zrychleniBloku(Sazba& t, const Model& m, const Zapis& z)
+    void zrychleniBloku(Sazba& t, const Rozbor& m, const Zapis& z)
     {
         t.nadpis(QStringLiteral("Zrychlení"));
         if (!m.klouze) {
@@ -427,7 +416,7 @@ namespace {
 
     int platnychCislic(const Desetinne& x) { return x.mist() + x.rad() + 1; }
 
-    Dojezd dojezd(const Model& m, const Desetinne& aVytistene)
+    Dojezd dojezd(const Rozbor& m, const Desetinne& aVytistene)
     {
         const double dveS = 2.0 * startovniPoloha / pixeluNaMetr;
         const Desetinne dveSD = Desetinne::cele(2 * startovniPoloha / pixeluNaMetr);
@@ -507,7 +496,7 @@ namespace {
     }
 
     // Whether the steps' distances printed with this a are the true ones rounded.
-    bool krokyPravdive(const Model& m, int n, const Desetinne& a, const Desetinne& delta)
+    bool krokyPravdive(const Rozbor& m, int n, const Desetinne& a, const Desetinne& delta)
     {
         const double d = delta.priblizne();
         const auto draha = [&](int k) { return 0.5 * m.aPravda * d * d * k * (k + 2); };
@@ -522,7 +511,7 @@ namespace {
             && pravda(sr.naskok, m.aPravda * d * t);
     }
 
-    void krokyAnimace(Sazba& t, const Model& m, const Zapis& z, const Desetinne& delta, const Dojezd& d)
+    void krokyAnimace(Sazba& t, const Rozbor& m, const Zapis& z, const Desetinne& delta, const Dojezd& d)
     {
         t.nadpis(QStringLiteral("Kroky animace s ") + dtI + QStringLiteral(" = ") + t.cislo(delta) + sekund);
         if (!m.klouze) {
@@ -599,9 +588,14 @@ namespace {
 
 QString textVypoctuSkluzu(int alfaStupne, double f, int dt, QChar oddelovac)
 {
-    const Model m = model(alfaStupne, f, dt);
+    return textVypoctuSkluzu(stavRoviny(alfaStupne, f, dt), oddelovac);
+}
+
+QString textVypoctuSkluzu(const StavRoviny& rovina, QChar oddelovac)
+{
+    const Rozbor m = rozbor(rovina);
     const Zapis z = vyberZapis(m);
-    const Desetinne delta = Desetinne(dt, 3).bezNul();
+    const Desetinne delta = Desetinne(m.dt, 3).bezNul();
     Sazba t(oddelovac);
     t.pridej(QStringLiteral("<h2>Těleso na nakloněné rovině</h2>"));
     zadani(t, m, z, delta);

@@ -16,16 +16,20 @@
 // 60°), a note says what it shows and why.
 
 #include "cisla.h"
+#include "rovina.h"
 
 #include <QString>
 
 namespace klouzadlo {
 
-// alfaStupne: the angle in whole degrees (5..85); f: the coefficient as the
-// model holds it, with the binary rounding of its sums; dt: the animation's
-// time step in ms. The decision, the forces and the step count are the
-// model's own (rovina.h, pohyb.h), so the text never disagrees with the
-// main window or the animation.
+// The plane as the main window shows it (Rovina::stav): the decision, the
+// forces and the acceleration are the plane's own numbers, and the step
+// count follows the animation's step rule (pohyb.h), so the text never
+// disagrees with the main window or the animation.
+QString textVypoctuSkluzu(const StavRoviny& rovina, QChar oddelovac = platforma::desetinnyOddelovac());
+// The same for a plane at alfaStupne (5..85) whole degrees, with the
+// coefficient f as the steps leave it (with the binary rounding of their
+// sums) and the time step dt in ms.
 QString textVypoctuSkluzu(
     int alfaStupne, double f, int dt, QChar oddelovac = platforma::desetinnyOddelovac());
 
