@@ -16,7 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -96,6 +98,8 @@ private slots:
     void otevreSeZNabidky();
     void sledujeParametry_data();
     void sledujeParametry();
+    void prepisujeJenPriZmene_data();
+    void prepisujeJenPriZmene();
     void zavreSe_data();
     void zavreSe();
     void neprekryva_data();
@@ -182,6 +186,46 @@ void TestOknoVypocet::sledujeParametry()
     Form1->Vpoet1->trigger();
     QVERIFY(
         Form4->text().contains(QStringLiteral(", f = ") + Form1->soucinitel->text() + QStringLiteral(",")));
+}
+
+void TestOknoVypocet::prepisujeJenPriZmene_data()
+{
+    QTest::addColumn<int>("uhelNahoru"); // presses before the window opens
+    QTest::addColumn<int>("treniDolu");
+    QTest::addColumn<QString>("tlacitko"); // pressed while it is open
+    QTest::addColumn<bool>("zmena");
+
+    QTest::addRow("angle + at 85 deg") << 15 << 0 << "Button1" << false;
+    QTest::addRow("angle - at 5 deg") << -1 << 0 << "Button3" << false;
+    QTest::addRow("coefficient - at 0.05") << 0 << 3 << "Button4" << false;
+    QTest::addRow("angle + at 80 deg") << 14 << 0 << "Button1" << true;
+    QTest::addRow("coefficient - at 0.1") << 0 << 2 << "Button4" << true;
+}
+
+// The labels are rewritten by every press; the plane, and with it the
+// worked solution, only changes when the press changes a setting.
+void TestOknoVypocet::prepisujeJenPriZmene()
+{
+    QFETCH(int, uhelNahoru);
+    QFETCH(int, treniDolu);
+    QFETCH(QString, tlacitko);
+    QFETCH(bool, zmena);
+    stiskni(uhelNahoru < 0 ? Form1->Button3 : Form1->Button1, std::abs(uhelNahoru));
+    stiskni(Form1->Button4, treniDolu);
+    Form1->Vpoet1->trigger();
+    const QString predtim = Form4->text();
+
+    QSignalSpy zmenyRoviny(&Form1->parametryRoviny(), &klouzadlo::Rovina::zmenena);
+    QSignalSpy prepsani(Form4->Memo1->document(), &QTextDocument::contentsChanged);
+    auto* stisknout = tlacitko == QLatin1String("Button1") ? Form1->Button1
+        : tlacitko == QLatin1String("Button3")             ? Form1->Button3
+                                                           : Form1->Button4;
+    stisknout->click();
+    QCOMPARE(zmenyRoviny.count(), zmena ? 1 : 0);
+    QCOMPARE(prepsani.isEmpty(), !zmena);
+    QCOMPARE(Form4->text() != predtim, zmena);
+    // The labels show the plane.
+    QCOMPARE(Form1->stupne->text(), QString::number(Form1->parametryRoviny().alfaStupne()));
 }
 
 void TestOknoVypocet::zavreSe_data()

@@ -82,15 +82,24 @@ void TestRovina::signalJenPriZmene_data()
     QTest::addColumn<QString>("stisky");
     QTest::addColumn<int>("signalu");
 
-    QTest::addRow("angle + once") << "" << "A" << 1;
-    QTest::addRow("angle - once") << "" << "a" << 1;
-    QTest::addRow("coefficient + and - ") << "" << "Ff" << 2;
-    QTest::addRow("angle + at 85 deg") << "AAAAAAAAAAAAAAA" << "A" << 0;
-    QTest::addRow("angle + up to 85 deg and on") << "" << "AAAAAAAAAAAAAAAAAA" << 15;
-    QTest::addRow("angle - at 5 deg") << "a" << "a" << 0;
-    QTest::addRow("angle - down to 5 deg and on") << "" << "aaaa" << 1;
-    QTest::addRow("coefficient - at 0.05") << "fff" << "f" << 0;
-    QTest::addRow("coefficient - from 0.2 four times") << "" << "ffff" << 3;
+    QTest::addRow("angle + once") << ""
+                                  << "A" << 1;
+    QTest::addRow("angle - once") << ""
+                                  << "a" << 1;
+    QTest::addRow("coefficient + and - ") << ""
+                                          << "Ff" << 2;
+    QTest::addRow("angle + at 85 deg") << "AAAAAAAAAAAAAAA"
+                                       << "A" << 0;
+    QTest::addRow("angle + up to 85 deg and on") << ""
+                                                 << "AAAAAAAAAAAAAAAAAA" << 15;
+    QTest::addRow("angle - at 5 deg") << "a"
+                                      << "a" << 0;
+    QTest::addRow("angle - down to 5 deg and on") << ""
+                                                  << "aaaa" << 1;
+    QTest::addRow("coefficient - at 0.05") << "fff"
+                                           << "f" << 0;
+    QTest::addRow("coefficient - from 0.2 four times") << ""
+                                                       << "ffff" << 3;
 }
 
 void TestRovina::signalJenPriZmene()
