@@ -9,8 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # The benchmarks measure the normal build; here they would only cost time.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZERY=ON -DPRISNE_VAROVANI=ON \
-    -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+cmake --preset sanitizery >/dev/null
 cmake --build build-asan -j"$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen

@@ -4,5 +4,5 @@
 # Extra arguments go to the build step (for example: --target serpentik).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRISNE_VAROVANI=ON >/dev/null
+cmake --preset vyvoj >/dev/null
 cmake --build build -j"$(nproc)" "$@"
