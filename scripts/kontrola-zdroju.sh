@@ -9,7 +9,11 @@
 #     "SPDX-License-Identifier: MIT" among its first two lines (a script's
 #     first line is its #!);
 #   - no window unit includes the header of a window whose unit includes its
-#     own, and the window-free logika/ folders include no window.
+#     own, and the window-free logika/ folders include no window;
+#   - the drawing surface's own helpers (the headers in platform/kresleni/
+#     that say "included only inside kresleni/") are included nowhere else.
+# (Which Qt modules a folder may include, the build checks:
+# cmake/hranice.cmake.)
 #
 #   scripts/kontrola-zdroju.sh           check, exit 1 on a finding
 #   scripts/kontrola-zdroju.sh --oprav   format the C++ sources in place
@@ -62,6 +66,16 @@ for program in serpentik klouzadlo; do
         chyby=1
     fi
 done
+
+vnitrni=$(grep -l 'included only inside kresleni/' platform/kresleni/*.h | xargs -n1 basename | paste -sd'|')
+if [ -n "$vnitrni" ]; then
+    mapfile -t mimo < <(git ls-files -- '*.cpp' '*.h' | grep -v '^platform/kresleni/' |
+        xargs grep -lE "^#include \"($vnitrni)\"" || true)
+    for soubor in "${mimo[@]}"; do
+        echo "Pomocník plátna mimo kresleni/ (zahrnuje ho jen platno.h): $soubor" >&2
+        chyby=1
+    done
+fi
 
 if [ "$chyby" = 0 ]; then
     echo "Zdroje odpovídají pravidlům (${#cpp[@]} souborů C++, ${#vse[@]} s licencí)."

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// For use inside kresleni/ only: a detail of the drawing surface, not part of the platform's interface.
+// A detail of the drawing surface, included only inside kresleni/ (scripts/kontrola-zdroju.sh checks):
+// platno.h includes it for the members Platno holds by value, so its names are seen where platno.h is, but
+// no code outside kresleni/ uses them.
 #pragma once
 // The texts a drawing surface has written, kept as their finished boxes: a
 // text is shaped and rasterised once for its font and colours, and every

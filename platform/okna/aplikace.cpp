@@ -2,6 +2,7 @@
 #include "aplikace.h"
 
 #include "cestinaqt.h"
+#include "chyba.h"
 #include "formular.h"
 #include "paleta.h"
 #include "pisma.h"
@@ -9,6 +10,7 @@
 #include "zvetseni.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 namespace platforma {
 
@@ -32,6 +34,12 @@ namespace {
         return ukonceni;
     }
 
+    void ukazOknoChyby(const QString& zprava)
+    {
+        const QString titulek = titulekAplikace().isEmpty() ? QStringLiteral("Chyba") : titulekAplikace();
+        QMessageBox::critical(QApplication::activeWindow(), titulek, zprava);
+    }
+
 } // namespace
 
 void Aplikace::pripravProstredi()
@@ -48,6 +56,7 @@ void Aplikace::pripravProstredi()
     QApplication::setPalette(klasickaPaleta());
     QApplication::setFont(vychoziPismo());
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    nastavOknoChyb(ukazOknoChyby);
 }
 
 void Aplikace::nastavTitulek(const QString& titulek)

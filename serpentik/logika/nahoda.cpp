@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <random>
 
-namespace platforma {
+namespace serpentik {
 
 namespace {
 
@@ -52,4 +52,4 @@ void nastavHodiny(std::function<int()> hodiny) { hodinyTestu() = std::move(hodin
 
 void nastavZdroj(std::function<int(int)> zdroj) { zdrojTestu() = std::move(zdroj); }
 
-} // namespace platforma
+} // namespace serpentik

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace platforma {
+namespace serpentik {
 
 // Milliseconds since midnight: ((h * 60 + m) * 60 + s) * 1000 + ms.
 int casDneMs();
@@ -22,4 +22,4 @@ void nastavHodiny(std::function<int()> hodiny);
 // into 0..m - 1), and the generator is not used.
 void nastavZdroj(std::function<int(int)> zdroj);
 
-} // namespace platforma
+} // namespace serpentik

@@ -56,7 +56,7 @@ QString zapisVysledekZatacky(int i, const Tcisla& casyZatacky, Tcisla& celkoveCa
     const double vysledek = casyZatacky[i];
     if (!jeHavarie(vysledek))
         return platforma::obecnyFormat(platforma::zaokrouhliNa(vysledek, 2), oddelovac);
-    const int j = platforma::nahodne(pocetHlasek) + 1;
+    const int j = nahodne(pocetHlasek) + 1;
     celkoveCasy[i] = celkovyCasPoHavarii;
     hlaskyHracu[i] = jePrilisRychle(vysledek) ? rychle[j] : pomale[j];
     return hlaskyHracu[i];

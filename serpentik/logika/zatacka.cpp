@@ -31,13 +31,13 @@ Zatacka zatackaZHodnot(int r, int stupne, int k)
 
 Zatacka vylosujZatacku()
 {
-    platforma::znovuZasej();
-    const int r = platforma::nahodne(400) + 20;
-    const int stupne = platforma::nahodne(56) - 10;
+    znovuZasej();
+    const int r = nahodne(400) + 20;
+    const int stupne = nahodne(56) - 10;
     const double vnejsiSklon = std::tan(-uhelVRadianech(stupne));
     int k = 0;
     do {
-        k = platforma::nahodne(60) + 5;
+        k = nahodne(60) + 5;
     } while (k / 100.0 <= vnejsiSklon);
     return zatackaZHodnot(r, stupne, k);
 }

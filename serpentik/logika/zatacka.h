@@ -23,7 +23,7 @@ double uhelVRadianech(int stupne);
 // worked out as a drawn curve has them.
 Zatacka zatackaZHodnot(int r, int stupne, int k);
 
-// Reseeds the generator from the clock (platforma::znovuZasej) and draws, in
+// Reseeds the generator from the clock (znovuZasej) and draws, in
 // this order: r := nahodne(400) + 20, stupne := nahodne(56) - 10, then
 // k := nahodne(60) + 5 again and again while k / 100 <= tan(-uhelKlopeni).
 // Only a negative angle can redraw, so for it f > tan |angle| always holds,

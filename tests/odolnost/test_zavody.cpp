@@ -129,12 +129,12 @@ public:
     {
         platforma::Formular::nastavModalniZasah([this](platforma::Formular& okno) { odpovez(okno); });
         // The curve draws reseed from this clock at every curve.
-        platforma::nastavHodiny([this] { return int(m_hodiny.bounded(86400000)); });
+        serpentik::nastavHodiny([this] { return int(m_hodiny.bounded(86400000)); });
     }
     ~NahodnyHrac()
     {
         platforma::Formular::nastavModalniZasah({});
-        platforma::nastavHodiny({});
+        serpentik::nastavHodiny({});
     }
     NahodnyHrac(const NahodnyHrac&) = delete;
     NahodnyHrac& operator=(const NahodnyHrac&) = delete;

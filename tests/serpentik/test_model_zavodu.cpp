@@ -56,7 +56,7 @@ class TestModelZavodu : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { platforma::nastavZdroj({}); }
+    void cleanup() { serpentik::nastavZdroj({}); }
 
     void celyZavodDvouHracu()
     {
@@ -64,7 +64,7 @@ private slots:
         QVERIFY(adresar.isValid());
         const QString soubor = adresar.filePath(QStringLiteral("hs.txt"));
         QVERIFY(serpentik::ulozSinSlavy(soubor, puvodniSin()));
-        platforma::nastavZdroj(skriptovanaNahoda);
+        serpentik::nastavZdroj(skriptovanaNahoda);
 
         HraciTestu hraci;
         hraci.pocet = 2;

@@ -24,9 +24,9 @@ class PevnyTah {
 public:
     explicit PevnyTah(int tah)
     {
-        platforma::nastavZdroj([tah](int) { return tah; });
+        serpentik::nastavZdroj([tah](int) { return tah; });
     }
-    ~PevnyTah() { platforma::nastavZdroj({}); }
+    ~PevnyTah() { serpentik::nastavZdroj({}); }
     PevnyTah(const PevnyTah&) = delete;
     PevnyTah& operator=(const PevnyTah&) = delete;
 };

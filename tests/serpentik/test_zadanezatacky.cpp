@@ -70,12 +70,12 @@ class PocitaniTahu {
 public:
     PocitaniTahu()
     {
-        platforma::nastavZdroj([this](int m) {
+        serpentik::nastavZdroj([this](int m) {
             ++tahu;
             return m - 1;
         });
     }
-    ~PocitaniTahu() { platforma::nastavZdroj({}); }
+    ~PocitaniTahu() { serpentik::nastavZdroj({}); }
     PocitaniTahu(const PocitaniTahu&) = delete;
     PocitaniTahu& operator=(const PocitaniTahu&) = delete;
     int tahu = 0;

@@ -2,6 +2,7 @@
 #include "zatacka.h"
 
 #include "nahoda.h"
+#include "pasmatreni.h"
 
 #include <QtTest>
 
@@ -20,7 +21,7 @@ public:
     explicit ScenarLosovani(QList<int> tahy)
         : m_tahy(tahy.begin(), tahy.end())
     {
-        platforma::nastavZdroj([this](int m) {
+        serpentik::nastavZdroj([this](int m) {
             m_meze.append(m);
             if (m_tahy.empty())
                 return m - 1; // a script that runs dry still ends any redraw loop
@@ -29,7 +30,7 @@ public:
             return tah;
         });
     }
-    ~ScenarLosovani() { platforma::nastavZdroj({}); }
+    ~ScenarLosovani() { serpentik::nastavZdroj({}); }
     ScenarLosovani(const ScenarLosovani&) = delete;
     ScenarLosovani& operator=(const ScenarLosovani&) = delete;
 
@@ -105,7 +106,7 @@ void TestZatacka::losovani()
 void TestZatacka::treniVzdyPrevysiVnejsiSklon()
 {
     int cas = 0;
-    platforma::nastavHodiny([&cas] { return cas; });
+    serpentik::nastavHodiny([&cas] { return cas; });
     QSet<int> videnaStupne;
     int nejmensiKPri10 = 100;
     for (cas = 0; cas < 20000; ++cas) {
@@ -120,58 +121,12 @@ void TestZatacka::treniVzdyPrevysiVnejsiSklon()
             nejmensiKPri10 = std::min(nejmensiKPri10, z.k);
         videnaStupne.insert(z.stupne);
     }
-    platforma::nastavHodiny({});
+    serpentik::nastavHodiny({});
     QCOMPARE(videnaStupne.size(), 56);
     QCOMPARE(nejmensiKPri10, 18);
 }
 
-void TestZatacka::obrazky_data()
-{
-    QTest::addColumn<int>("k");
-    QTest::addColumn<QString>("pocasi");
-    QTest::addColumn<QString>("gumy");
-
-    QTest::addRow("0.05") << 5 << "snih.bmp"
-                          << "sjetenaledu.bmp";
-    QTest::addRow("0.09") << 9 << "snih.bmp"
-                          << "sjetenaledu.bmp";
-    QTest::addRow("0.10") << 10 << "snih.bmp"
-                          << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.14") << 14 << "snih.bmp"
-                          << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.15") << 15 << "dest.bmp"
-                          << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.19") << 19 << "dest.bmp"
-                          << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.20") << 20 << "dest.bmp"
-                          << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.24") << 24 << "dest.bmp"
-                          << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.25") << 25 << "oblacno.bmp"
-                          << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.29") << 29 << "oblacno.bmp"
-                          << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.30") << 30 << "slunce.bmp"
-                          << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.34") << 34 << "slunce.bmp"
-                          << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.35") << 35 << "oblacno.bmp"
-                          << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.39") << 39 << "oblacno.bmp"
-                          << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.40") << 40 << "slunce.bmp"
-                          << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.49") << 49 << "slunce.bmp"
-                          << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.50") << 50 << "oblacno.bmp"
-                          << "kvalitninagume.bmp";
-    QTest::addRow("0.54") << 54 << "oblacno.bmp"
-                          << "kvalitninagume.bmp";
-    QTest::addRow("0.55") << 55 << "slunce.bmp"
-                          << "kvalitninagume.bmp";
-    QTest::addRow("0.64") << 64 << "slunce.bmp"
-                          << "kvalitninagume.bmp";
-}
+void TestZatacka::obrazky_data() { pridejPasmaTreni(); }
 
 void TestZatacka::obrazky()
 {

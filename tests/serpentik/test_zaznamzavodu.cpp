@@ -37,8 +37,8 @@ class TestZaznamZavodu : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { platforma::nastavZdroj(losovaniHlasky); }
-    void cleanup() { platforma::nastavZdroj({}); }
+    void init() { serpentik::nastavZdroj(losovaniHlasky); }
+    void cleanup() { serpentik::nastavZdroj({}); }
     void meze_data();
     void meze();
     void zavodSHavarii();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The game's windows in a test: a temporary working directory holding the
-// eight pictures and a hall of fame, the thirteen windows created once, the
+// eight pictures and a hall of fame, the windows vytvorOknaHry creates, once, the
 // error box and the end of the program caught, the random source scripted,
 // and scenario steps for the dialogs a race passes through.
 
@@ -121,9 +121,9 @@ class Losovani {
 public:
     Losovani()
     {
-        platforma::nastavZdroj([this](int m) { return dalsi(m); });
+        serpentik::nastavZdroj([this](int m) { return dalsi(m); });
     }
-    ~Losovani() { platforma::nastavZdroj({}); }
+    ~Losovani() { serpentik::nastavZdroj({}); }
     Losovani(const Losovani&) = delete;
     Losovani& operator=(const Losovani&) = delete;
 

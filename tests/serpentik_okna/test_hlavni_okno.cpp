@@ -11,6 +11,7 @@
 #include "Unit8.h"
 #include "Unit9.h"
 #include "obrazek.h"
+#include "pasmatreni.h"
 #include "pisma.h"
 #include "prostredihry.h"
 #include "zatacka.h"
@@ -447,52 +448,7 @@ void TestHlavniOkno::kruh()
     QCOMPARE(pocetCernych(platno, QRect(30, 30, 15, 15)), 0);
 }
 
-void TestHlavniOkno::pasmaObrazku_data()
-{
-    QTest::addColumn<int>("k");
-    QTest::addColumn<QString>("pocasi");
-    QTest::addColumn<QString>("gumy");
-    QTest::addRow("0.05") << 5 << "snih.bmp"
-                          << "sjetenaledu.bmp";
-    QTest::addRow("0.09") << 9 << "snih.bmp"
-                          << "sjetenaledu.bmp";
-    QTest::addRow("0.10") << 10 << "snih.bmp"
-                          << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.14") << 14 << "snih.bmp"
-                          << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.15") << 15 << "dest.bmp"
-                          << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.19") << 19 << "dest.bmp"
-                          << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.20") << 20 << "dest.bmp"
-                          << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.24") << 24 << "dest.bmp"
-                          << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.25") << 25 << "oblacno.bmp"
-                          << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.29") << 29 << "oblacno.bmp"
-                          << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.30") << 30 << "slunce.bmp"
-                          << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.34") << 34 << "slunce.bmp"
-                          << "sjetenaasfaltu.bmp";
-    QTest::addRow("0.35") << 35 << "oblacno.bmp"
-                          << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.39") << 39 << "oblacno.bmp"
-                          << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.40") << 40 << "slunce.bmp"
-                          << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.49") << 49 << "slunce.bmp"
-                          << "kvalitninaasfaltu.bmp";
-    QTest::addRow("0.50") << 50 << "oblacno.bmp"
-                          << "kvalitninagume.bmp";
-    QTest::addRow("0.54") << 54 << "oblacno.bmp"
-                          << "kvalitninagume.bmp";
-    QTest::addRow("0.55") << 55 << "slunce.bmp"
-                          << "kvalitninagume.bmp";
-    QTest::addRow("0.64") << 64 << "slunce.bmp"
-                          << "kvalitninagume.bmp";
-}
+void TestHlavniOkno::pasmaObrazku_data() { pridejPasmaTreni(); }
 
 void TestHlavniOkno::pasmaObrazku()
 {

@@ -117,6 +117,11 @@ bool uloz(const QImage& obraz, const QString& adresar, const QString& nazev)
 void pripravProstredi()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Only the fonts of the packages the build installs: a machine with more
+    // (DejaVu's oblique faces, a mathematical font) would otherwise give
+    // Qt's fallback for a missing style or character another face, and the
+    // pictures would differ from one machine to the next.
+    qputenv("FONTCONFIG_FILE", SNIMKY_PISMA);
     qputenv("LANG", "cs_CZ.UTF-8");
     qunsetenv("LC_ALL");
     qunsetenv("LC_NUMERIC");

@@ -27,8 +27,9 @@ QImage naObrazovce(const QList<platforma::Formular*>& okna);
 bool uloz(const QImage& obraz, const QString& adresar, const QString& nazev);
 
 // Sets up what the tools need before the application object exists: the
-// offscreen platform, and the Czech locale so that numbers show with the
-// decimal comma as on a Czech desktop.
+// offscreen platform, only the fonts of tools/snimky/pisma.conf, so that the
+// pictures are the same on every machine, and the Czech locale so that
+// numbers show with the decimal comma as on a Czech desktop.
 void pripravProstredi();
 
 // The factor of the projector's pictures, in percent.

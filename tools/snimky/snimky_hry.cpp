@@ -95,13 +95,13 @@ public:
             m_tahy[60].push_back(krivka.k - 5);
         }
         m_tahy[15] = { 10, 3 }; // crash messages, should more than one be drawn
-        platforma::nastavZdroj([this](int m) { return tah(m); });
+        serpentik::nastavZdroj([this](int m) { return tah(m); });
         platforma::Formular::nastavModalniZasah([this](platforma::Formular& okno) { odpovez(okno); });
     }
     ~Natacec()
     {
         platforma::Formular::nastavModalniZasah({});
-        platforma::nastavZdroj({});
+        serpentik::nastavZdroj({});
     }
     Natacec(const Natacec&) = delete;
     Natacec& operator=(const Natacec&) = delete;

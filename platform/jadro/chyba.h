@@ -20,9 +20,13 @@ private:
     QString m_zprava;
 };
 
-// Shows the error message box (modal, in Czech). Tests take it over with
-// nastavZobrazeniChyb, so that no real box waits for a click.
+// Shows the error: in the program's error box (modal, in Czech), which the
+// window layer installs with nastavOknoChyb, so that this core needs no
+// widget; before it does, the message goes to Qt's warning output. Tests
+// take the showing over with nastavZobrazeniChyb, so that no real box waits
+// for a click.
 void zobrazChybu(const QString& zprava);
+void nastavOknoChyb(std::function<void(const QString&)> okno);
 void nastavZobrazeniChyb(std::function<void(const QString&)> zobrazeni);
 
 // Runs an event handler; whatever it throws is shown in the error box and

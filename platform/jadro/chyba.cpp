@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "chyba.h"
 
-#include "aplikace.h"
-
-#include <QApplication>
-#include <QMessageBox>
+#include <QDebug>
 
 namespace platforma {
 
@@ -22,6 +19,12 @@ namespace {
         return zobrazeni;
     }
 
+    std::function<void(const QString&)>& oknoChyb()
+    {
+        static std::function<void(const QString&)> okno;
+        return okno;
+    }
+
 } // namespace
 
 void zobrazChybu(const QString& zprava)
@@ -30,9 +33,14 @@ void zobrazChybu(const QString& zprava)
         zobrazeniTestu()(zprava);
         return;
     }
-    const QString titulek = Aplikace::titulek().isEmpty() ? QStringLiteral("Chyba") : Aplikace::titulek();
-    QMessageBox::critical(QApplication::activeWindow(), titulek, zprava);
+    if (oknoChyb()) {
+        oknoChyb()(zprava);
+        return;
+    }
+    qWarning().noquote() << zprava;
 }
+
+void nastavOknoChyb(std::function<void(const QString&)> okno) { oknoChyb() = std::move(okno); }
 
 void nastavZobrazeniChyb(std::function<void(const QString&)> zobrazeni)
 {

@@ -1,0 +1,130 @@
+# SPDX-License-Identifier: MIT
+# Holds every source folder of the programs and the platform layer to the Qt
+# modules its library links. Qt's include folder is one tree: a library that
+# links Qt Core only still finds <QtWidgets/QWidget>, and an inline call of a
+# widget builds, so the compiler alone does not keep the logika/ folders
+# free of widgets. Here every folder gets a build step, run before its
+# library compiles and again whenever one of its files changes, that fails
+# naming the file when it includes a module its library does not link
+# (cmake/kontrola-hranic.cmake). A folder shared by several libraries is held
+# to what all of them link.
+#
+#   hlidej_hranice(platform serpentik klouzadlo)   after those folders are added
+
+# The Qt modules a target reaches through what it links, Qt's own layering
+# included (Widgets brings Gui, Gui brings Core).
+function(_hranice_moduly cil vysledek)
+    set(navstivene "")
+    set(moduly "")
+    set(fronta ${cil})
+    while(fronta)
+        list(POP_FRONT fronta dalsi)
+        if(dalsi IN_LIST navstivene OR NOT TARGET ${dalsi})
+            continue()
+        endif()
+        list(APPEND navstivene ${dalsi})
+        if(dalsi MATCHES "^Qt6?::(.+)$")
+            # Qt6::Platform carries Qt's compiler settings, not a module.
+            string(REGEX REPLACE "Private$" "" modul "${CMAKE_MATCH_1}")
+            if(NOT modul STREQUAL "Platform")
+                list(APPEND moduly ${modul})
+            endif()
+        endif()
+        get_target_property(typ ${dalsi} TYPE)
+        set(zavislosti "")
+        get_target_property(rozhrani ${dalsi} INTERFACE_LINK_LIBRARIES)
+        if(rozhrani)
+            list(APPEND zavislosti ${rozhrani})
+        endif()
+        get_target_property(imported ${dalsi} IMPORTED)
+        if(NOT imported AND NOT typ STREQUAL "INTERFACE_LIBRARY")
+            get_target_property(vlastni ${dalsi} LINK_LIBRARIES)
+            if(vlastni)
+                list(APPEND zavislosti ${vlastni})
+            endif()
+        endif()
+        foreach(z ${zavislosti})
+            if(z MATCHES "^\\$<LINK_ONLY:([^>]+)>$")
+                set(z ${CMAKE_MATCH_1})
+            endif()
+            if(NOT z MATCHES "[$<>]")
+                list(APPEND fronta ${z})
+            endif()
+        endforeach()
+    endwhile()
+    list(REMOVE_DUPLICATES moduly)
+    set(${vysledek} ${moduly} PARENT_SCOPE)
+endfunction()
+
+function(_hranice_cile slozka vysledek)
+    get_property(cile DIRECTORY ${slozka} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(podslozky DIRECTORY ${slozka} PROPERTY SUBDIRECTORIES)
+    foreach(podslozka ${podslozky})
+        _hranice_cile(${podslozka} dalsi)
+        list(APPEND cile ${dalsi})
+    endforeach()
+    set(${vysledek} ${cile} PARENT_SCOPE)
+endfunction()
+
+function(hlidej_hranice)
+    set(slozky "")
+    foreach(koren ${ARGN})
+        _hranice_cile(${CMAKE_SOURCE_DIR}/${koren} cile)
+        foreach(cil ${cile})
+            get_target_property(typ ${cil} TYPE)
+            if(NOT typ MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+                continue()
+            endif()
+            _hranice_moduly(${cil} moduly)
+            get_target_property(zdroje ${cil} SOURCES)
+            get_target_property(zdrojova_slozka ${cil} SOURCE_DIR)
+            foreach(zdroj ${zdroje})
+                if(zdroj MATCHES "[$<>]")
+                    continue()
+                endif()
+                cmake_path(ABSOLUTE_PATH zdroj BASE_DIRECTORY ${zdrojova_slozka} NORMALIZE)
+                cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${zdroj}" vygenerovany)
+                if(vygenerovany OR NOT zdroj MATCHES "\\.(cpp|h)$")
+                    continue()
+                endif()
+                cmake_path(GET zdroj PARENT_PATH slozka)
+                string(MAKE_C_IDENTIFIER "${slozka}" klic)
+                if(NOT slozka IN_LIST slozky)
+                    list(APPEND slozky ${slozka})
+                    set(moduly_${klic} ${moduly})
+                else()
+                    # What every library with sources here links.
+                    set(spolecne "")
+                    foreach(m ${moduly_${klic}})
+                        if(m IN_LIST moduly)
+                            list(APPEND spolecne ${m})
+                        endif()
+                    endforeach()
+                    set(moduly_${klic} ${spolecne})
+                endif()
+                list(APPEND cile_${klic} ${cil})
+            endforeach()
+        endforeach()
+    endforeach()
+
+    foreach(slozka ${slozky})
+        string(MAKE_C_IDENTIFIER "${slozka}" klic)
+        file(GLOB soubory CONFIGURE_DEPENDS ${slozka}/*.cpp ${slozka}/*.h)
+        file(RELATIVE_PATH nazev ${CMAKE_SOURCE_DIR} ${slozka})
+        string(MAKE_C_IDENTIFIER "${nazev}" nazev)
+        set(razitko ${CMAKE_BINARY_DIR}/hranice/${nazev}.ok)
+        set(zadani ${CMAKE_BINARY_DIR}/hranice/${nazev}.cmake)
+        file(CONFIGURE OUTPUT ${zadani} CONTENT "set(SOUBORY \"${soubory}\")\nset(MODULY \"${moduly_${klic}}\")\n")
+        add_custom_command(OUTPUT ${razitko}
+            COMMAND ${CMAKE_COMMAND} -DZADANI=${zadani} -DRAZITKO=${razitko}
+                    -P ${CMAKE_SOURCE_DIR}/cmake/kontrola-hranic.cmake
+            DEPENDS ${soubory} ${zadani} ${CMAKE_SOURCE_DIR}/cmake/kontrola-hranic.cmake
+            COMMENT "Includes of ${nazev} against the Qt modules it links"
+            VERBATIM)
+        add_custom_target(hranice_${nazev} DEPENDS ${razitko})
+        list(REMOVE_DUPLICATES cile_${klic})
+        foreach(cil ${cile_${klic}})
+            add_dependencies(${cil} hranice_${nazev})
+        endforeach()
+    endforeach()
+endfunction()
