@@ -41,8 +41,7 @@ if [ "$adresy" = OFF ]; then
 fi
 
 ./scripts/pripravit.sh
-cmake -S . -B "$sestaveni" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DFUZZ=ON -DFUZZ_ADRESY="$adresy" -DBUILD_TESTING=OFF >/dev/null
+cmake --preset fuzz -B "$sestaveni" -DFUZZ_ADRESY="$adresy" >/dev/null
 cmake --build "$sestaveni" -j"$(nproc)" --target fuzz
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1}
