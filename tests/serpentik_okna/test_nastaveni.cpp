@@ -48,6 +48,8 @@ private slots:
     void stejnyPocetZnovuOdPlayer1();
     void patnactHracu();
     void krizekPoctuHracuNicNemeni();
+    void jmenaAzPoOk_data();
+    void jmenaAzPoOk();
     void pocetZatacek_data();
     void pocetZatacek();
     void krizekPoctuZatacekNicNemeni();
@@ -222,6 +224,42 @@ void TestNastaveni::krizekPoctuHracuNicNemeni()
     QCOMPARE(Form2->SpinEdit1->hodnota(), 3);
     QCOMPARE(Form1->zavod.pocetHracu(), 3);
     QCOMPARE(viditelnaJmena(), QStringList({ "Adam", "Běla", "Cecil" }));
+}
+
+void TestNastaveni::jmenaAzPoOk_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::addRow("OK") << true;
+    QTest::addRow("close box") << false;
+}
+
+// The names window edits a copy: the race takes the names typed only on its
+// OK. Closed with its close box, the race keeps the names the count's OK
+// started again from "Player1".
+void TestNastaveni::jmenaAzPoOk()
+{
+    QFETCH(bool, ok);
+    nastavHrace({ QStringLiteral("Adam"), QStringLiteral("Běla") });
+    ModalniScenar scenar;
+    QStringList predOk;
+    scenar.potom(Form2, krokPoctuHracu(2)).potom(Form3, [&](platforma::Formular& okno) {
+        Form3->jmena[1]->setText(QStringLiteral("Cyril"));
+        Form3->jmena[2]->setText(QStringLiteral("Dana"));
+        // Nothing reaches the race while the window is open.
+        predOk << Form1->zavod.jmeno(1) << Form1->zavod.jmeno(2);
+        if (ok)
+            Form3->Button1->click();
+        else
+            okno.close();
+    });
+    Form1->EditaceHr1->trigger();
+    overScenar(scenar);
+    QCOMPARE(predOk, QStringList({ "Player1", "Player2" }));
+    const QStringList jmena { Form1->zavod.jmeno(1), Form1->zavod.jmeno(2) };
+    QCOMPARE(jmena, ok ? QStringList({ "Cyril", "Dana" }) : QStringList({ "Player1", "Player2" }));
+    QCOMPARE(Form1->zavod.pocetHracu(), 2);
+    // The boxes lie on the names window, which made them.
+    QCOMPARE(Form3->jmena[1]->parentWidget(), Form3->klient());
 }
 
 void TestNastaveni::pocetZatacek_data()
