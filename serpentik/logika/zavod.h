@@ -39,6 +39,8 @@
 #include <QList>
 #include <QString>
 
+#include <initializer_list>
+
 namespace serpentik {
 
 enum class FazeZavodu {
