@@ -77,6 +77,15 @@ QString stav(const Zavod& z)
     return casti.join(u'|');
 }
 
+// Ada and Bob before their race, the hall of fame in `adresar`.
+Zavod zavodDvou(const QTemporaryDir& adresar)
+{
+    Zavod zavod(adresar.filePath(QStringLiteral("hs.txt")));
+    zavod.nactiNaStartu();
+    zavod.prevezmiHrace(hraciTestu({ QStringLiteral("Ada"), QStringLiteral("Bob") }));
+    return zavod;
+}
+
 } // namespace
 
 class TestFazeZavodu : public QObject {
@@ -90,9 +99,7 @@ private slots:
     void operaceVeFazich()
     {
         QTemporaryDir adresar;
-        Zavod zavod(adresar.filePath(QStringLiteral("hs.txt")));
-        zavod.nactiNaStartu();
-        zavod.prevezmiHrace(hraciTestu({ QStringLiteral("Ada"), QStringLiteral("Bob") }));
+        Zavod zavod = zavodDvou(adresar);
         zavod.nastavPocetZatacek(3);
 
         // zacniZavod, zacniZatacku, zacniPtani, oboduj, uzavri, konec,
@@ -143,9 +150,7 @@ private slots:
     void odmitnutaOperaceNicNemeni()
     {
         QTemporaryDir adresar;
-        Zavod zavod(adresar.filePath(QStringLiteral("hs.txt")));
-        zavod.nactiNaStartu();
-        zavod.prevezmiHrace(hraciTestu({ QStringLiteral("Ada"), QStringLiteral("Bob") }));
+        Zavod zavod = zavodDvou(adresar);
         const QString predZavodem = stav(zavod);
         QVERIFY(!zavod.zacniZatacku(1));
         QVERIFY(!zavod.zadejRychlost(50));
@@ -177,9 +182,7 @@ private slots:
     void jednoReseniZatacky()
     {
         QTemporaryDir adresar;
-        Zavod zavod(adresar.filePath(QStringLiteral("hs.txt")));
-        zavod.nactiNaStartu();
-        zavod.prevezmiHrace(hraciTestu({ QStringLiteral("Ada"), QStringLiteral("Bob") }));
+        Zavod zavod = zavodDvou(adresar);
         zavod.zacniZavod();
         zavod.zacniZatacku(1);
 
@@ -222,9 +225,7 @@ private slots:
     void havarieZapsanaPriBodovani()
     {
         QTemporaryDir adresar;
-        Zavod zavod(adresar.filePath(QStringLiteral("hs.txt")));
-        zavod.nactiNaStartu();
-        zavod.prevezmiHrace(hraciTestu({ QStringLiteral("Ada"), QStringLiteral("Bob") }));
+        Zavod zavod = zavodDvou(adresar);
         zavod.zacniZavod();
         zavod.zacniZatacku(1);
         zavod.zacniPtaniNaRychlosti();
@@ -277,9 +278,7 @@ private slots:
     void prerusenyZavod()
     {
         QTemporaryDir adresar;
-        Zavod zavod(adresar.filePath(QStringLiteral("hs.txt")));
-        zavod.nactiNaStartu();
-        zavod.prevezmiHrace(hraciTestu({ QStringLiteral("Ada"), QStringLiteral("Bob") }));
+        Zavod zavod = zavodDvou(adresar);
         zavod.zacniZavod();
         zavod.zacniZatacku(1);
         zavod.zacniPtaniNaRychlosti();
