@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: MIT
 // Filling and showing the results board for 15 players, as the race does
-// after every curve: five captions per row (a crash message drawn for every
-// fresh crash), the averages' colours, the speed range and the header, then
-// the window shown and painted. Runs headless; the modal showing is closed
+// after every curve: five captions per row (four of them fresh crashes), the
+// averages' colours, the speed range and the header, then the window shown
+// and painted. Runs headless; the modal showing is closed
 // as soon as it has been painted.
 
 #include "Unit1.h"
-#include "Unit2.h"
 #include "Unit6.h"
 #include "aplikace.h"
-#include "ciselnepole.h"
 #include "formular.h"
+#include "nahoda.h"
 #include "okna.h"
 #include "ovladace.h"
-#include "rychlosti.h"
+#include "zavod.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,38 +23,58 @@ namespace {
 
 constexpr int hracu = 15;
 
-// Fifteen named players (the names window closes at once) and a board after
-// curve 2 of 3 in which positions 12..15 have just crashed, alternately too
-// fast and too slow.
+// Fifteen named players and the board of curve 2 of 3 (r = 200 m, 30°,
+// f = 0.10: vmax about 135.2, vmin about 107.1 km/h), in which positions
+// 12..15 have just crashed, alternately too slow and too fast, as the race
+// leaves it for its board.
 void pripravZavod()
 {
-    Form2->SpinEdit1->nastavHodnotu(hracu);
-    platforma::Formular::nastavModalniZasah([](platforma::Formular& okno) { okno.Close(); });
-    Form2->Button1->click();
+    serpentik::Zavod& zavod = Form1->zavod;
+    serpentik::Hraci hraci = serpentik::Hraci::vychozi(hracu);
     for (int i = 1; i <= hracu; ++i)
-        Form2->nastavJmeno(i, QStringLiteral("Hráč číslo %1").arg(i));
-    Form1->zavod.pocetZatacek = 3;
-    Form1->zavod.pocetHracu = 11;
-    for (int i = 1; i <= hracu; ++i) {
-        Form1->zavod.rychlosti[i] = 40 + i;
-        Form1->zavod.casyZatacky[i] = i <= 11 ? 5.0 + i / 10.0 : 48800.0 + i % 2;
-        Form1->zavod.celkoveCasy[i] = 10.0 + i / 7.0 + (i <= 11 ? 0.0 : Form1->zavod.casyZatacky[i]);
-        Form1->zavod.prumery[i] = i <= 11 ? 4.6 + i / 10.0 : 10000.0;
+        hraci.jmena[i] = QStringLiteral("Hráč číslo %1").arg(i);
+    zavod.prevezmiHrace(hraci);
+    zavod.nastavPocetZatacek(3);
+    serpentik::SinSlavy sin { zavod.jmenaHs(), zavod.vysledkyHs() };
+    sin.vysledky[1] = 5.0;
+    sin.vysledky[10] = 5.6;
+    zavod.nastavSinSlavy(sin);
+    platforma::nastavZdroj([](int m) {
+        switch (m) {
+        case 400:
+            return 180;
+        case 56:
+            return 40;
+        case 60:
+            return 5;
+        default:
+            return m / 2;
+        }
+    });
+    zavod.zacniZavod();
+    for (int n = 1; n <= 2; ++n) {
+        zavod.zacniZatacku(n);
+        zavod.zacniPtaniNaRychlosti();
+        for (int i = 1; i <= hracu; ++i) {
+            const bool havaruje = n == 2 && i > 11;
+            zavod.zadejRychlost(havaruje ? (i % 2 ? 100 : 140) : 110 + i);
+        }
+        zavod.obodujZatacku();
+        if (n == 1)
+            zavod.uzavriZatacku();
     }
-    Form1->zavod.vysledkyHs[1] = 5.0;
-    Form1->zavod.vysledkyHs[10] = 5.6;
+    platforma::nastavZdroj({});
 }
 
 void BM_TabulePatnactiHracu(benchmark::State& stav)
 {
     pripravZavod();
-    const serpentik::BezpecneRychlosti meze { 135.2, 107.1 };
     platforma::Formular::nastavModalniZasah([](platforma::Formular& okno) {
         okno.repaint();
         okno.Close();
     });
     for (auto _ : stav) {
-        Form6->napln(2, meze, QStringLiteral("2"));
+        Form6->napln();
         Form6->ShowModal();
     }
     platforma::Formular::nastavModalniZasah({});

@@ -19,7 +19,6 @@
 #include "obrazek.h"
 #include "ovladace.h"
 #include "pisma.h"
-#include "rychlosti.h"
 #include "vestavene.h"
 #include "zatacka.h"
 
@@ -183,10 +182,10 @@ void TForm1::Nov1Click(QObject*)
         try {
             jedenZavod();
         } catch (...) {
-            obnovPrbhzvodu();
             // An abandoned race must not leave the players who crashed in it
             // out of the next one: every player of the settings races again.
-            zavod.vsichniZnovu();
+            zavod.prerusZavod();
+            obnovPrbhzvodu();
             throw;
         }
         // A final board closed with its close box skips the end-of-race
@@ -201,15 +200,14 @@ void TForm1::jedenZavod()
     obnovPrbhzvodu();
     Form6->vyprazdniPredZavodem();
 
-    // Given curves decide the count while they are set.
     const int zatacek = zavod.zatacekVZavodu();
     for (int n = 1; n <= zatacek; ++n) {
         if (!zavod.pokracuje())
             return;
-        const serpentik::BezpecneRychlosti meze = serpentik::bezpecneRychlosti(zobrazZatacku(n));
+        zobrazZatacku(n);
         zadejRychlosti();
-        zavod.obodujZatacku(n, meze);
-        Form6->naplnAZobraz(n, meze, cisloZ->text());
+        zavod.obodujZatacku();
+        Form6->naplnAZobraz();
         obnovPrbhzvodu();
         zavod.uzavriZatacku();
     }
@@ -217,12 +215,12 @@ void TForm1::jedenZavod()
 
 serpentik::Zatacka TForm1::zobrazZatacku(int n)
 {
-    const int posledni = zavod.maZadaneZatacky() ? zavod.zatacekVZavodu() : Form4->pocetZatacekVPoli();
-    cisloZ->nastavText(serpentik::popisekCislaZatacky(n, posledni));
     // A given curve, or: reseeds from the clock, then draws r, the angle and
     // f in that order.
-    const serpentik::Zatacka& zatacka = zavod.zatackaZavodu(n);
-    Uhel(zavod.uhelKlopeni);
+    zavod.zacniZatacku(n);
+    const serpentik::Zatacka& zatacka = zavod.zatacka();
+    cisloZ->nastavText(zavod.popisekCislaZatacky());
+    Uhel(zavod.uhelKlopeni());
     uhelS->nastavText(platforma::celeCislo(zatacka.stupne));
     polomer->nastavText(platforma::celeCislo(zatacka.r));
     nakresliKruh(zatacka.r);
@@ -274,7 +272,7 @@ void TForm1::Nejlepvsledky1Click(QObject*) { Form10->naplnAZobraz(); }
 
 void TForm1::Prbhzvodu1Click(QObject*) { Form16->naplnAZobraz(); }
 
-void TForm1::obnovPrbhzvodu() { Prbhzvodu1->setEnabled(!zavod.zaznam.jePrazdny()); }
+void TForm1::obnovPrbhzvodu() { Prbhzvodu1->setEnabled(!zavod.zaznam().jePrazdny()); }
 
 void TForm1::Autoi1Click(QObject*) { Form11->ShowModal(); }
 

@@ -93,7 +93,8 @@ public:
     // nested inside a board.
     bool zavodBezi() const { return m_zavodBezi; }
 
-    // The curve step of curve n: draws the curve and shows its number,
+    // The curve step of curve n: the race makes the curve current (drawn or
+    // given) and works out its solution; the window shows its number,
     // radius, bank, friction, drawing, sketch and pictures. Throws the
     // layer's error when a picture cannot be loaded.
     serpentik::Zatacka zobrazZatacku(int n);

@@ -65,8 +65,8 @@ void TForm10::naplnAZobraz()
         }
     };
     for (int i = 1; i <= pocetRadku; ++i) {
-        radek(popisky[skupinaJmen][i], levoJmen, i, m_zavod.jmenaHs[i]);
-        radek(popisky[skupinaHodnot][i], levoHodnot, i, platforma::obecnyFormat(m_zavod.vysledkyHs[i]));
+        radek(popisky[skupinaJmen][i], levoJmen, i, m_zavod.jmenaHs()[i]);
+        radek(popisky[skupinaHodnot][i], levoHodnot, i, platforma::obecnyFormat(m_zavod.vysledkyHs()[i]));
     }
     ShowModal();
 }

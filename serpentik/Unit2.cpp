@@ -7,19 +7,11 @@
 #include "ovladace.h"
 #include "psanidopole.h"
 #include "typy.h"
+#include "zavod.h"
 
 #include <QShowEvent>
 
 TForm2* Form2 = nullptr;
-
-namespace {
-
-constexpr int levoJmena = 50;
-constexpr int roztecJmen = 30; // box k stands at top 30 k
-
-bool jePozice(int k) { return k >= 1 && k <= serpentik::nejviceHracu; }
-
-} // namespace
 
 TForm2::TForm2(serpentik::Zavod& zavod)
     : Formular(QStringLiteral("Počet Hráčů"))
@@ -38,42 +30,10 @@ TForm2::TForm2(serpentik::Zavod& zavod)
 void TForm2::Button1Click(QObject*)
 {
     Close();
-    const int n = pocetHracu();
-    m_zavod.pocetHracu = n;
-    // The boxes are reused: boxes 1..n start again from "Player1", the ones
-    // above n are hidden, as their names take no part in the race.
-    for (int k = 1; k <= serpentik::nejviceHracu; ++k) {
-        if (k > n) {
-            if (jmena[k])
-                jmena[k]->hide();
-            continue;
-        }
-        if (!jmena[k])
-            jmena[k] = new platforma::EditacniPole(Form3->klient(), levoJmena, roztecJmen * k);
-        jmena[k]->setText(QStringLiteral("Player%1").arg(k));
-        jmena[k]->show();
-    }
+    // Every confirmation starts again from "Player1"; the names window edits
+    // them from there.
+    m_zavod.prevezmiHrace(serpentik::Hraci::vychozi(pocetHracu()));
     Form3->ShowModal();
-}
-
-QString TForm2::jmeno(int k) const
-{
-    if (!jePozice(k) || !jmena[k])
-        return QString();
-    return jmena[k]->text();
-}
-
-void TForm2::nastavJmeno(int k, const QString& jmeno)
-{
-    if (jePozice(k) && jmena[k])
-        jmena[k]->setText(jmeno);
-}
-
-void TForm2::prohodJmena(int i, int m)
-{
-    const QString jmenoI = jmeno(i);
-    nastavJmeno(i, jmeno(m));
-    nastavJmeno(m, jmenoI);
 }
 
 int TForm2::pocetHracu() const { return SpinEdit1->hodnota(); }

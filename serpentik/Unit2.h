@@ -1,41 +1,31 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The player-count dialog. Its number field is the player count N that the
-// race reads; the name boxes it creates lie on the player-names window and
-// hold the players' names, which the race reads and reorders through it.
+// The player-count dialog. Its OK hands the race the player count N, each
+// player named "PlayerK" again, and opens the player-names window.
 
 #include "formular.h"
-#include "zavod.h"
 
-#include <QString>
-#include <array>
+namespace serpentik {
+class Zavod;
+}
 
 namespace platforma {
 class CiselnePole;
-class EditacniPole;
 class Tlacitko;
 } // namespace platforma
 
-class TForm2 : public platforma::Formular, public serpentik::HraciVNastaveni {
+class TForm2 : public platforma::Formular {
 public:
-    // Its OK sets the race's pocetHracu.
+    // Its OK sets the race's players and pocetHracu.
     explicit TForm2(serpentik::Zavod& zavod);
 
     platforma::CiselnePole* SpinEdit1 = nullptr; // N, 1..15
     platforma::Tlacitko* Button1 = nullptr;
-    // Name box k holds the name of the player at standings position k
-    // (slots 1..15, absent until the first confirmation; never destroyed).
-    std::array<platforma::EditacniPole*, 16> jmena {};
 
     void Button1Click(QObject* Sender);
 
-    // The name at standings position k: empty when no box exists for it.
-    QString jmeno(int k) const override;
-    // Writing into a box that does not exist does nothing.
-    void nastavJmeno(int k, const QString& jmeno);
-    void prohodJmena(int i, int m) override;
     // The player count N, as the number field holds it.
-    int pocetHracu() const override;
+    int pocetHracu() const;
 
 protected:
     void showEvent(QShowEvent* udalost) override;

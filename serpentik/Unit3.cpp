@@ -3,14 +3,24 @@
 
 #include "ikonahry.h"
 #include "ovladace.h"
+#include "zavod.h"
 
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <algorithm>
 
 TForm3* Form3 = nullptr;
 
-TForm3::TForm3()
+namespace {
+
+constexpr int levoJmena = 50;
+constexpr int roztecJmen = 30; // box k stands at top 30 k
+
+} // namespace
+
+TForm3::TForm3(serpentik::Zavod& zavod)
     : Formular(QStringLiteral("Players"))
+    , m_zavod(zavod)
 {
     nastavIkonuHry(*this);
     nastavRam(190, 19, 275, 670);
@@ -19,9 +29,39 @@ TForm3::TForm3()
     nastavPoradi({ Button1 });
 }
 
+void TForm3::showEvent(QShowEvent* udalost)
+{
+    // Before the window's own showing, which focuses OK.
+    if (!udalost->spontaneous())
+        ukazJmena();
+    Formular::showEvent(udalost);
+}
+
+void TForm3::ukazJmena()
+{
+    m_upravovani = m_zavod.hraci();
+    // The boxes are reused; the ones above N are hidden, as their names take
+    // no part in the race.
+    for (int k = 1; k <= serpentik::nejviceHracu; ++k) {
+        if (k > m_upravovani.pocet) {
+            if (jmena[k])
+                jmena[k]->hide();
+            continue;
+        }
+        if (!jmena[k])
+            jmena[k] = new platforma::EditacniPole(klient(), levoJmena, roztecJmen * k);
+        jmena[k]->setText(m_upravovani.jmena[k]);
+        jmena[k]->show();
+    }
+}
+
 void TForm3::Button1Click(QObject*)
 {
-    // The race reads the names from the boxes whenever it needs them.
+    for (int k = 1; k <= m_upravovani.pocet; ++k) {
+        if (jmena[k])
+            m_upravovani.jmena[k] = jmena[k]->text();
+    }
+    m_zavod.prevezmiHrace(m_upravovani);
     Close();
 }
 

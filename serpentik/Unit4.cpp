@@ -27,11 +27,9 @@ TForm4::TForm4(serpentik::Zavod& zavod)
 
 void TForm4::Button1Click(QObject*)
 {
-    m_zavod.pocetZatacek = SpinEdit1->hodnota();
+    m_zavod.nastavPocetZatacek(SpinEdit1->hodnota());
     Close();
 }
-
-int TForm4::pocetZatacekVPoli() const { return SpinEdit1->hodnota(); }
 
 void TForm4::showEvent(QShowEvent* udalost)
 {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The number-of-curves dialog. The curve display reads its field directly
-// to mark the last curve; its OK sets the race's pocetZatacek.
+// The number-of-curves dialog. Its OK sets the race's pocetZatacek, from
+// which the curve display marks the last curve; its close box puts the field
+// back, so the field never shows another count than the race's.
 
 #include "formular.h"
 
@@ -22,10 +23,6 @@ public:
     platforma::Tlacitko* Button1 = nullptr;
 
     void Button1Click(QObject* Sender);
-
-    // The number the field holds now; the curve display marks this curve as
-    // the last one.
-    int pocetZatacekVPoli() const;
 
 protected:
     void showEvent(QShowEvent* udalost) override;

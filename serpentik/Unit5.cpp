@@ -34,14 +34,14 @@ TForm5::TForm5(serpentik::Zavod& zavod)
 void TForm5::zeptejSeHracu()
 {
     m_zavod.zacniPtaniNaRychlosti();
-    player->nastavText(m_zavod.jmeno(m_zavod.aktualniHrac));
+    player->nastavText(m_zavod.jmeno(m_zavod.aktualniHrac()));
     ShowModal();
 }
 
 void TForm5::OKClick(QObject*)
 {
     if (m_zavod.zadejRychlost(SpinEdit1->hodnota())) {
-        player->nastavText(m_zavod.jmeno(m_zavod.aktualniHrac));
+        player->nastavText(m_zavod.jmeno(m_zavod.aktualniHrac()));
         return;
     }
     Hide();

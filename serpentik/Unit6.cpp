@@ -9,15 +9,14 @@
 #include "ovladace.h"
 #include "paleta.h"
 #include "pisma.h"
-#include "poradi.h"
 #include "reseni.h"
-#include "rychlosti.h"
 #include "tabule.h"
 #include "typy.h"
 #include "vypocet.h"
 #include "zavod.h"
 
 #include <QPalette>
+#include <utility>
 
 using platforma::Popisek;
 using platforma::Rez;
@@ -68,9 +67,10 @@ QFont pismoTabule(int vyska, Rez rez = Rez::Normalni)
 
 } // namespace
 
-TForm6::TForm6(serpentik::Zavod& zavod)
+TForm6::TForm6(const serpentik::Zavod& zavod, std::function<void()> konecZavodu)
     : Formular(QStringLiteral("VYSLEDKY"))
     , m_zavod(zavod)
+    , m_konecZavodu(std::move(konecZavodu))
 {
     nastavRam(-12, 154, 1032, 724);
     // The labels made at run time take the window's font.
@@ -139,36 +139,36 @@ Popisek* TForm6::popisekRadku(int skupina, int pozice)
     return popisek;
 }
 
-void TForm6::napln(int n, const serpentik::BezpecneRychlosti& meze, const QString& cisloZatacky)
+void TForm6::napln()
 {
     const serpentik::Zavod& z = m_zavod;
-    m_cisloZatacky = n;
-    const serpentik::Thlasky vysledky = m_zavod.vysledkyTabule();
+    const serpentik::Thlasky& vysledky = z.vysledkyTabule();
     const int hracu = z.pocetHracuVNastaveni();
     for (int i = 1; i <= hracu; ++i) {
         popisekRadku(skupinaJmena, i)->nastavText(z.jmeno(i));
         popisekRadku(skupinaZatacky, i)->nastavText(vysledky[i]);
         popisekRadku(skupinaCelkem, i)
-            ->nastavText(serpentik::popisekCelkovehoCasu(z.celkoveCasy[i], z.hlaskyHracu[i]));
-        popisekRadku(skupinaRychlosti, i)->nastavText(serpentik::popisekRychlosti(z.rychlosti[i]));
+            ->nastavText(serpentik::popisekCelkovehoCasu(z.celkoveCasy()[i], z.hlaskyHracu()[i]));
+        popisekRadku(skupinaRychlosti, i)->nastavText(serpentik::popisekRychlosti(z.rychlosti()[i]));
         Popisek* prumer = popisekRadku(skupinaPrumeru, i);
         prumer->nastavBarvu(
-            QColor::fromRgb(serpentik::rgbBarvy(serpentik::barvaPrumeru(z.prumery[i], z.vysledkyHs))));
-        prumer->nastavText(serpentik::popisekPrumeru(z.prumery[i]));
+            QColor::fromRgb(serpentik::rgbBarvy(serpentik::barvaPrumeru(z.prumery()[i], z.vysledkyHs()))));
+        prumer->nastavText(serpentik::popisekPrumeru(z.prumery()[i]));
     }
     obarviTextPrumeru();
+    const serpentik::BezpecneRychlosti meze = z.meze();
     MaxV->nastavText(serpentik::popisekMeze(meze.vmax));
     MinV->nastavText(serpentik::popisekNejnizsiRychlosti(meze.vmin));
 
-    if (m_zavod.jeKonecnyStav(n))
-        zatacC->nastavText(serpentik::popisekKonecnehoStavu(n));
+    if (z.konecHry())
+        zatacC->nastavText(serpentik::popisekKonecnehoStavu(z.cisloZatacky()));
     else
-        zatacC->nastavText(cisloZatacky);
+        zatacC->nastavText(z.popisekCislaZatacky());
 }
 
-void TForm6::naplnAZobraz(int n, const serpentik::BezpecneRychlosti& meze, const QString& cisloZatacky)
+void TForm6::naplnAZobraz()
 {
-    napln(n, meze, cisloZatacky);
+    napln();
     ShowModal();
 }
 
@@ -216,11 +216,12 @@ void TForm6::Button2Click(QObject*)
     QList<serpentik::JizdaHrace> jizdy;
     const int hracu = m_zavod.pocetHracuVNastaveni();
     for (int i = 1; i <= hracu; ++i) {
-        if (m_zavod.casyZatacky[i] != 0.0)
-            jizdy.append({ m_zavod.jmeno(i), m_zavod.rychlosti[i], m_zavod.casyZatacky[i], i });
+        if (m_zavod.casyZatacky()[i] != 0.0)
+            jizdy.append({ m_zavod.jmeno(i), m_zavod.rychlosti()[i], m_zavod.casyZatacky()[i], i });
     }
-    const serpentik::ReseniZatacky reseni = serpentik::vyresZatacku(m_zavod.zatacka);
-    Form14->naplnAZobraz(reseni, serpentik::textVypoctu(reseni, m_cisloZatacky, jizdy));
+    // The curve's solution as the race worked it out when the curve began.
+    const serpentik::ReseniZatacky& reseni = m_zavod.reseni();
+    Form14->naplnAZobraz(reseni, serpentik::textVypoctu(reseni, m_zavod.cisloZatacky(), jizdy));
 }
 
 void TForm6::Button3Click(QObject*) { Form16->naplnAZobraz(); }
@@ -228,10 +229,11 @@ void TForm6::Button3Click(QObject*) { Form16->naplnAZobraz(); }
 void TForm6::Button1Click(QObject*)
 {
     vyprazdni();
-    if (m_zavod.konecHry) {
-        if (m_zavod.zapisDoSineSlavy())
+    if (m_zavod.konecHry()) {
+        if (m_konecZavodu)
+            m_konecZavodu();
+        if (m_zavod.kvalifikace())
             Form10->naplnAZobraz();
-        m_zavod.konecZavodu();
         Hide();
         Form7->ShowModal();
     }

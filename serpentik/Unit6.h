@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 namespace platforma {
 class Popisek;
@@ -17,15 +18,15 @@ class Tlacitko;
 } // namespace platforma
 
 namespace serpentik {
-struct BezpecneRychlosti;
 class Zavod;
-} // namespace serpentik
+}
 
 class TForm6 : public platforma::Formular {
 public:
-    // Shows the race it is given, and at the end of a race enters it into
-    // the hall of fame.
-    explicit TForm6(serpentik::Zavod& zavod);
+    // Shows the race it is given and changes nothing in it: `konecZavodu`
+    // is the race's end, done by the final board's OK (the hall of fame and
+    // the reset).
+    TForm6(const serpentik::Zavod& zavod, std::function<void()> konecZavodu);
 
     // The row labels, made at run time: group g, slot i (1..15) is the
     // label of standings position i in group 0 (names), 1 (race totals),
@@ -69,12 +70,12 @@ public:
     void Button2Click(QObject* Sender);
     void Button3Click(QObject* Sender);
 
-    // Fills the rows of positions 1..N, the speed range and the header for
-    // curve n; the race marks its end (konecHry) on the final board. Before
-    // it, the header repeats the main window's caption of the curve number.
-    void napln(int n, const serpentik::BezpecneRychlosti& meze, const QString& cisloZatacky);
+    // Fills the rows of positions 1..N, the speed range and the header from
+    // the race's scored curve: the final state once the race has ended
+    // there, else the curve number as the main window captions it.
+    void napln();
     // Fills and shows modally.
-    void naplnAZobraz(int n, const serpentik::BezpecneRychlosti& meze, const QString& cisloZatacky);
+    void naplnAZobraz();
     // Empties groups 0, 1, 3, 2 and 6 of positions 1..N.
     void vyprazdni();
     // At a race's start: empties the names, totals, speeds and averages of
@@ -90,8 +91,8 @@ private:
     // by every later board.
     platforma::Popisek* popisekRadku(int skupina, int pozice);
 
-    serpentik::Zavod& m_zavod;
-    int m_cisloZatacky = 0; // the curve of the rows shown, for Button2
+    const serpentik::Zavod& m_zavod;
+    std::function<void()> m_konecZavodu;
 };
 
 extern TForm6* Form6;

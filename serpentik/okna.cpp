@@ -19,17 +19,18 @@
 #include "Unit9.h"
 #include "aplikace.h"
 
+#include <utility>
+
 void vytvorOknaHry()
 {
     using platforma::Aplikace;
     Aplikace::vytvorFormular(Form1);
     serpentik::Zavod& zavod = Form1->zavod;
     Aplikace::vytvorFormular(Form2, zavod);
-    zavod.nastavHrace(Form2);
-    Aplikace::vytvorFormular(Form3);
+    Aplikace::vytvorFormular(Form3, zavod);
     Aplikace::vytvorFormular(Form4, zavod);
     Aplikace::vytvorFormular(Form5, zavod);
-    Aplikace::vytvorFormular(Form6, zavod);
+    Aplikace::vytvorFormular(Form6, std::as_const(zavod), [&zavod] { zavod.konecZavodu(); });
     Aplikace::vytvorFormular(Form7);
     Aplikace::vytvorFormular(Form8);
     Aplikace::vytvorFormular(Form9, zavod);
@@ -39,5 +40,5 @@ void vytvorOknaHry()
     Aplikace::vytvorFormular(Form13);
     Aplikace::vytvorFormular(Form14);
     Aplikace::vytvorFormular(Form15, Form1->zadaneZatacky);
-    Aplikace::vytvorFormular(Form16, std::as_const(zavod.zaznam));
+    Aplikace::vytvorFormular(Form16, zavod.zaznam());
 }

@@ -60,7 +60,7 @@ int main(int argc, char** argv)
                     Form2->Button1->click();
                 })
             .potom(Form3, [&jmeno](platforma::Formular&) {
-                Form2->jmena[1]->setText(jmeno);
+                Form3->jmena[1]->setText(jmeno);
                 Form3->Button1->click();
             });
         Form1->EditaceHr1->trigger();

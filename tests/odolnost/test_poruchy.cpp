@@ -212,7 +212,7 @@ void TestPoruchy::poskozenyObrazek()
         QCOMPARE(m_hra.chyby.size(), 1);
         QVERIFY2(m_hra.chyby.first().contains(QStringLiteral("dest.bmp")), qPrintable(m_hra.chyby.first()));
         QCOMPARE(Form1->cisloZ->text(), QStringLiteral("2"));
-        QVERIFY(!Form1->zavod.konecHry);
+        QVERIFY(!Form1->zavod.konecHry());
     } else {
         QVERIFY(m_hra.chyby.isEmpty());
         QCOMPARE(Form1->Pocasi->platno().obraz().size(), QSize(50, 50));
@@ -309,13 +309,13 @@ void TestPoruchy::sinSlavy()
     // Nothing read: the starting entries built into the game, which races
     // can beat.
     const serpentik::SinSlavy vychozi = serpentik::vychoziSinSlavy();
-    QCOMPARE(Form1->zavod.jmenaHs[1], tabulkaNactena ? QStringLiteral("Ema") : vychozi.jmena[1]);
-    QCOMPARE(Form1->zavod.vysledkyHs[10], tabulkaNactena ? 5.6 : vychozi.vysledky[10]);
+    QCOMPARE(Form1->zavod.jmenaHs()[1], tabulkaNactena ? QStringLiteral("Ema") : vychozi.jmena[1]);
+    QCOMPARE(Form1->zavod.vysledkyHs()[10], tabulkaNactena ? 5.6 : vychozi.vysledky[10]);
 
     zavod(60, true);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(Form1->zavod.jmenaHs[1], QStringLiteral("Ota"));
+    QCOMPARE(Form1->zavod.jmenaHs()[1], QStringLiteral("Ota"));
     nicSeNezmenilo();
 
     Form1->Show();

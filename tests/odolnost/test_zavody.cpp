@@ -225,7 +225,7 @@ private:
             while (pouzita.contains(jmeno))
                 jmeno += QString::number(k);
             pouzita.insert(jmeno);
-            Form2->jmena[k]->setText(jmeno);
+            Form3->jmena[k]->setText(jmeno);
         }
         Form3->Button1->click();
     }
@@ -246,7 +246,7 @@ private:
     int rychlost()
     {
         const serpentik::BezpecneRychlosti meze = serpentik::bezpecneRychlosti(Form1->polomer->text().toInt(),
-            Form1->uhelS->text().toInt(), Form1->zavod.uhelKlopeni, Form1->soucinitel->text().toDouble());
+            Form1->uhelS->text().toInt(), Form1->zavod.uhelKlopeni(), Form1->soucinitel->text().toDouble());
         const int nejnizsi = std::max(1, int(std::ceil(meze.vmin)));
         const int nejvyssi = std::min(360, int(std::floor(meze.vmax)));
         const double los = m_nahoda.generateDouble();
@@ -266,22 +266,22 @@ private:
         const int n = Form2->pocetHracu();
         for (int i = 1; i <= n; ++i) {
             const bool vycisteno = i <= m_vycisteno;
-            if (vycisteno && (Form1->zavod.rychlosti[i] != 0.0 || Form1->zavod.casyZatacky[i] != 0.0))
+            if (vycisteno && (Form1->zavod.rychlosti()[i] != 0.0 || Form1->zavod.casyZatacky()[i] != 0.0))
                 vada(QStringLiteral("position %1 keeps the previous curve's speed or result").arg(i));
             // A speed left from a board closed with fewer players set counts
             // for whoever is not asked.
-            if (!vycisteno && Form1->zavod.rychlosti[i] != 0.0)
-                m_zadane.insert(Form2->jmeno(i), int(Form1->zavod.rychlosti[i]));
+            if (!vycisteno && Form1->zavod.rychlosti()[i] != 0.0)
+                m_zadane.insert(Form1->zavod.jmeno(i), int(Form1->zavod.rychlosti()[i]));
         }
         // Now and then the dialog is closed early; whoever was not asked
         // keeps the speed 0.
-        const int zeptat = sance(0.04) ? mezi(0, Form1->zavod.pocetHracu - 1) : Form1->zavod.pocetHracu;
+        const int zeptat = sance(0.04) ? mezi(0, Form1->zavod.pocetHracu() - 1) : Form1->zavod.pocetHracu();
         for (int k = 0; k < zeptat && !Form5->konciModalni(); ++k) {
             const QString jmeno = Form5->player->text();
-            if (jmeno != Form2->jmeno(Form1->zavod.aktualniHrac))
+            if (jmeno != Form1->zavod.jmeno(Form1->zavod.aktualniHrac()))
                 vada(QStringLiteral("the speed dialog asks \"%1\" for position %2")
                          .arg(jmeno)
-                         .arg(Form1->zavod.aktualniHrac));
+                         .arg(Form1->zavod.aktualniHrac()));
             const int v = rychlost();
             m_zadane.insert(jmeno, v);
             Form5->SpinEdit1->nastavHodnotu(v);
@@ -304,7 +304,7 @@ private:
         if (m_zatacka == 0)
             vada(QStringLiteral("a board without a curve"));
         kontrolaTabule();
-        const bool konecna = Form1->zavod.konecHry;
+        const bool konecna = Form1->zavod.konecHry();
         std::optional<QList<double>> ocekavanaSinSlavy;
         if (konecna)
             ocekavanaSinSlavy = sinSlavaPoZavodu();
@@ -317,7 +317,7 @@ private:
         // in front of them. A user then sets the players again, and so does
         // this player before the next Start.
         const bool krizkem = sance(0.05);
-        const serpentik::Tcisla predtim = Form1->zavod.vysledkyHs;
+        const serpentik::Tcisla predtim = Form1->zavod.vysledkyHs();
         // Counted before the OK, whose prompts may start the next race.
         if (konecna)
             ++m_zavodu;
@@ -332,7 +332,7 @@ private:
 
         if (konecna) {
             if (krizkem) {
-                if (Form1->zavod.vysledkyHs != predtim)
+                if (Form1->zavod.vysledkyHs() != predtim)
                     vada(QStringLiteral("the board's close box changed the hall of fame"));
                 m_hraciZnovu = true;
             } else {
@@ -347,12 +347,12 @@ private:
     // averages.
     QList<double> sinSlavaPoZavodu()
     {
-        QList<double> hodnoty(Form1->zavod.vysledkyHs.begin() + 1, Form1->zavod.vysledkyHs.begin() + 11);
+        QList<double> hodnoty(Form1->zavod.vysledkyHs().begin() + 1, Form1->zavod.vysledkyHs().begin() + 11);
         const double desata = hodnoty.last();
         m_ocekavaneTop10 = false;
-        for (int j = 1; j <= Form1->zavod.pocetHracu; ++j) {
-            hodnoty << Form1->zavod.prumery[j];
-            m_ocekavaneTop10 = m_ocekavaneTop10 || Form1->zavod.prumery[j] < desata;
+        for (int j = 1; j <= Form1->zavod.pocetHracu(); ++j) {
+            hodnoty << Form1->zavod.prumery()[j];
+            m_ocekavaneTop10 = m_ocekavaneTop10 || Form1->zavod.prumery()[j] < desata;
         }
         std::sort(hodnoty.begin(), hodnoty.end());
         return hodnoty.mid(0, 10);
@@ -361,7 +361,7 @@ private:
     void kontrolaSineSlavy(const QList<double>& ocekavana)
     {
         const QList<double> skutecna(
-            Form1->zavod.vysledkyHs.begin() + 1, Form1->zavod.vysledkyHs.begin() + 11);
+            Form1->zavod.vysledkyHs().begin() + 1, Form1->zavod.vysledkyHs().begin() + 11);
         if (skutecna != ocekavana)
             vada(QStringLiteral("the hall of fame after the race is not the ten best of old and new"));
         if (m_top10Otevreno != m_ocekavaneTop10)
@@ -375,15 +375,15 @@ private:
     void kontrolaTabulkySlavy()
     {
         for (int i = 1; i <= 10; ++i) {
-            const double v = Form1->zavod.vysledkyHs[i];
+            const double v = Form1->zavod.vysledkyHs()[i];
             if (!konecne(v) || !(v < 100000.0))
                 vada(QStringLiteral("hall-of-fame value %1 is %2").arg(i).arg(v));
-            if (i > 1 && Form1->zavod.vysledkyHs[i - 1] > v)
+            if (i > 1 && Form1->zavod.vysledkyHs()[i - 1] > v)
                 vada(QStringLiteral("hall of fame not ascending at %1").arg(i));
         }
         serpentik::SinSlavy tabulka;
-        tabulka.jmena = Form1->zavod.jmenaHs;
-        tabulka.vysledky = Form1->zavod.vysledkyHs;
+        tabulka.jmena = Form1->zavod.jmenaHs();
+        tabulka.vysledky = Form1->zavod.vysledkyHs();
         if (obsahSouboru(QStringLiteral("hs.txt")) != serpentik::obsahSouboru(tabulka))
             vada(QStringLiteral("\"hs.txt\" does not hold the table"));
     }
@@ -392,7 +392,7 @@ private:
     {
         m_top10Otevreno = true;
         for (int i = 1; i <= 10; ++i) {
-            if (text(4, i) != Form1->zavod.jmenaHs[i] || text(5, i) != obecne(Form1->zavod.vysledkyHs[i]))
+            if (text(4, i) != Form1->zavod.jmenaHs()[i] || text(5, i) != obecne(Form1->zavod.vysledkyHs()[i]))
                 vada(QStringLiteral("TOP 10 row %1 shows \"%2\" \"%3\"").arg(i).arg(text(4, i), text(5, i)));
         }
         kontrolaTabulkySlavy();
@@ -421,9 +421,9 @@ private:
     {
         const serpentik::Zavod& f = Form1->zavod;
         const int n = Form2->pocetHracu();
-        const int P = f.pocetHracu;
-        const QStringList rychle = hlaskyVSlotech(f.hlaskyRychle);
-        const QStringList pomale = hlaskyVSlotech(f.hlaskyPomale);
+        const int P = f.pocetHracu();
+        const QStringList rychle = hlaskyVSlotech(f.hlaskyRychle());
+        const QStringList pomale = hlaskyVSlotech(f.hlaskyPomale());
         bool okMez = false;
         const int maxV = Form6->MaxV->text().toInt(&okMez);
         bool okMin = false;
@@ -433,17 +433,17 @@ private:
                 QStringLiteral("speed range \"%1\" .. \"%2\"").arg(Form6->MinV->text(), Form6->MaxV->text()));
 
         for (int i = 0; i < serpentik::pocetSlotu; ++i) {
-            if (!konecne(f.rychlosti[i]) || !konecne(f.casyZatacky[i]) || !konecne(f.celkoveCasy[i])
-                || !konecne(f.vysledkyHs[i]))
+            if (!konecne(f.rychlosti()[i]) || !konecne(f.casyZatacky()[i]) || !konecne(f.celkoveCasy()[i])
+                || !konecne(f.vysledkyHs()[i]))
                 vada(QStringLiteral("a state array holds NaN or infinity in slot %1").arg(i));
         }
 
         double predchoziKlic = -1.0;
         for (int i = 1; i <= n; ++i) {
-            const QString jmeno = Form2->jmeno(i);
-            const double soucet = f.celkoveCasy[i];
-            const double vysledek = f.casyZatacky[i];
-            const double prumer = Form1->zavod.prumery[i];
+            const QString jmeno = Form1->zavod.jmeno(i);
+            const double soucet = f.celkoveCasy()[i];
+            const double vysledek = f.casyZatacky()[i];
+            const double prumer = Form1->zavod.prumery()[i];
             const bool ted = vysledek > hraniceHavarie;
             const bool drive = !ted && soucet == souctemPoHavarii;
             const bool jede = !ted && !drive;
@@ -465,9 +465,9 @@ private:
 
             if (text(0, i) != jmeno)
                 vada(kde + QStringLiteral(": name caption \"%1\"").arg(text(0, i)));
-            if (f.rychlosti[i] != (jede || ted ? zadana : 0))
-                vada(kde + QStringLiteral(": speed %1, typed %2").arg(f.rychlosti[i]).arg(zadana));
-            if (text(2, i) != QString::number(qint64(std::nearbyint(f.rychlosti[i]))))
+            if (f.rychlosti()[i] != (jede || ted ? zadana : 0))
+                vada(kde + QStringLiteral(": speed %1, typed %2").arg(f.rychlosti()[i]).arg(zadana));
+            if (text(2, i) != QString::number(qint64(std::nearbyint(f.rychlosti()[i]))))
                 vada(kde + QStringLiteral(": speed caption \"%1\"").arg(text(2, i)));
 
             if (jede) {
@@ -497,7 +497,7 @@ private:
             } else {
                 if (soucet != souctemPoHavarii || prumer != prumerPoHavarii)
                     vada(kde + QStringLiteral(": crashed with total %1, average %2").arg(soucet).arg(prumer));
-                const QString hlaska = f.hlaskyHracu[i];
+                const QString hlaska = f.hlaskyHracu()[i];
                 if (text(1, i) != hlaska || hlaska.isEmpty())
                     vada(kde
                         + QStringLiteral(": total caption \"%1\", message \"%2\"").arg(text(1, i), hlaska));
@@ -508,7 +508,7 @@ private:
                 m_havarieVZatacce.insert(jmeno, m_zatacka);
                 const bool prilisRychle = qint64(std::nearbyint(vysledek)) % 2 == 0;
                 const QStringList& seznam = prilisRychle ? rychle : pomale;
-                if (text(3, i) != f.hlaskyHracu[i] || !seznam.contains(f.hlaskyHracu[i]))
+                if (text(3, i) != f.hlaskyHracu()[i] || !seznam.contains(f.hlaskyHracu()[i]))
                     vada(kde
                         + QStringLiteral(": curve caption \"%1\" for code %2").arg(text(3, i)).arg(vysledek));
                 if (prilisRychle ? zadana <= maxV : zadana >= minV && zadana != 0)
@@ -523,9 +523,9 @@ private:
                 vada(kde + QStringLiteral(": out of the race, curve caption \"%1\"").arg(text(3, i)));
 
             const QString ocekavanyPrumer = prumer > 1000 ? QStringLiteral("DNF") : obecne(prumer);
-            const QColor barva = prumer < f.vysledkyHs[1] ? QColor(255, 255, 0)
-                : prumer < f.vysledkyHs[10]               ? QColor(128, 0, 0)
-                                                          : QColor(128, 128, 0);
+            const QColor barva = prumer < f.vysledkyHs()[1] ? QColor(255, 255, 0)
+                : prumer < f.vysledkyHs()[10]               ? QColor(128, 0, 0)
+                                                            : QColor(128, 128, 0);
             if (text(6, i) != ocekavanyPrumer || testhry::barva(6, i) != barva)
                 vada(kde + QStringLiteral(": average caption \"%1\" for %2").arg(text(6, i)).arg(prumer));
             for (int skupina : { 0, 1, 2, 3, 6 }) {
@@ -542,15 +542,15 @@ private:
                 vada(QStringLiteral("position %1 beyond the %2 players shows a row").arg(i).arg(n));
         }
 
-        const bool konecna = m_zatacka == f.pocetZatacek || P == 0;
+        const bool konecna = m_zatacka == f.pocetZatacek() || P == 0;
         const QString cislo = m_zatacka == Form4->SpinEdit1->hodnota()
             ? QStringLiteral("%1-POSLEDNÍ").arg(m_zatacka)
             : QString::number(m_zatacka);
         if (Form1->cisloZ->text() != cislo)
             vada(QStringLiteral("curve number caption \"%1\"").arg(Form1->cisloZ->text()));
         const QString hlavicka = konecna ? QStringLiteral("%1 -Konečný stav").arg(m_zatacka) : cislo;
-        if (Form6->zatacC->text() != hlavicka || f.konecHry != konecna)
-            vada(QStringLiteral("header \"%1\", final %2").arg(Form6->zatacC->text()).arg(f.konecHry));
+        if (Form6->zatacC->text() != hlavicka || f.konecHry() != konecna)
+            vada(QStringLiteral("header \"%1\", final %2").arg(Form6->zatacC->text()).arg(f.konecHry()));
     }
 
     QRandomGenerator m_nahoda;

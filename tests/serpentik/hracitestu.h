@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The race model's players without the player-count dialog.
+// The race model's players without the player dialogs.
 
-#include "zavod.h"
+#include "hraci.h"
 
-#include <QString>
-#include <array>
-#include <utility>
+#include <QStringList>
 
-// The settings as the player-count dialog holds them: N and the names by
-// standings position (1 to N).
-class HraciTestu : public serpentik::HraciVNastaveni {
-public:
-    int pocet = 0;
-    std::array<QString, 16> jmena;
-
-    int pocetHracu() const override { return pocet; }
-    QString jmeno(int k) const override { return k >= 1 && k <= pocet ? jmena[k] : QString(); }
-    void prohodJmena(int i, int m) override { std::swap(jmena[i], jmena[m]); }
-};
+// The players as the dialogs hand them over: N and the names by standings
+// position (1 to N).
+inline serpentik::Hraci hraciTestu(const QStringList& jmena)
+{
+    serpentik::Hraci hraci;
+    hraci.pocet = int(jmena.size());
+    for (int k = 1; k <= hraci.pocet; ++k)
+        hraci.jmena[k] = jmena[k - 1];
+    return hraci;
+}

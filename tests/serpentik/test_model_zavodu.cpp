@@ -50,6 +50,19 @@ serpentik::SinSlavy puvodniSin()
     return sin;
 }
 
+// One player through a race of one given curve (100 m, 0°, f 0.5), timed,
+// up to its final board.
+void dojedNaKonecnouTabuli(Zavod& zavod)
+{
+    QVERIFY(zavod.nastavZadaneZatacky({ serpentik::zatackaZHodnot(100, 0, 50) }));
+    QVERIFY(zavod.zacniZavod());
+    QVERIFY(zavod.zacniZatacku(1));
+    QVERIFY(zavod.zacniPtaniNaRychlosti());
+    QVERIFY(!zavod.zadejRychlost(50));
+    QVERIFY(zavod.obodujZatacku());
+    QCOMPARE(zavod.faze(), serpentik::FazeZavodu::KonecZavodu);
+}
+
 } // namespace
 
 class TestModelZavodu : public QObject {
@@ -66,74 +79,71 @@ private slots:
         QVERIFY(serpentik::ulozSinSlavy(soubor, puvodniSin()));
         serpentik::nastavZdroj(skriptovanaNahoda);
 
-        HraciTestu hraci;
-        hraci.pocet = 2;
-        hraci.jmena[1] = QStringLiteral("Bob");
-        hraci.jmena[2] = QStringLiteral("Ada");
-
         Zavod zavod(soubor);
-        zavod.nastavHrace(&hraci);
         zavod.nactiNaStartu();
-        QCOMPARE(zavod.pocetZatacek, 3);
-        QCOMPARE(zavod.vysledkyHs[1], 5.0);
-        zavod.pocetHracu = 2; // the player-count dialog's OK
+        QCOMPARE(zavod.pocetZatacek(), 3);
+        QCOMPARE(zavod.vysledkyHs()[1], 5.0);
+        // The player dialogs' OK.
+        QVERIFY(zavod.prevezmiHrace(hraciTestu({ QStringLiteral("Bob"), QStringLiteral("Ada") })));
+        QCOMPARE(zavod.pocetHracu(), 2);
 
         // r g (tg 0 + f) / (1 - f tg 0), in km/h; the car is timed at 79 km/h.
         const double vmax = std::sqrt(100 * 9.81 * 0.5) * 3.6;
         const double casZatacky = 5 * vmax / 79;
 
-        zavod.zacniZavod();
-        for (int n = 1; n <= zavod.pocetZatacek; ++n) {
+        QVERIFY(zavod.zacniZavod());
+        for (int n = 1; n <= zavod.pocetZatacek(); ++n) {
             QVERIFY(zavod.pokracuje());
-            const serpentik::Zatacka& zatacka = zavod.vylosujZatacku();
+            QVERIFY(zavod.zacniZatacku(n));
+            const serpentik::Zatacka& zatacka = zavod.zatacka();
             QCOMPARE(zatacka.r, 100);
             QCOMPARE(zatacka.stupne, 0);
             QCOMPARE(zatacka.f, 0.5);
-            const serpentik::BezpecneRychlosti meze = serpentik::bezpecneRychlosti(zatacka);
-            QCOMPARE(meze.vmax, vmax);
+            QCOMPARE(zavod.meze().vmax, vmax);
 
             zavod.zacniPtaniNaRychlosti();
             if (n == 1) {
                 // Bob, still first, overshoots; Ada is asked next.
-                QCOMPARE(zavod.jmeno(zavod.aktualniHrac), QStringLiteral("Bob"));
+                QCOMPARE(zavod.jmeno(zavod.aktualniHrac()), QStringLiteral("Bob"));
                 QVERIFY(zavod.zadejRychlost(100));
-                QCOMPARE(zavod.jmeno(zavod.aktualniHrac), QStringLiteral("Ada"));
+                QCOMPARE(zavod.jmeno(zavod.aktualniHrac()), QStringLiteral("Ada"));
             }
             // After the crash only Ada races, so she is the last one asked.
             QVERIFY(!zavod.zadejRychlost(79));
-            zavod.obodujZatacku(n, meze);
+            QVERIFY(zavod.obodujZatacku());
 
             // Ada now leads; Bob, out of the race, stands behind her with
             // his name.
-            QCOMPARE(zavod.pocetHracu, 1);
-            QCOMPARE(hraci.jmena[1], QStringLiteral("Ada"));
-            QCOMPARE(hraci.jmena[2], QStringLiteral("Bob"));
-            QCOMPARE(zavod.celkoveCasy[1], n * casZatacky);
-            QCOMPARE(zavod.prumery[1], std::round(0.95 * casZatacky * 100) / 100);
+            QCOMPARE(zavod.pocetHracu(), 1);
+            QCOMPARE(zavod.jmeno(1), QStringLiteral("Ada"));
+            QCOMPARE(zavod.jmeno(2), QStringLiteral("Bob"));
+            QCOMPARE(zavod.celkoveCasy()[1], n * casZatacky);
+            QCOMPARE(zavod.prumery()[1], std::round(0.95 * casZatacky * 100) / 100);
 
-            const serpentik::Thlasky vysledky = zavod.vysledkyTabule();
+            const serpentik::Thlasky& vysledky = zavod.vysledkyTabule();
             QCOMPARE(vysledky[1], QLocale::c().toString(std::round(casZatacky * 100) / 100));
             if (n == 1) {
-                QCOMPARE(zavod.casyZatacky[2], 49000.0 - 100);
+                QCOMPARE(zavod.casyZatacky()[2], 49000.0 - 100);
                 QCOMPARE(vysledky[2], serpentik::hlaskyRychle()[4]);
-                QCOMPARE(zavod.hlaskyHracu[2], serpentik::hlaskyRychle()[4]);
-                QCOMPARE(zavod.celkoveCasy[2], 50001.0);
-                QCOMPARE(zavod.prumery[2], 10000.0);
+                QCOMPARE(zavod.hlaskyHracu()[2], serpentik::hlaskyRychle()[4]);
+                QCOMPARE(zavod.celkoveCasy()[2], 50001.0);
+                QCOMPARE(zavod.prumery()[2], 10000.0);
             }
-            QCOMPARE(zavod.jeKonecnyStav(n), n == 3);
-            QCOMPARE(zavod.konecHry, n == 3);
-            zavod.uzavriZatacku();
-            QCOMPARE(zavod.rychlosti[1], 0.0);
-            QCOMPARE(zavod.casyZatacky[2], 0.0);
+            QCOMPARE(zavod.konecHry(), n == 3);
+            QCOMPARE(
+                zavod.faze(), n == 3 ? serpentik::FazeZavodu::KonecZavodu : serpentik::FazeZavodu::Tabule);
+            if (n < 3)
+                QVERIFY(zavod.uzavriZatacku());
         }
         QVERIFY(!zavod.pokracuje());
 
         // 0.95 of 5.046 s beats the best entry of 5.0.
-        QVERIFY(zavod.zapisDoSineSlavy());
-        QCOMPARE(zavod.jmenaHs[1], QStringLiteral("Ada"));
-        QCOMPARE(zavod.vysledkyHs[1], 4.79);
-        QCOMPARE(zavod.jmenaHs[2], QStringLiteral("Hráč 1"));
-        QCOMPARE(zavod.jmenaHs[10], QStringLiteral("Hráč 9"));
+        QVERIFY(zavod.konecZavodu());
+        QVERIFY(zavod.kvalifikace());
+        QCOMPARE(zavod.jmenaHs()[1], QStringLiteral("Ada"));
+        QCOMPARE(zavod.vysledkyHs()[1], 4.79);
+        QCOMPARE(zavod.jmenaHs()[2], QStringLiteral("Hráč 1"));
+        QCOMPARE(zavod.jmenaHs()[10], QStringLiteral("Hráč 9"));
 
         serpentik::SinSlavy naDisku;
         QVERIFY(serpentik::nactiSinSlavy(soubor, naDisku));
@@ -141,11 +151,15 @@ private slots:
         QCOMPARE(naDisku.vysledky[1], 4.79);
         QCOMPARE(naDisku.jmena[10], QStringLiteral("Hráč 9"));
 
-        // The next race has both players again, from nothing.
-        zavod.konecZavodu();
-        QCOMPARE(zavod.pocetHracu, 2);
-        QCOMPARE(zavod.celkoveCasy[1], 0.0);
-        zavod.zacniZavod();
+        // The next race has both players again, from nothing, once the
+        // final board has closed.
+        QCOMPARE(zavod.pocetHracu(), 2);
+        QCOMPARE(zavod.celkoveCasy()[1], 0.0);
+        QVERIFY(zavod.uzavriZatacku());
+        QCOMPARE(zavod.rychlosti()[1], 0.0);
+        QCOMPARE(zavod.casyZatacky()[2], 0.0);
+        QCOMPARE(zavod.faze(), serpentik::FazeZavodu::PredZavodem);
+        QVERIFY(zavod.zacniZavod());
         QVERIFY(zavod.pokracuje());
     }
 
@@ -154,13 +168,16 @@ private slots:
     {
         QTemporaryDir adresar;
         Zavod zavod(adresar.filePath(QStringLiteral("hs.txt")));
+        zavod.nactiNaStartu();
         QVERIFY(!zavod.novyZavodPozadovan());
-        zavod.pozadejNovyZavod();
+        // Asked for on the final board.
+        dojedNaKonecnouTabuli(zavod);
+        QVERIFY(zavod.pozadejNovyZavod());
+        QVERIFY(zavod.novyZavodPozadovan());
+        zavod.uzavriZatacku();
         QVERIFY(zavod.novyZavodPozadovan());
         zavod.zacniZavod();
         QVERIFY(!zavod.novyZavodPozadovan());
-        // Nobody set in the settings still races alone.
-        QCOMPARE(zavod.pocetHracu, 1);
     }
 };
 

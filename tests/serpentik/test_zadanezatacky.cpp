@@ -425,28 +425,35 @@ void TestZadaneZatacky::slozkaJenProCteni()
 void TestZadaneZatacky::zavodJedeZadaneZatacky()
 {
     serpentik::Zavod zavod(m_adresar->filePath(QStringLiteral("hs.txt")));
-    zavod.pocetZatacek = 5;
-    zavod.pocetHracu = 1;
+    zavod.nastavPocetZatacek(5);
+    zavod.prevezmiHrace(serpentik::Hraci::vychozi(1));
     zavod.nastavZadaneZatacky(serpentik::rozeberZatacky(QStringLiteral("50 5 0,1\n300 -3 0,6")).zatacky);
     QCOMPARE(zavod.zatacekVZavodu(), 2);
     PocitaniTahu tahy;
     zavod.zacniZavod();
     QList<int> jete;
+    QList<bool> konecne;
     for (int n = 1; n <= zavod.zatacekVZavodu(); ++n) {
-        const Zatacka& z = zavod.zatackaZavodu(n);
+        QVERIFY(zavod.zacniZatacku(n));
+        const Zatacka& z = zavod.zatacka();
         jete << z.r << z.stupne << z.k;
-        QCOMPARE(zavod.uhelKlopeni, z.uhelKlopeni);
-        QCOMPARE(zavod.zatacka.r, z.r);
+        QCOMPARE(zavod.uhelKlopeni(), z.uhelKlopeni);
+        // 20 km/h is safe on both.
+        zavod.zacniPtaniNaRychlosti();
+        zavod.zadejRychlost(20);
+        zavod.obodujZatacku();
+        konecne << zavod.konecHry();
+        zavod.uzavriZatacku();
     }
     QCOMPARE(jete, (QList<int> { 50, 5, 10, 300, -3, 60 }));
     QCOMPARE(tahy.tahu, 0);
     // The second curve ends the race although pocetZatacek says 5.
-    QVERIFY(!zavod.jeKonecnyStav(1));
-    QVERIFY(zavod.jeKonecnyStav(2));
+    QCOMPARE(konecne, (QList<bool> { false, true }));
     // Emptied: the count and the draws are the settings' again.
     zavod.nastavZadaneZatacky({});
     QCOMPARE(zavod.zatacekVZavodu(), 5);
-    zavod.zatackaZavodu(1);
+    zavod.zacniZavod();
+    zavod.zacniZatacku(1);
     QVERIFY(tahy.tahu > 0);
 }
 

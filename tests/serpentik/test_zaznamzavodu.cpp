@@ -84,19 +84,16 @@ void TestZaznamZavodu::meze()
 
     QTemporaryDir adresar;
     serpentik::Zavod zavod(adresar.filePath(QStringLiteral("hs.txt")));
-    HraciTestu hraci;
-    hraci.pocet = 1;
-    hraci.jmena[1] = QStringLiteral("Ada");
-    zavod.nastavHrace(&hraci);
     zavod.nactiNaStartu();
-    zavod.pocetHracu = 1;
+    zavod.prevezmiHrace(hraciTestu({ QStringLiteral("Ada") }));
+    zavod.nastavZadaneZatacky({ serpentik::zatackaZHodnot(r, stupne, k) });
     zavod.zacniZavod();
-    zavod.zatacka = serpentik::zatackaZHodnot(r, stupne, k);
-    zavod.rychlosti[1] = 5;
-    zavod.obodujZatacku(1, serpentik::bezpecneRychlosti(zavod.zatacka));
-    zavod.vysledkyTabule();
+    zavod.zacniZatacku(1);
+    zavod.zacniPtaniNaRychlosti();
+    zavod.zadejRychlost(5);
+    zavod.obodujZatacku();
 
-    const platforma::TabulkaBunek t = serpentik::tabulkaZaznamu(zavod.zaznam);
+    const platforma::TabulkaBunek t = serpentik::tabulkaZaznamu(zavod.zaznam());
     QCOMPARE(t.radky.size(), 1);
     const QList<Bunka>& radek = t.radky[0];
     QCOMPARE(radek[1], Bunka::cislo(QString::number(r)));
@@ -110,13 +107,9 @@ void TestZaznamZavodu::zavodSHavarii()
 {
     QTemporaryDir adresar;
     serpentik::Zavod zavod(adresar.filePath(QStringLiteral("hs.txt")));
-    HraciTestu hraci;
-    hraci.pocet = 3;
-    hraci.jmena = { QString(), QStringLiteral("Ada"), QStringLiteral("=1+1"), QStringLiteral("Cyril") };
-    zavod.nastavHrace(&hraci);
     zavod.nactiNaStartu();
-    zavod.pocetHracu = 3;
-    zavod.zacniZavod();
+    zavod.prevezmiHrace(
+        hraciTestu({ QStringLiteral("Ada"), QStringLiteral("=1+1"), QStringLiteral("Cyril") }));
 
     // Curve 1: 200 m, 30°, f 0.10 (107.15..135.19 km/h); "=1+1" goes too
     // fast and is not asked in curve 2: 100 m, 0°, f 0.30 (0..61.76 km/h).
@@ -128,16 +121,20 @@ void TestZaznamZavodu::zavodSHavarii()
         { 200, 30, 10, { 110, 200, 130 } },
         { 100, 0, 30, { 60, 50 } },
     };
+    QList<serpentik::Zatacka> zadane;
+    for (const Zatacka& z : zatacky)
+        zadane << serpentik::zatackaZHodnot(z.r, z.stupne, z.k);
+    zavod.nastavZadaneZatacky(zadane);
+    zavod.zacniZavod();
     for (int n = 1; n <= zatacky.size(); ++n) {
         const Zatacka& z = zatacky[n - 1];
-        zavod.zatacka = serpentik::zatackaZHodnot(z.r, z.stupne, z.k);
+        zavod.zacniZatacku(n);
         zavod.zacniPtaniNaRychlosti();
         for (int v : z.rychlosti)
             zavod.zadejRychlost(v);
-        zavod.obodujZatacku(n, serpentik::bezpecneRychlosti(zavod.zatacka));
-        zavod.vysledkyTabule();
-        // A board filled twice adds no second set of rows.
-        zavod.vysledkyTabule();
+        zavod.obodujZatacku();
+        // A curve scored twice adds no second set of rows.
+        QVERIFY(!zavod.obodujZatacku());
         zavod.uzavriZatacku();
     }
 
@@ -161,14 +158,14 @@ void TestZaznamZavodu::zavodSHavarii()
         QStringLiteral("2\t100\t0\t0.3\t0.0\t%1\tAda\t50\t%2\t").arg(dolu(m2.vmax), cas(m2.vmax, 50)),
     };
     QStringList radky
-        = platforma::textProSchranku(serpentik::tabulkaZaznamu(zavod.zaznam), u'.').split(u'\n');
+        = platforma::textProSchranku(serpentik::tabulkaZaznamu(zavod.zaznam()), u'.').split(u'\n');
     QCOMPARE(radky.takeFirst(), serpentik::zahlaviZaznamu().join(u'\t'));
     QCOMPARE(radky.takeLast(), QString());
     QCOMPARE(radky, ocekavane);
 
     // The next Start begins a new log.
     zavod.zacniZavod();
-    QVERIFY(zavod.zaznam.jePrazdny());
+    QVERIFY(zavod.zaznam().jePrazdny());
 }
 
 void TestZaznamZavodu::bezJmena()

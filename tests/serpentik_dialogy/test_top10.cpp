@@ -54,10 +54,12 @@ QString sOddelovacem(QString text) { return text.replace(QLatin1Char(','), oddel
 
 void nastavSin()
 {
+    serpentik::SinSlavy sin { Form1->zavod.jmenaHs(), Form1->zavod.vysledkyHs() };
     for (int i = 1; i <= 10; ++i) {
-        Form1->zavod.jmenaHs[i] = pripravenaSin[i].jmeno;
-        Form1->zavod.vysledkyHs[i] = pripravenaSin[i].hodnota;
+        sin.jmena[i] = pripravenaSin[i].jmeno;
+        sin.vysledky[i] = pripravenaSin[i].hodnota;
     }
+    Form1->zavod.nastavSinSlavy(sin);
 }
 
 Popisek* radek(int skupina, int i) { return Form10->popisky[skupina][i]; }
@@ -269,8 +271,10 @@ void TestTop10::zaviraciPolickoNechaPopisky()
     QCOMPARE(radek(skupinaHodnot, 2)->text(), sOddelovacem(QStringLiteral("4,75")));
     const int popisku = popiskuNaOkne();
 
-    Form1->zavod.jmenaHs[2] = QStringLiteral("Nový");
-    Form1->zavod.vysledkyHs[2] = 4.5;
+    serpentik::SinSlavy sin { Form1->zavod.jmenaHs(), Form1->zavod.vysledkyHs() };
+    sin.jmena[2] = QStringLiteral("Nový");
+    sin.vysledky[2] = 4.5;
+    Form1->zavod.nastavSinSlavy(sin);
     QString jmeno;
     QString hodnota;
     zobrazAPotvrd([&] {

@@ -235,7 +235,7 @@ void TestVyzvy::anoAnoAnoSpustiZavodAzPoTabuli()
         if (&okno == Form5) {
             if (zavod == 2 && ++dialogu[2] == 1) {
                 // The second race runs, and the first race's board has gone.
-                druhyZacalPoTabuli = !Form6->jeModalni() && !Form6->isVisible() && !Form1->zavod.konecHry;
+                druhyZacalPoTabuli = !Form6->jeModalni() && !Form6->isVisible() && !Form1->zavod.konecHry();
                 for (Formular* vyzva : vyzvy())
                     druhyZacalPoTabuli = druhyZacalPoTabuli && !vyzva->isVisible() && !vyzva->jeModalni();
             } else if (zavod == 1) {
@@ -244,7 +244,7 @@ void TestVyzvy::anoAnoAnoSpustiZavodAzPoTabuli()
             for (int hrac = 0; hrac < 15 && !okno.konciModalni(); ++hrac)
                 Form5->OK->click();
         } else if (&okno == Form6) {
-            if (Form1->zavod.konecHry)
+            if (Form1->zavod.konecHry())
                 ++konecnychTabuli;
             Form6->Button1->click();
         } else if (&okno == Form10) {

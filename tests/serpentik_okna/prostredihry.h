@@ -238,7 +238,7 @@ inline void nastavHrace(const QStringList& jmena)
     ModalniScenar scenar;
     scenar.potom(Form2, krokPoctuHracu(int(jmena.size()))).potom(Form3, [&](platforma::Formular&) {
         for (int k = 1; k <= jmena.size(); ++k)
-            Form2->jmena[k]->setText(jmena[k - 1]);
+            Form3->jmena[k]->setText(jmena[k - 1]);
         Form3->Button1->click();
     });
     Form1->EditaceHr1->trigger();
@@ -249,8 +249,28 @@ inline void nastavHrace(const QStringList& jmena)
 inline void nastavZatacky(int pocet)
 {
     Form4->SpinEdit1->nastavHodnotu(pocet);
-    Form1->zavod.pocetZatacek = pocet;
+    Form1->zavod.nastavPocetZatacek(pocet);
 }
+
+// Curve n of a race started for a test of one step of it outside the race
+// frame (the curve display, the speed dialog); the race is abandoned again
+// when it goes out of scope.
+class ZatackaZavodu {
+public:
+    explicit ZatackaZavodu(int n = 1)
+    {
+        Form1->zavod.zacniZavod();
+        m_zatacka = Form1->zobrazZatacku(n);
+    }
+    ~ZatackaZavodu() { Form1->zavod.prerusZavod(); }
+    ZatackaZavodu(const ZatackaZavodu&) = delete;
+    ZatackaZavodu& operator=(const ZatackaZavodu&) = delete;
+
+    const serpentik::Zatacka& zatacka() const { return m_zatacka; }
+
+private:
+    serpentik::Zatacka m_zatacka;
+};
 
 inline void overScenar(const ModalniScenar& scenar)
 {

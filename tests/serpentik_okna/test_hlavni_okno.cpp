@@ -123,7 +123,7 @@ void TestHlavniOkno::init()
 
 void TestHlavniOkno::startBezNastaveniHracu()
 {
-    QCOMPARE(Form1->zavod.pocetHracu, 0);
+    QCOMPARE(Form1->zavod.pocetHracu(), 0);
     QStringList dotazani;
     QStringList jmenaNaTabuli;
     QStringList cislaZatacek;
@@ -148,11 +148,11 @@ void TestHlavniOkno::startBezNastaveniHracu()
     QCOMPARE(dotazani, QStringList({ QString(), QString(), QString() }));
     QCOMPARE(jmenaNaTabuli, QStringList({ QString(), QString(), QString() }));
     QCOMPARE(cislaZatacek, QStringList({ "1", "2", "3-POSLEDNÍ" }));
-    QCOMPARE(Form1->zavod.pocetHracu, 1);
-    QVERIFY(Form1->zavod.konecHry);
+    QCOMPARE(Form1->zavod.pocetHracu(), 1);
+    QVERIFY(Form1->zavod.konecHry());
     // The nameless finisher entered the hall of fame under the empty name.
-    QCOMPARE(Form1->zavod.jmenaHs[1], QString());
-    QCOMPARE(Form1->zavod.vysledkyHs[1], 4.89);
+    QCOMPARE(Form1->zavod.jmenaHs()[1], QString());
+    QCOMPARE(Form1->zavod.vysledkyHs()[1], 4.89);
     QVERIFY(m_hra.chyby.isEmpty());
 }
 
@@ -274,16 +274,16 @@ void TestHlavniOkno::menu()
 
 void TestHlavniOkno::vytvoreni()
 {
-    QCOMPARE(Form1->zavod.hlaskyRychle[1], QStringLiteral("Skončil ve výloze obchodu se spodním prádlem"));
-    QCOMPARE(Form1->zavod.hlaskyRychle[15], QStringLiteral("Nebruč, taky ses to (nena)učil"));
-    QCOMPARE(Form1->zavod.hlaskyPomale[1], QStringLiteral("Sjel do malebného údolí říčky Smědé"));
-    QCOMPARE(Form1->zavod.hlaskyPomale[15], QStringLiteral("Kdo to je? Jak tam leze ze hnoje?:)"));
-    QVERIFY(Form1->zavod.hlaskyRychle[0].isEmpty() && Form1->zavod.hlaskyPomale[0].isEmpty());
+    QCOMPARE(Form1->zavod.hlaskyRychle()[1], QStringLiteral("Skončil ve výloze obchodu se spodním prádlem"));
+    QCOMPARE(Form1->zavod.hlaskyRychle()[15], QStringLiteral("Nebruč, taky ses to (nena)učil"));
+    QCOMPARE(Form1->zavod.hlaskyPomale()[1], QStringLiteral("Sjel do malebného údolí říčky Smědé"));
+    QCOMPARE(Form1->zavod.hlaskyPomale()[15], QStringLiteral("Kdo to je? Jak tam leze ze hnoje?:)"));
+    QVERIFY(Form1->zavod.hlaskyRychle()[0].isEmpty() && Form1->zavod.hlaskyPomale()[0].isEmpty());
     // The hall of fame came from the working directory's "hs.txt" (the first
     // test has since entered one race).
-    QCOMPARE(Form1->zavod.jmenaHs[2], QStringLiteral("Ema"));
-    QCOMPARE(Form1->zavod.vysledkyHs[2], 5.0);
-    QCOMPARE(Form1->zavod.jmenaHs[10], QStringLiteral("Marie"));
+    QCOMPARE(Form1->zavod.jmenaHs()[2], QStringLiteral("Ema"));
+    QCOMPARE(Form1->zavod.vysledkyHs()[2], 5.0);
+    QCOMPARE(Form1->zavod.jmenaHs()[10], QStringLiteral("Marie"));
 }
 
 void TestHlavniOkno::popiskyZatacky_data()
@@ -318,13 +318,14 @@ void TestHlavniOkno::popiskyZatacky()
     QFETCH(QString, treni);
     Losovani losovani;
     losovani.zatacka(r, stupne, k);
-    const serpentik::Zatacka zatacka = Form1->zobrazZatacku(2);
+    const ZatackaZavodu zatackaZavodu(2);
+    const serpentik::Zatacka& zatacka = zatackaZavodu.zatacka();
     overLosovani(losovani);
     QCOMPARE(Form1->cisloZ->text(), QStringLiteral("2"));
     QCOMPARE(Form1->polomer->text(), polomer);
     QCOMPARE(Form1->uhelS->text(), uhel);
     QCOMPARE(Form1->soucinitel->text(), treni);
-    QCOMPARE(Form1->zavod.uhelKlopeni, stupne / 180.0 * M_PI);
+    QCOMPARE(Form1->zavod.uhelKlopeni(), stupne / 180.0 * M_PI);
     QCOMPARE(zatacka.r, r);
 }
 
@@ -333,7 +334,7 @@ void TestHlavniOkno::zapornyUhelLosujeTreniZnovu()
     // tan 10 deg is about 0.176: 0.05 and 0.17 are drawn again, 0.18 stands.
     Losovani losovani;
     losovani.zatacka(100, -10, 5).treni(17).treni(18);
-    Form1->zobrazZatacku(1);
+    const ZatackaZavodu zatacka(1);
     overLosovani(losovani);
     QCOMPARE(Form1->soucinitel->text(), QStringLiteral("0.18"));
 }
@@ -356,10 +357,10 @@ void TestHlavniOkno::posledniZatacka()
     QFETCH(int, vPoli);
     QFETCH(int, n);
     QFETCH(QString, popisek);
-    Form4->SpinEdit1->nastavHodnotu(vPoli);
+    nastavZatacky(vPoli);
     Losovani losovani;
     losovani.zatacka(100, 0, 30);
-    Form1->zobrazZatacku(n);
+    const ZatackaZavodu zatacka(n);
     QCOMPARE(Form1->cisloZ->text(), popisek);
 }
 
@@ -391,7 +392,7 @@ void TestHlavniOkno::sklon()
     Form1->sklon->platno().nastavPixel(10, 10, Qt::black);
     Losovani losovani;
     losovani.zatacka(100, stupne, 60);
-    Form1->zobrazZatacku(1);
+    const ZatackaZavodu zatacka(1);
     const platforma::Platno& platno = Form1->sklon->platno();
     QCOMPARE(platno.obraz().size(), QSize(150, 150));
     for (const QPoint& bod : cerne)
@@ -420,7 +421,7 @@ void TestHlavniOkno::kruh()
     QFETCH(int, r);
     Losovani losovani;
     losovani.zatacka(r, 0, 30);
-    Form1->zobrazZatacku(1);
+    const ZatackaZavodu zatacka(1);
     const platforma::Platno& platno = Form1->kruh->platno();
     const int h = r / 2;
     const QColor cervena(Qt::red);
@@ -457,7 +458,7 @@ void TestHlavniOkno::pasmaObrazku()
     QFETCH(QString, gumy);
     Losovani losovani;
     losovani.zatacka(100, 0, k);
-    Form1->zobrazZatacku(1);
+    const ZatackaZavodu zatacka(1);
     // Each picture shows exactly the file of its band; the eight differ.
     QCOMPARE(Form1->Pocasi->platno().obraz(), obrazSouboru(pocasi));
     QCOMPARE(Form1->Gumy->platno().obraz(), obrazSouboru(gumy));
@@ -535,7 +536,7 @@ void TestHlavniOkno::poOpustenemZavoduJedouVsichni()
     }
     QCOMPARE(m_hra.chyby.size(), 1);
     m_hra.chyby.clear();
-    QCOMPARE(Form1->zavod.pocetHracu, 2);
+    QCOMPARE(Form1->zavod.pocetHracu(), 2);
 
     dalsiZavodPtaSeObou();
 }
@@ -560,7 +561,7 @@ void TestHlavniOkno::tabuleZavrenaKrizkemNevyradiHrace()
         overScenar(scenar);
         overLosovani(losovani);
     }
-    QCOMPARE(Form1->zavod.pocetHracu, 2);
+    QCOMPARE(Form1->zavod.pocetHracu(), 2);
 
     dalsiZavodPtaSeObou();
 }

@@ -68,17 +68,15 @@ void TestKlavesnice::rychlosti()
     scenar.potom(Form5, [&](platforma::Formular&) {
         for (const QString& hrac : klavesy) {
             QCOMPARE(Form5->focusWidget(), Form5->OK);
-            const int naRade = Form1->zavod.aktualniHrac;
+            const int naRade = Form1->zavod.aktualniHrac();
             dotazani << Form5->player->text();
             napis(Form5, hrac);
-            ulozeno << int(Form1->zavod.rychlosti[naRade]);
+            ulozeno << int(Form1->zavod.rychlosti()[naRade]);
         }
     });
     // The speed entry of a curve: the dialog asks from the first position on.
-    Form1->zavod.pocetHracu = int(jmena.size());
-    Form1->zavod.aktualniHrac = 1;
-    Form5->player->nastavText(Form2->jmeno(1));
-    Form5->ShowModal();
+    ZatackaZavodu zatacka;
+    Form5->zeptejSeHracu();
     overScenar(scenar);
     QCOMPARE(ulozeno, ulozene);
     QCOMPARE(dotazani, jmena);
@@ -137,15 +135,13 @@ void TestKlavesnice::desetinnaRychlost()
         napis(Form5, napsano);
         videno = Form5->SpinEdit1->lineEdit()->text();
         napis(Form5, vPoli ? QStringLiteral("<Tab><Enter>") : QStringLiteral("<Enter>"));
-        rychlosti << int(Form1->zavod.rychlosti[1]);
+        rychlosti << int(Form1->zavod.rychlosti()[1]);
         QCOMPARE(Form5->SpinEdit1->lineEdit()->text(), QString::number(ulozeno));
         napis(Form5, QStringLiteral("64<Enter>"));
-        rychlosti << int(Form1->zavod.rychlosti[2]);
+        rychlosti << int(Form1->zavod.rychlosti()[2]);
     });
-    Form1->zavod.pocetHracu = 2;
-    Form1->zavod.aktualniHrac = 1;
-    Form5->player->nastavText(Form2->jmeno(1));
-    Form5->ShowModal();
+    ZatackaZavodu zatacka;
+    Form5->zeptejSeHracu();
     overScenar(scenar);
     QCOMPARE(videno, videt);
     QCOMPARE(rychlosti, (QList<int> { ulozeno, 64 }));
@@ -181,7 +177,7 @@ void TestKlavesnice::pocetHracu()
     Form1->EditaceHr1->trigger();
     overScenar(scenar);
     QCOMPARE(Form2->pocetHracu(), hracu);
-    QCOMPARE(Form1->zavod.pocetHracu, hracu);
+    QCOMPARE(Form1->zavod.pocetHracu(), hracu);
 }
 
 void TestKlavesnice::pocetZatacek_data()
@@ -205,7 +201,7 @@ void TestKlavesnice::pocetZatacek()
     QFETCH(QString, klavesy);
     QFETCH(int, zatacek);
     Form4->SpinEdit1->nastavHodnotu(zobrazeno);
-    Form1->zavod.pocetZatacek = zobrazeno;
+    Form1->zavod.nastavPocetZatacek(zobrazeno);
     ModalniScenar scenar;
     scenar.potom(Form4, [&](platforma::Formular&) {
         QCOMPARE(Form4->focusWidget(), Form4->SpinEdit1);
@@ -213,7 +209,7 @@ void TestKlavesnice::pocetZatacek()
     });
     Form1->Poetzatek1->trigger();
     overScenar(scenar);
-    QCOMPARE(Form1->zavod.pocetZatacek, zatacek);
+    QCOMPARE(Form1->zavod.pocetZatacek(), zatacek);
 }
 
 void TestKlavesnice::jmenaHracu_data()
@@ -241,7 +237,7 @@ void TestKlavesnice::jmenaHracu()
     overScenar(scenar);
     QStringList napsana;
     for (int k = 1; k <= jmena.size(); ++k)
-        napsana << Form2->jmeno(k);
+        napsana << Form1->zavod.jmeno(k);
     QCOMPARE(napsana, jmena);
 }
 

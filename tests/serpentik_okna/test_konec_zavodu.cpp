@@ -67,8 +67,7 @@ void TestKonecZavodu::init()
     zapisSoubor(m_hra.cesta(QStringLiteral("hs.txt")), beznaSinSlavy());
     serpentik::SinSlavy sinSlavy;
     QVERIFY(serpentik::nactiSinSlavy(m_hra.cesta(QStringLiteral("hs.txt")), sinSlavy));
-    Form1->zavod.jmenaHs = sinSlavy.jmena;
-    Form1->zavod.vysledkyHs = sinSlavy.vysledky;
+    Form1->zavod.nastavSinSlavy(sinSlavy);
 }
 
 void TestKonecZavodu::zavod(
@@ -137,10 +136,9 @@ void TestKonecZavodu::kvalifikace()
     QFETCH(bool, top10);
     QFETCH(QByteArray, soubor);
     // The tenth entry as the file holds it, which a save merges into.
-    Form1->zavod.vysledkyHs[10] = desata;
-    serpentik::SinSlavy naDisku;
-    naDisku.jmena = Form1->zavod.jmenaHs;
-    naDisku.vysledky = Form1->zavod.vysledkyHs;
+    serpentik::SinSlavy naDisku { Form1->zavod.jmenaHs(), Form1->zavod.vysledkyHs() };
+    naDisku.vysledky[10] = desata;
+    Form1->zavod.nastavSinSlavy(naDisku);
     QVERIFY(serpentik::ulozSinSlavy(m_hra.cesta(QStringLiteral("hs.txt")), naDisku));
     nastavHrace(hraci);
     Losovani losovani;
@@ -171,8 +169,8 @@ void TestKonecZavodu::kvalifikace()
     }
     // A finisher equal to the tenth waits in slot 11.
     if (!top10 && rychlostiHracu.first() <= 61) {
-        QCOMPARE(Form1->zavod.jmenaHs[11], hraci.first());
-        QCOMPARE(Form1->zavod.vysledkyHs[11], desata);
+        QCOMPARE(Form1->zavod.jmenaHs()[11], hraci.first());
+        QCOMPARE(Form1->zavod.vysledkyHs()[11], desata);
     }
     QVERIFY(m_hra.chyby.isEmpty());
     QCOMPARE(m_hra.ukonceni, 0);
@@ -223,7 +221,7 @@ void TestKonecZavodu::anoNeOteviraPocetHracu()
     // Nothing more: no question about the curves, no race.
     overScenar(scenar);
     overLosovani(losovani);
-    QCOMPARE(Form1->zavod.pocetHracu, 4);
+    QCOMPARE(Form1->zavod.pocetHracu(), 4);
     QVERIFY(!Form1->zavodBezi());
     QCOMPARE(m_hra.ukonceni, 0);
 }
@@ -244,7 +242,7 @@ void TestKonecZavodu::anoAnoNeOteviraPocetZatacek()
     Form1->Nov1->trigger();
     overScenar(scenar);
     overLosovani(losovani);
-    QCOMPARE(Form1->zavod.pocetZatacek, 4);
+    QCOMPARE(Form1->zavod.pocetZatacek(), 4);
     QVERIFY(!Form1->zavodBezi());
 }
 
@@ -272,8 +270,8 @@ void TestKonecZavodu::anoAnoAnoZacneDalsiZavodPoZavreniTabule()
     losovani.zatacka(100, 0, 30).zatacka(100, 0, 30).zatacka(100, 0, 30);
     scenar.potom(Form5, [&](platforma::Formular& okno) {
         tabuleZavrena = !Form6->jeModalni() && !Form6->isVisible() && !Form9->isVisible();
-        novyZacatek = !Form1->zavod.konecHry && Form1->zavod.celkoveCasy[1] == 0.0
-            && Form1->zavod.pocetHracu == 3 && Form1->cisloZ->text() == QLatin1String("1");
+        novyZacatek = !Form1->zavod.konecHry() && Form1->zavod.celkoveCasy()[1] == 0.0
+            && Form1->zavod.pocetHracu() == 3 && Form1->cisloZ->text() == QLatin1String("1");
         rychlosti({ 50, 45, 40 }, &dotazani)(okno);
     });
     QString prvniHlavicka;
@@ -318,7 +316,7 @@ void TestKonecZavodu::krizekVyzvyKonciRetez()
     QVERIFY(!Form6->isVisible());
     QVERIFY(!Form1->zavodBezi());
     QCOMPARE(m_hra.ukonceni, 0);
-    QCOMPARE(Form1->zavod.pocetHracu, 2);
+    QCOMPARE(Form1->zavod.pocetHracu(), 2);
 }
 
 QTEST_MAIN(TestKonecZavodu)

@@ -15,8 +15,8 @@ QStringList viditelnaJmena()
 {
     QStringList jmena;
     for (int k = 1; k <= 15; ++k) {
-        if (Form2->jmena[k] && Form2->jmena[k]->isVisibleTo(Form3))
-            jmena << Form2->jmena[k]->text();
+        if (Form3->jmena[k] && Form3->jmena[k]->isVisibleTo(Form3))
+            jmena << Form3->jmena[k]->text();
     }
     return jmena;
 }
@@ -48,6 +48,8 @@ private slots:
     void stejnyPocetZnovuOdPlayer1();
     void patnactHracu();
     void krizekPoctuHracuNicNemeni();
+    void jmenaAzPoOk_data();
+    void jmenaAzPoOk();
     void pocetZatacek_data();
     void pocetZatacek();
     void krizekPoctuZatacekNicNemeni();
@@ -151,29 +153,29 @@ void TestNastaveni::petPakTriHraci()
             });
         Form1->EditaceHr1->trigger();
         overScenar(scenar);
-        QCOMPARE(Form1->zavod.pocetHracu, pocet);
+        QCOMPARE(Form1->zavod.pocetHracu(), pocet);
         QCOMPARE(naOkne.size(), pocet);
     }
     QCOMPARE(viditelnaJmena(), QStringList({ "Player1", "Player2", "Player3" }));
     for (int k = 1; k <= 3; ++k) {
-        QCOMPARE(Form2->jmena[k]->parentWidget(), Form3->klient());
-        QCOMPARE(Form2->jmena[k]->pos(), QPoint(50, 30 * k));
-        QCOMPARE(Form2->jmena[k]->width(), 121);
-        QCOMPARE(Form2->jmena[k]->text(), QStringLiteral("Player%1").arg(k));
+        QCOMPARE(Form3->jmena[k]->parentWidget(), Form3->klient());
+        QCOMPARE(Form3->jmena[k]->pos(), QPoint(50, 30 * k));
+        QCOMPARE(Form3->jmena[k]->width(), 121);
+        QCOMPARE(Form3->jmena[k]->text(), QStringLiteral("Player%1").arg(k));
     }
     // Boxes 4 and 5 are kept for later but hidden; their names take no part.
-    QVERIFY(Form2->jmena[4] && Form2->jmena[5]);
-    QVERIFY(!Form2->jmena[4]->isVisibleTo(Form3));
-    QVERIFY(!Form2->jmena[6]);
-    QCOMPARE(Form2->jmeno(3), QStringLiteral("Player3"));
-    QCOMPARE(Form2->jmeno(6), QString());
+    QVERIFY(Form3->jmena[4] && Form3->jmena[5]);
+    QVERIFY(!Form3->jmena[4]->isVisibleTo(Form3));
+    QVERIFY(!Form3->jmena[6]);
+    QCOMPARE(Form1->zavod.jmeno(3), QStringLiteral("Player3"));
+    QCOMPARE(Form1->zavod.jmeno(6), QString());
     QCOMPARE(Form3->klient()->findChildren<QLineEdit*>().size(), 5);
 }
 
 void TestNastaveni::stejnyPocetZnovuOdPlayer1()
 {
     nastavHrace({ QStringLiteral("Adam"), QStringLiteral("Běla") });
-    QCOMPARE(Form2->jmeno(2), QStringLiteral("Běla"));
+    QCOMPARE(Form1->zavod.jmeno(2), QStringLiteral("Běla"));
     ModalniScenar scenar;
     QStringList naOkne;
     scenar.potom(Form2, [](platforma::Formular&) { Form2->Button1->click(); })
@@ -184,7 +186,7 @@ void TestNastaveni::stejnyPocetZnovuOdPlayer1()
     Form1->EditaceHr1->trigger();
     overScenar(scenar);
     QCOMPARE(naOkne, QStringList({ "Player1", "Player2" }));
-    QCOMPARE(Form1->zavod.pocetHracu, 2);
+    QCOMPARE(Form1->zavod.pocetHracu(), 2);
 }
 
 void TestNastaveni::patnactHracu()
@@ -201,9 +203,9 @@ void TestNastaveni::patnactHracu()
     overScenar(scenar);
     // 99 is brought back to 15 when the field loses the focus.
     QCOMPARE(Form2->SpinEdit1->hodnota(), 15);
-    QCOMPARE(Form1->zavod.pocetHracu, 15);
-    QCOMPARE(Form2->jmena[15]->pos(), QPoint(50, 450));
-    QVERIFY(Form2->jmena[15]->geometry().bottom() < Form3->Button1->y());
+    QCOMPARE(Form1->zavod.pocetHracu(), 15);
+    QCOMPARE(Form3->jmena[15]->pos(), QPoint(50, 450));
+    QVERIFY(Form3->jmena[15]->geometry().bottom() < Form3->Button1->y());
     QCOMPARE(viditelnaJmena().size(), 15);
 }
 
@@ -220,8 +222,44 @@ void TestNastaveni::krizekPoctuHracuNicNemeni()
     // No names window, no new boxes, the count as before.
     QCOMPARE(scenar.zobrazena().size(), 1);
     QCOMPARE(Form2->SpinEdit1->hodnota(), 3);
-    QCOMPARE(Form1->zavod.pocetHracu, 3);
+    QCOMPARE(Form1->zavod.pocetHracu(), 3);
     QCOMPARE(viditelnaJmena(), QStringList({ "Adam", "Běla", "Cecil" }));
+}
+
+void TestNastaveni::jmenaAzPoOk_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::addRow("OK") << true;
+    QTest::addRow("close box") << false;
+}
+
+// The names window edits a copy: the race takes the names typed only on its
+// OK. Closed with its close box, the race keeps the names the count's OK
+// started again from "Player1".
+void TestNastaveni::jmenaAzPoOk()
+{
+    QFETCH(bool, ok);
+    nastavHrace({ QStringLiteral("Adam"), QStringLiteral("Běla") });
+    ModalniScenar scenar;
+    QStringList predOk;
+    scenar.potom(Form2, krokPoctuHracu(2)).potom(Form3, [&](platforma::Formular& okno) {
+        Form3->jmena[1]->setText(QStringLiteral("Cyril"));
+        Form3->jmena[2]->setText(QStringLiteral("Dana"));
+        // Nothing reaches the race while the window is open.
+        predOk << Form1->zavod.jmeno(1) << Form1->zavod.jmeno(2);
+        if (ok)
+            Form3->Button1->click();
+        else
+            okno.close();
+    });
+    Form1->EditaceHr1->trigger();
+    overScenar(scenar);
+    QCOMPARE(predOk, QStringList({ "Player1", "Player2" }));
+    const QStringList jmena { Form1->zavod.jmeno(1), Form1->zavod.jmeno(2) };
+    QCOMPARE(jmena, ok ? QStringList({ "Cyril", "Dana" }) : QStringList({ "Player1", "Player2" }));
+    QCOMPARE(Form1->zavod.pocetHracu(), 2);
+    // The boxes lie on the names window, which made them.
+    QCOMPARE(Form3->jmena[1]->parentWidget(), Form3->klient());
 }
 
 void TestNastaveni::pocetZatacek_data()
@@ -249,7 +287,7 @@ void TestNastaveni::pocetZatacek()
     });
     Form1->Poetzatek1->trigger();
     overScenar(scenar);
-    QCOMPARE(Form1->zavod.pocetZatacek, pocet);
+    QCOMPARE(Form1->zavod.pocetZatacek(), pocet);
     QCOMPARE(Form4->SpinEdit1->hodnota(), pocet);
 }
 
@@ -263,12 +301,12 @@ void TestNastaveni::krizekPoctuZatacekNicNemeni()
     });
     Form1->Poetzatek1->trigger();
     overScenar(scenar);
-    QCOMPARE(Form1->zavod.pocetZatacek, 5);
+    QCOMPARE(Form1->zavod.pocetZatacek(), 5);
     // The field went back too, so curve 5 is still the one marked last.
     QCOMPARE(Form4->SpinEdit1->hodnota(), 5);
     Losovani losovani;
     losovani.zatacka(100, 0, 30);
-    Form1->zobrazZatacku(5);
+    const ZatackaZavodu zatacka(5);
     QCOMPARE(Form1->cisloZ->text(), QStringLiteral("5-POSLEDNÍ"));
 }
 

@@ -149,8 +149,10 @@ void TestProjektor::initTestCase()
 void TestProjektor::init()
 {
     m_hra.chyby.clear();
-    Form1->zavod.vysledkyHs[1] = 5.0;
-    Form1->zavod.vysledkyHs[10] = 5.6;
+    serpentik::SinSlavy sin { Form1->zavod.jmenaHs(), Form1->zavod.vysledkyHs() };
+    sin.vysledky[1] = 5.0;
+    sin.vysledky[10] = 5.6;
+    Form1->zavod.nastavSinSlavy(sin);
 }
 
 void TestProjektor::kontrastniPomer_data()

@@ -342,7 +342,7 @@ void TestPrubehZavodu::ulozeni()
     if (cil != QStringLiteral("stary.csv"))
         QCOMPARE(obsahSouboru(m_hra.cesta(QStringLiteral("stary.csv"))), stary);
     // The race went on to its end.
-    QVERIFY(Form1->zavod.konecHry);
+    QVERIFY(Form1->zavod.konecHry());
     QVERIFY(!Form1->zavodBezi());
 }
 

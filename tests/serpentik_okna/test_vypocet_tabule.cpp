@@ -166,7 +166,7 @@ void TestVypocetTabule::zTabuleATamZpet()
         QCOMPARE(znovu, vypocetText);
 
     // The race went on to its end as without the solution.
-    QVERIFY(Form1->zavod.konecHry);
+    QVERIFY(Form1->zavod.konecHry());
     QVERIFY(!Form1->zavodBezi());
     QVERIFY(!Form14->isVisible());
     QVERIFY(text(0, 1).isEmpty() && text(3, 1).isEmpty());

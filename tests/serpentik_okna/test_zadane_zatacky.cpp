@@ -322,7 +322,7 @@ void TestZadaneZatacky::novyZavodBezOtazkyNaPocetKol()
     // No "Stejný počet kol?": the next race drives the two lines again.
     bool novyZacatek = false;
     scenar.potom(Form5, [&](platforma::Formular& okno) {
-        novyZacatek = !Form1->zavod.konecHry && Form1->zavod.celkoveCasy[1] == 0.0 && !Form9->isVisible()
+        novyZacatek = !Form1->zavod.konecHry() && Form1->zavod.celkoveCasy()[1] == 0.0 && !Form9->isVisible()
             && !Form6->jeModalni();
         zatacka(1, 100, 0, { 50, 55 })(okno);
     });

@@ -94,8 +94,10 @@ void TestZavod::init()
     m_hra.chyby.clear();
     nastavZatacky(3);
     // The hall of fame of the fixture, whatever earlier races entered.
-    Form1->zavod.vysledkyHs[1] = 5.0;
-    Form1->zavod.vysledkyHs[10] = 5.6;
+    serpentik::SinSlavy sin { Form1->zavod.jmenaHs(), Form1->zavod.vysledkyHs() };
+    sin.vysledky[1] = 5.0;
+    sin.vysledky[10] = 5.6;
+    Form1->zavod.nastavSinSlavy(sin);
 }
 
 void TestZavod::rychlostniOkno()
@@ -222,14 +224,14 @@ void TestZavod::celyZavod()
     // Asked in the order of the standings after the previous curve; the
     // crashed player no more.
     QCOMPARE(dotazani, QStringList({ "Anna", "Bára", "Cyril", "Anna", "Bára", "Cyril", "Anna", "Cyril" }));
-    QVERIFY(Form1->zavod.konecHry);
+    QVERIFY(Form1->zavod.konecHry());
     QVERIFY(!Form1->zavodBezi());
     // The board's OK emptied it, and the next race counts everybody.
     for (int i = 1; i <= 3; ++i)
         QVERIFY(text(0, i).isEmpty() && text(3, i).isEmpty() && text(1, i).isEmpty());
-    QCOMPARE(Form1->zavod.pocetHracu, 3);
-    QCOMPARE(Form1->zavod.celkoveCasy[1], 0.0);
-    QCOMPARE(Form2->jmeno(3), QStringLiteral("Bára"));
+    QCOMPARE(Form1->zavod.pocetHracu(), 3);
+    QCOMPARE(Form1->zavod.celkoveCasy()[1], 0.0);
+    QCOMPARE(Form1->zavod.jmeno(3), QStringLiteral("Bára"));
     QVERIFY(m_hra.chyby.isEmpty());
 }
 
@@ -253,7 +255,7 @@ void TestZavod::vsichniHavarujiVPrvniZatacce()
     Form1->Nov1->trigger();
     overScenar(scenar);
     overLosovani(losovani);
-    QVERIFY(Form1->zavod.konecHry);
+    QVERIFY(Form1->zavod.konecHry());
 }
 
 void TestZavod::havarieZaJezdciAHlaskySHracem()
@@ -369,7 +371,7 @@ void TestZavod::enterPrijmeAPoleDrziHodnotu()
     ModalniScenar scenar;
     for (int n = 1; n <= 3; ++n) {
         scenar.potom(Form5, enterDvakrat).potom(Form6, tabule([&] {
-            ulozene << Form1->zavod.rychlosti[1] << Form1->zavod.rychlosti[2];
+            ulozene << Form1->zavod.rychlosti()[1] << Form1->zavod.rychlosti()[2];
         }));
     }
     // Averages of 6.67 stay out of the hall of fame.
@@ -380,8 +382,8 @@ void TestZavod::enterPrijmeAPoleDrziHodnotu()
     QCOMPARE(ulozene, QList<double>({ 44, 44, 44, 44, 44, 44 }));
     QCOMPARE(Form5->SpinEdit1->hodnota(), 44);
     // After each board the speeds are cleared.
-    QCOMPARE(Form1->zavod.rychlosti[1], 0.0);
-    QCOMPARE(Form1->zavod.casyZatacky[1], 0.0);
+    QCOMPARE(Form1->zavod.rychlosti()[1], 0.0);
+    QCOMPARE(Form1->zavod.casyZatacky()[1], 0.0);
 }
 
 void TestZavod::krizekTabuleNechaCasyZatacky()

@@ -129,7 +129,7 @@ private:
             Form2->Button1->click();
         } else if (&okno == Form3) {
             for (int k = 1; k <= hraci.size(); ++k)
-                Form2->nastavJmeno(k, hraci[k - 1]);
+                Form3->jmena[k]->setText(hraci[k - 1]);
             Form3->Button1->click();
         } else if (&okno == Form5) {
             zadejRychlosti();
