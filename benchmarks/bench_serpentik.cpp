@@ -39,7 +39,7 @@ void pripravZavod()
     sin.vysledky[1] = 5.0;
     sin.vysledky[10] = 5.6;
     zavod.nastavSinSlavy(sin);
-    platforma::nastavZdroj([](int m) {
+    serpentik::nastavZdroj([](int m) {
         switch (m) {
         case 400:
             return 180;
@@ -63,7 +63,7 @@ void pripravZavod()
         if (n == 1)
             zavod.uzavriZatacku();
     }
-    platforma::nastavZdroj({});
+    serpentik::nastavZdroj({});
 }
 
 void BM_TabulePatnactiHracu(benchmark::State& stav)

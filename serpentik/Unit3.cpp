@@ -55,14 +55,17 @@ void TForm3::ukazJmena()
     }
 }
 
-void TForm3::Button1Click(QObject*)
+void TForm3::Button1Click(QObject*) { Close(); }
+
+void TForm3::FormClose() { predejJmena(); }
+
+void TForm3::predejJmena()
 {
     for (int k = 1; k <= m_upravovani.pocet; ++k) {
         if (jmena[k])
             m_upravovani.jmena[k] = jmena[k]->text();
     }
     m_zavod.prevezmiHrace(m_upravovani);
-    Close();
 }
 
 void TForm3::keyPressEvent(QKeyEvent* udalost)

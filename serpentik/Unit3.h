@@ -2,8 +2,9 @@
 #pragma once
 // The player-names window: one name box per player of the race, each showing
 // the name the race holds for that standings position when the window opens.
-// The boxes are a copy; its OK hands the names to the race, and its close box
-// leaves the race's names as they were. Enter in a name box moves on to the
+// The boxes are a copy, handed to the race whenever the window closes, by
+// OK or by its close box: the names typed are the race's either way, as
+// nothing reads them while the window is open. Enter in a name box moves on to the
 // next one, and in the last one it confirms, so the names are typed without
 // the mouse.
 
@@ -36,10 +37,14 @@ public:
 protected:
     void showEvent(QShowEvent* udalost) override;
     void keyPressEvent(QKeyEvent* udalost) override;
+    // Every closing, by OK or by the close box, hands the names over.
+    void FormClose() override;
 
 private:
     // Fills the boxes from the race's players, making the ones missing.
     void ukazJmena();
+    // Hands the names in the boxes to the race.
+    void predejJmena();
 
     serpentik::Zavod& m_zavod;
     serpentik::Hraci m_upravovani; // the copy the boxes edit

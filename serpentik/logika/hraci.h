@@ -2,7 +2,8 @@
 #pragma once
 // The players of the game as the settings give them: how many take part (N)
 // and their names by standings position. The race keeps the one copy in
-// force; the player dialogs edit a copy of their own and hand it over on OK.
+// force; the player-count dialog hands it N fresh players on its OK, and the
+// names window edits a copy that it hands over whenever it closes.
 
 #include "typy.h"
 

@@ -92,8 +92,8 @@ class TestFazeZavodu : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { platforma::nastavZdroj(skriptovanaNahoda); }
-    void cleanup() { platforma::nastavZdroj({}); }
+    void init() { serpentik::nastavZdroj(skriptovanaNahoda); }
+    void cleanup() { serpentik::nastavZdroj({}); }
 
     // Each phase allows exactly its operations; the rest are refused.
     void operaceVeFazich()

@@ -48,8 +48,8 @@ private slots:
     void stejnyPocetZnovuOdPlayer1();
     void patnactHracu();
     void krizekPoctuHracuNicNemeni();
-    void jmenaAzPoOk_data();
-    void jmenaAzPoOk();
+    void jmenaPriZavreni_data();
+    void jmenaPriZavreni();
     void pocetZatacek_data();
     void pocetZatacek();
     void krizekPoctuZatacekNicNemeni();
@@ -226,17 +226,17 @@ void TestNastaveni::krizekPoctuHracuNicNemeni()
     QCOMPARE(viditelnaJmena(), QStringList({ "Adam", "Běla", "Cecil" }));
 }
 
-void TestNastaveni::jmenaAzPoOk_data()
+void TestNastaveni::jmenaPriZavreni_data()
 {
     QTest::addColumn<bool>("ok");
     QTest::addRow("OK") << true;
     QTest::addRow("close box") << false;
 }
 
-// The names window edits a copy: the race takes the names typed only on its
-// OK. Closed with its close box, the race keeps the names the count's OK
-// started again from "Player1".
-void TestNastaveni::jmenaAzPoOk()
+// The names window edits a copy, which the race takes when the window
+// closes: by OK or by its close box, the names typed are the race's, as when
+// the race read the boxes themselves.
+void TestNastaveni::jmenaPriZavreni()
 {
     QFETCH(bool, ok);
     nastavHrace({ QStringLiteral("Adam"), QStringLiteral("Běla") });
@@ -256,7 +256,7 @@ void TestNastaveni::jmenaAzPoOk()
     overScenar(scenar);
     QCOMPARE(predOk, QStringList({ "Player1", "Player2" }));
     const QStringList jmena { Form1->zavod.jmeno(1), Form1->zavod.jmeno(2) };
-    QCOMPARE(jmena, ok ? QStringList({ "Cyril", "Dana" }) : QStringList({ "Player1", "Player2" }));
+    QCOMPARE(jmena, QStringList({ "Cyril", "Dana" }));
     QCOMPARE(Form1->zavod.pocetHracu(), 2);
     // The boxes lie on the names window, which made them.
     QCOMPARE(Form3->jmena[1]->parentWidget(), Form3->klient());
