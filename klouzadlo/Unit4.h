@@ -42,8 +42,8 @@ public:
 
     // The parameters to work out, which must outlive this window's use of
     // them, and the places beside the neighbour that this window takes its
-    // own from.
-    void sleduj(const klouzadlo::ParametryRoviny& parametry, UmisteniVedle& vedle);
+    // own from (its place misto there).
+    void sleduj(const klouzadlo::ParametryRoviny& parametry, UmisteniVedle& vedle, std::size_t misto);
 
     // Shows the window beside its neighbour, or brings it to the front.
     void zobrazVedle();

@@ -71,10 +71,11 @@ private:
 
 } // namespace
 
-TForm1::TForm1()
+TForm1::TForm1(const Okna& okna)
     : Formular(titulek, platforma::Okraj::PevnyJednoduchy)
     , zavod(souborSineSlavy)
     , zadaneZatacky(zavod, souborZadanychZatacek)
+    , m_okna(okna)
 {
     nastavBarvu(nebeskaModr);
     nastavIkonuHry(*this);
@@ -146,13 +147,13 @@ void TForm1::vytvorMenu()
     Autoi1 = platforma::pridejPolozku(Ohe1, QStringLiteral("Autoři"), this, &TForm1::Autoi1Click);
 }
 
-void TForm1::EditaceHr1Click(QObject*) { Form2->ShowModal(); }
+void TForm1::EditaceHr1Click(QObject*) { m_okna.pocetHracu->ShowModal(); }
 
-void TForm1::Poetzatek1Click(QObject*) { Form4->ShowModal(); }
+void TForm1::Poetzatek1Click(QObject*) { m_okna.pocetZatacek->ShowModal(); }
 
 void TForm1::Zadanzatky1Click(QObject*)
 {
-    Form15->ShowModal();
+    m_okna.zadani->ShowModal();
     ukazZadaniVTitulku();
 }
 
@@ -199,7 +200,7 @@ void TForm1::jedenZavod()
 {
     zavod.zacniZavod();
     obnovPrbhzvodu();
-    Form6->vyprazdniPredZavodem();
+    m_okna.tabule->vyprazdniPredZavodem();
 
     // Given curves decide the count while they are set.
     const int zatacek = zavod.zatacekVZavodu();
@@ -209,7 +210,7 @@ void TForm1::jedenZavod()
         const serpentik::BezpecneRychlosti meze = serpentik::bezpecneRychlosti(zobrazZatacku(n));
         zadejRychlosti();
         zavod.obodujZatacku(n, meze);
-        Form6->naplnAZobraz(n, meze, cisloZ->text());
+        m_okna.tabule->naplnAZobraz(n, meze, cisloZ->text());
         obnovPrbhzvodu();
         zavod.uzavriZatacku();
     }
@@ -217,7 +218,8 @@ void TForm1::jedenZavod()
 
 serpentik::Zatacka TForm1::zobrazZatacku(int n)
 {
-    const int posledni = zavod.maZadaneZatacky() ? zavod.zatacekVZavodu() : Form4->pocetZatacekVPoli();
+    const int posledni
+        = zavod.maZadaneZatacky() ? zavod.zatacekVZavodu() : m_okna.pocetZatacek->pocetZatacekVPoli();
     cisloZ->nastavText(serpentik::popisekCislaZatacky(n, posledni));
     // A given curve, or: reseeds from the clock, then draws r, the angle and
     // f in that order.
@@ -256,7 +258,7 @@ void TForm1::nactiObrazky(int k)
     Gumy->nactiSoubor(obrazky.gumy);
 }
 
-void TForm1::zadejRychlosti() { Form5->zeptejSeHracu(); }
+void TForm1::zadejRychlosti() { m_okna.rychlost->zeptejSeHracu(); }
 
 void TForm1::FormCreate(QObject*)
 {
@@ -270,14 +272,14 @@ void TForm1::FormCreate(QObject*)
 
 void TForm1::FormClose() { zavod.ulozSinSlavy(); }
 
-void TForm1::Nejlepvsledky1Click(QObject*) { Form10->naplnAZobraz(); }
+void TForm1::Nejlepvsledky1Click(QObject*) { m_okna.top10->naplnAZobraz(); }
 
-void TForm1::Prbhzvodu1Click(QObject*) { Form16->naplnAZobraz(); }
+void TForm1::Prbhzvodu1Click(QObject*) { m_okna.prubehZavodu->naplnAZobraz(); }
 
 void TForm1::obnovPrbhzvodu() { Prbhzvodu1->setEnabled(!zavod.zaznam.jePrazdny()); }
 
-void TForm1::Autoi1Click(QObject*) { Form11->ShowModal(); }
+void TForm1::Autoi1Click(QObject*) { m_okna.autori->ShowModal(); }
 
-void TForm1::Npovda1Click(QObject*) { Form12->ShowModal(); }
+void TForm1::Npovda1Click(QObject*) { m_okna.napoveda->ShowModal(); }
 
-void TForm1::Pravidla1Click(QObject*) { Form13->ShowModal(); }
+void TForm1::Pravidla1Click(QObject*) { m_okna.pravidla->ShowModal(); }

@@ -21,9 +21,10 @@ bool jePozice(int k) { return k >= 1 && k <= serpentik::nejviceHracu; }
 
 } // namespace
 
-TForm2::TForm2(serpentik::Zavod& zavod)
+TForm2::TForm2(serpentik::Zavod& zavod, platforma::OknoKOtevreni<TForm3>& jmenaHracu)
     : Formular(QStringLiteral("Počet Hráčů"))
     , m_zavod(zavod)
+    , m_jmenaHracu(jmenaHracu)
 {
     nastavIkonuHry(*this);
     nastavRam(192, 107, 277, 194);
@@ -49,11 +50,11 @@ void TForm2::Button1Click(QObject*)
             continue;
         }
         if (!jmena[k])
-            jmena[k] = new platforma::EditacniPole(Form3->klient(), levoJmena, roztecJmen * k);
+            jmena[k] = new platforma::EditacniPole(m_jmenaHracu->klient(), levoJmena, roztecJmen * k);
         jmena[k]->setText(QStringLiteral("Player%1").arg(k));
         jmena[k]->show();
     }
-    Form3->ShowModal();
+    m_jmenaHracu->ShowModal();
 }
 
 QString TForm2::jmeno(int k) const

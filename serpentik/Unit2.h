@@ -5,6 +5,7 @@
 // hold the players' names, which the race reads and reorders through it.
 
 #include "formular.h"
+#include "oknokotevreni.h"
 #include "zavod.h"
 
 #include <QString>
@@ -16,10 +17,12 @@ class EditacniPole;
 class Tlacitko;
 } // namespace platforma
 
+class TForm3;
+
 class TForm2 : public platforma::Formular, public serpentik::HraciVNastaveni {
 public:
-    // Its OK sets the race's pocetHracu.
-    explicit TForm2(serpentik::Zavod& zavod);
+    // Its OK sets the race's pocetHracu and opens the player-names window.
+    TForm2(serpentik::Zavod& zavod, platforma::OknoKOtevreni<TForm3>& jmenaHracu);
 
     platforma::CiselnePole* SpinEdit1 = nullptr; // N, 1..15
     platforma::Tlacitko* Button1 = nullptr;
@@ -44,6 +47,7 @@ protected:
 
 private:
     serpentik::Zavod& m_zavod;
+    platforma::OknoKOtevreni<TForm3>& m_jmenaHracu;
     int m_hodnotaPriOtevreni = 1;
 };
 

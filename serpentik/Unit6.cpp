@@ -68,9 +68,10 @@ QFont pismoTabule(int vyska, Rez rez = Rez::Normalni)
 
 } // namespace
 
-TForm6::TForm6(serpentik::Zavod& zavod)
+TForm6::TForm6(serpentik::Zavod& zavod, const Okna& okna)
     : Formular(QStringLiteral("VYSLEDKY"))
     , m_zavod(zavod)
+    , m_okna(okna)
 {
     nastavRam(-12, 154, 1032, 724);
     // The labels made at run time take the window's font.
@@ -220,20 +221,20 @@ void TForm6::Button2Click(QObject*)
             jizdy.append({ m_zavod.jmeno(i), m_zavod.rychlosti[i], m_zavod.casyZatacky[i], i });
     }
     const serpentik::ReseniZatacky reseni = serpentik::vyresZatacku(m_zavod.zatacka);
-    Form14->naplnAZobraz(reseni, serpentik::textVypoctu(reseni, m_cisloZatacky, jizdy));
+    m_okna.vypocet->naplnAZobraz(reseni, serpentik::textVypoctu(reseni, m_cisloZatacky, jizdy));
 }
 
-void TForm6::Button3Click(QObject*) { Form16->naplnAZobraz(); }
+void TForm6::Button3Click(QObject*) { m_okna.prubehZavodu->naplnAZobraz(); }
 
 void TForm6::Button1Click(QObject*)
 {
     vyprazdni();
     if (m_zavod.konecHry) {
         if (m_zavod.zapisDoSineSlavy())
-            Form10->naplnAZobraz();
+            m_okna.top10->naplnAZobraz();
         m_zavod.konecZavodu();
         Hide();
-        Form7->ShowModal();
+        m_okna.novaHra->ShowModal();
     }
     Close();
 }

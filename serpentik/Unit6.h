@@ -7,6 +7,7 @@
 // every text has a contrast of at least 4.5 : 1 against its background.
 
 #include "formular.h"
+#include "oknokotevreni.h"
 
 #include <QString>
 #include <array>
@@ -21,11 +22,24 @@ struct BezpecneRychlosti;
 class Zavod;
 } // namespace serpentik
 
+class TForm7;
+class TForm10;
+class TForm14;
+class TForm16;
+
 class TForm6 : public platforma::Formular {
 public:
+    // The windows it opens, handed to it by whoever makes the windows.
+    struct Okna {
+        platforma::OknoKOtevreni<TForm14>& vypocet; // "Výpočet"
+        platforma::OknoKOtevreni<TForm16>& prubehZavodu; // "Průběh závodu"
+        platforma::OknoKOtevreni<TForm10>& top10; // after the final curve
+        platforma::OknoKOtevreni<TForm7>& novaHra; // after the final curve
+    };
+
     // Shows the race it is given, and at the end of a race enters it into
     // the hall of fame.
-    explicit TForm6(serpentik::Zavod& zavod);
+    TForm6(serpentik::Zavod& zavod, const Okna& okna);
 
     // The row labels, made at run time: group g, slot i (1..15) is the
     // label of standings position i in group 0 (names), 1 (race totals),
@@ -91,6 +105,7 @@ private:
     platforma::Popisek* popisekRadku(int skupina, int pozice);
 
     serpentik::Zavod& m_zavod;
+    Okna m_okna;
     int m_cisloZatacky = 0; // the curve of the rows shown, for Button2
 };
 
