@@ -7,6 +7,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "casovac.h"
+#include "obrazovka.h"
 #include "oknaklouzadla.h"
 
 #include <QApplication>
@@ -41,6 +42,8 @@ private slots:
     void predOtevrenimNejsou();
     void grafPoOtevreniSleduje();
     void vypocetPoOtevreniSleduje();
+    void grafPrvniAtSeOtevreKterekoli_data();
+    void grafPrvniAtSeOtevreKterekoli();
     void odchaziSHlavnimOknem();
 
 private:
@@ -124,6 +127,36 @@ void TestOknaPriOtevreni::vypocetPoOtevreniSleduje()
     QVERIFY2(vypocet->text().contains(uhel()), qPrintable(vypocet->text()));
     QCOMPARE(titulkyOken().count(QStringLiteral("Výpočet skluzu")), 1);
     vypocet->Close();
+}
+
+void TestOknaPriOtevreni::grafPrvniAtSeOtevreKterekoli_data()
+{
+    QTest::addColumn<QRect>("plocha");
+    QTest::addRow("1366 x 728, one column for both") << QRect(0, 0, 1366, 728);
+    QTest::addRow("1920 x 1040") << QRect(0, 0, 1920, 1040);
+}
+
+// Made in the other order, the two take the same places as when the graph
+// was made first: the graph above or left of the worked solution.
+void TestOknaPriOtevreni::grafPrvniAtSeOtevreKterekoli()
+{
+    QFETCH(QRect, plocha);
+    platforma::nastavDostupnouPlochu(plocha);
+    const auto otevri = [this](bool grafPrvni) {
+        m_okna.reset();
+        m_okna = std::make_unique<OknaKlouzadla>();
+        (grafPrvni ? Form1->Grafpohybu1 : Form1->Vpoet1)->trigger();
+        (grafPrvni ? Form1->Vpoet1 : Form1->Grafpohybu1)->trigger();
+        QApplication::processEvents();
+        return QList<QRect> { ramOkna(*Form1), ramOkna(*Form3), ramOkna(*Form4) };
+    };
+    const QList<QRect> grafPrvni = otevri(true);
+    const QList<QRect> vypocetPrvni = otevri(false);
+    platforma::nastavDostupnouPlochu(std::nullopt);
+    QCOMPARE(vypocetPrvni, grafPrvni);
+    const QRect graf = grafPrvni[1];
+    const QRect vypocet = grafPrvni[2];
+    QVERIFY(graf.bottom() < vypocet.top() || graf.right() < vypocet.left());
 }
 
 void TestOknaPriOtevreni::odchaziSHlavnimOknem()
