@@ -25,7 +25,11 @@ void pripravDlouhySkluz(TForm1& okno)
 
 void BM_KrokAnimace(benchmark::State& stav)
 {
-    TForm1 okno;
+    // The step opens no other window: the holders stay without any.
+    platforma::OknoKOtevreni<TForm2> casovyKrok;
+    platforma::OknoKOtevreni<TForm3> graf;
+    platforma::OknoKOtevreni<TForm4> vypocet;
+    TForm1 okno({ casovyKrok, graf, vypocet });
     pripravDlouhySkluz(okno);
     okno.Button5Click();
     for (auto _ : stav) {

@@ -67,8 +67,9 @@ void teloBloku(platforma::Platno& platno, const klouzadlo::ScenaBloku& scena)
 
 } // namespace
 
-TForm1::TForm1()
+TForm1::TForm1(const Okna& okna)
     : Formular(QStringLiteral("Klouzadlo"))
+    , m_okna(okna)
 {
     using platforma::Popisek;
     using platforma::Tlacitko;
@@ -397,11 +398,11 @@ void TForm1::Timer2Timer()
     povolTlacitka(true);
 }
 
-void TForm1::Nastavendt1Click() { Form2->ShowModal(); }
+void TForm1::Nastavendt1Click() { m_okna.casovyKrok->ShowModal(); }
 
-void TForm1::Grafpohybu1Click() { Form3->zobrazVedle(); }
+void TForm1::Grafpohybu1Click() { m_okna.graf->zobrazVedle(); }
 
-void TForm1::Vpoet1Click() { Form4->zobrazVedle(); }
+void TForm1::Vpoet1Click() { m_okna.vypocet->zobrazVedle(); }
 void TForm1::Proprojektor1Click()
 {
     platforma::NastaveniProjektoru::programu().nastav(Proprojektor1->isChecked());

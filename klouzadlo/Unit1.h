@@ -15,6 +15,7 @@
 // runs, so steps never overlap each other or a button handler.
 
 #include "formular.h"
+#include "oknokotevreni.h"
 #include "prubeh.h"
 #include "rovina.h"
 #include "scena.h"
@@ -23,6 +24,9 @@
 
 class QAction;
 class QMenu;
+class TForm2;
+class TForm3;
+class TForm4;
 
 namespace platforma {
 class Casovac;
@@ -36,7 +40,15 @@ class TForm1 : public platforma::Formular {
     Q_OBJECT
 
 public:
-    TForm1();
+    // The windows it opens, handed to it by whoever makes the windows; they
+    // are made after it.
+    struct Okna {
+        platforma::OknoKOtevreni<TForm2>& casovyKrok; // "Nastavení dt"
+        platforma::OknoKOtevreni<TForm3>& graf; // "Graf pohybu"
+        platforma::OknoKOtevreni<TForm4>& vypocet; // "Výpočet"
+    };
+
+    explicit TForm1(const Okna& okna);
 
     // The captions and the value labels.
     platforma::Popisek* Label3 = nullptr;
@@ -163,6 +175,8 @@ private:
 
     klouzadlo::PrubehPohybu prubeh;
     klouzadlo::PosledniScena posledniScena;
+
+    Okna m_okna;
 };
 
 extern TForm1* Form1;

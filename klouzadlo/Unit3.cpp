@@ -151,12 +151,13 @@ int TForm3::sirkaVPomeru(int sirka) const
     return m_pomerPisma == 1.0 ? sirka : int(std::lround(sirka * m_pomerPisma));
 }
 
-void TForm3::sleduj(const klouzadlo::PrubehPohybu& prubeh, UmisteniVedle& vedle)
+void TForm3::sleduj(const klouzadlo::PrubehPohybu& prubeh, UmisteniVedle& vedle, std::size_t misto)
 {
     disconnect(m_zmeny);
     m_prubeh = &prubeh;
     m_vedle = &vedle;
-    vedle.pridej(*this, QSize(vnejsiSirka, vnejsiVyska), [this](int sirka) { return nejnizsiRam(sirka); });
+    vedle.pridej(
+        misto, *this, QSize(vnejsiSirka, vnejsiVyska), [this](int sirka) { return nejnizsiRam(sirka); });
     m_zmeny = connect(m_prubeh, &klouzadlo::PrubehPohybu::zmenen, this, [this] {
         if (isVisible())
             obnov();

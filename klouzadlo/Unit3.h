@@ -56,9 +56,9 @@ public:
     Graf* GrafRychlosti = nullptr; // v(t)
 
     // The course to show, which must outlive this window's use of it, and
-    // the places beside the neighbour that this window takes its own from;
-    // until they are given, the window is empty.
-    void sleduj(const klouzadlo::PrubehPohybu& prubeh, UmisteniVedle& vedle);
+    // the places beside the neighbour that this window takes its own from
+    // (its place misto there); until they are given, the window is empty.
+    void sleduj(const klouzadlo::PrubehPohybu& prubeh, UmisteniVedle& vedle, std::size_t misto);
 
     // Shows the window beside its neighbour, or brings it to the front when
     // it is open.

@@ -53,12 +53,12 @@ TForm4::TForm4()
 
 void TForm4::Button1Click() { Close(); }
 
-void TForm4::sleduj(const klouzadlo::Rovina& rovina, UmisteniVedle& vedle)
+void TForm4::sleduj(const klouzadlo::Rovina& rovina, UmisteniVedle& vedle, std::size_t misto)
 {
     disconnect(m_zmeny);
     m_rovina = &rovina;
     m_vedle = &vedle;
-    vedle.pridej(*this, QSize(vnejsiSirka, vnejsiVyska), [](int) { return nejnizsiVedle; });
+    vedle.pridej(misto, *this, QSize(vnejsiSirka, vnejsiVyska), [](int) { return nejnizsiVedle; });
     m_zmeny = connect(m_rovina, &klouzadlo::Rovina::zmenena, this, [this] {
         if (isVisible())
             obnov();

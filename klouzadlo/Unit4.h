@@ -42,8 +42,8 @@ public:
 
     // The plane to work out, which must outlive this window's use of it,
     // and the places beside the neighbour that this window takes its own
-    // from.
-    void sleduj(const klouzadlo::Rovina& rovina, UmisteniVedle& vedle);
+    // from (its place misto there).
+    void sleduj(const klouzadlo::Rovina& rovina, UmisteniVedle& vedle, std::size_t misto);
 
     // Shows the window beside its neighbour, or brings it to the front.
     void zobrazVedle();

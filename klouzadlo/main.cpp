@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The inclined-plane simulator: the main window, then the time-step dialog
-// and the graph window.
+// The inclined-plane simulator: the main window, then the time-step dialog;
+// the graph window and the worked solution when first opened.
 
 #include "Unit1.h"
 #include "aplikace.h"

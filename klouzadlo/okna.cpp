@@ -9,23 +9,60 @@
 #include "obrazek.h"
 #include "vedlejsiokno.h"
 
-void vytvorOknaKlouzadla()
+#include <QObject>
+
+namespace {
+
+template <class T> void zrusVyrobene(platforma::OknoKOtevreni<T>& okno, T*& jmeno)
 {
-    platforma::Aplikace::vytvorFormular(Form1);
-    platforma::Aplikace::vytvorFormular(Form2);
-    platforma::Aplikace::vytvorFormular(Form3);
-    platforma::Aplikace::vytvorFormular(Form4);
+    if (T* vyrobene = okno.vytvorene()) {
+        delete vyrobene;
+        jmeno = nullptr;
+    }
+}
+
+} // namespace
+
+klouzadlo::Okna::~Okna()
+{
+    zrusVyrobene(vypocet, Form4);
+    zrusVyrobene(graf, Form3);
+}
+
+klouzadlo::Okna& vytvorOknaKlouzadla()
+{
+    using platforma::Aplikace;
+    auto* okna = new klouzadlo::Okna;
+    klouzadlo::Okna& o = *okna;
+    Aplikace::vytvorFormular(
+        Form1, TForm1::Okna { .casovyKrok = o.casovyKrok, .graf = o.graf, .vypocet = o.vypocet });
     TForm1* hlavni = Form1;
-    Form2->priPotvrzeni([hlavni](int ms) { hlavni->nastavDt(ms); });
-    // The graph first: with both open it stands above or left of the
-    // worked solution.
-    auto* vedle = new UmisteniVedle(*hlavni, hlavni->Image1);
-    Form3->sleduj(hlavni->prubehPohybu(), *vedle);
-    Form4->sleduj(hlavni->parametryRoviny(), *vedle);
-    // The worked solution goes with the main window: whoever deletes that
-    // (the window tests, for each fresh set) deletes this too.
-    QObject::connect(hlavni, &QObject::destroyed, [] {
-        delete Form4;
-        Form4 = nullptr;
+    o.hlavni = hlavni;
+    // Whoever deletes the main window (the window tests, for each fresh
+    // set) deletes the windows made when first opened too.
+    QObject::connect(hlavni, &QObject::destroyed, [okna] { delete okna; });
+
+    o.casovyKrok.vyrabej([hlavni] {
+        Aplikace::vytvorFormular(Form2);
+        Form2->priPotvrzeni([hlavni](int ms) { hlavni->nastavDt(ms); });
+        return Form2;
     });
+    o.casovyKrok.vytvor();
+
+    // The graph first: with both open it stands above or left of the
+    // worked solution, whichever opened first.
+    auto* vedle = new UmisteniVedle(*hlavni, hlavni->Image1);
+    const std::size_t mistoGrafu = vedle->vyhradMisto();
+    const std::size_t mistoVypoctu = vedle->vyhradMisto();
+    o.graf.vyrabej([hlavni, vedle, mistoGrafu] {
+        Aplikace::vytvorFormular(Form3);
+        Form3->sleduj(hlavni->prubehPohybu(), *vedle, mistoGrafu);
+        return Form3;
+    });
+    o.vypocet.vyrabej([hlavni, vedle, mistoVypoctu] {
+        Aplikace::vytvorFormular(Form4);
+        Form4->sleduj(hlavni->parametryRoviny(), *vedle, mistoVypoctu);
+        return Form4;
+    });
+    return o;
 }

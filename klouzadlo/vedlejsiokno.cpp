@@ -11,9 +11,16 @@ UmisteniVedle::UmisteniVedle(platforma::Formular& soused, const QWidget* kresba)
 {
 }
 
-void UmisteniVedle::pridej(platforma::Formular& okno, QSize velikost, std::function<int(int)> nejnizsi)
+std::size_t UmisteniVedle::vyhradMisto()
 {
-    m_okna.push_back({ &okno, { velikost, std::move(nejnizsi) }, false, QPoint() });
+    m_okna.emplace_back();
+    return m_okna.size() - 1;
+}
+
+void UmisteniVedle::pridej(
+    std::size_t misto, platforma::Formular& okno, QSize velikost, std::function<int(int)> nejnizsi)
+{
+    m_okna.at(misto) = { &okno, { velikost, std::move(nejnizsi) }, false, QPoint() };
 }
 
 klouzadlo::HlavniOkno UmisteniVedle::popisSouseda() const

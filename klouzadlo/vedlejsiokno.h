@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -36,11 +37,15 @@ public:
     // as the neighbour.
     UmisteniVedle(platforma::Formular& soused, const QWidget* kresba);
 
-    // A window that opens beside, at most velikost (its outer size) large,
-    // and sharing its room with the other at least nejnizsi(its outer width)
-    // high where it can. The first added stands above or left of the second
-    // when both are open.
-    void pridej(platforma::Formular& okno, QSize velikost, std::function<int(int)> nejnizsi);
+    // A place for a window beside, reserved by whoever makes the windows
+    // before the window may exist: the first reserved stands above or left
+    // of the second when both are open, whichever was made first.
+    std::size_t vyhradMisto();
+    // The window that takes the place, at most velikost (its outer size)
+    // large, and sharing its room with the other at least nejnizsi(its outer
+    // width) high where it can.
+    void pridej(
+        std::size_t misto, platforma::Formular& okno, QSize velikost, std::function<int(int)> nejnizsi);
     // Before the window shows: gives it its place and its outer size, and
     // the other open window and the neighbour theirs.
     void otevri(platforma::Formular& okno);

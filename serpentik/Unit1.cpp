@@ -70,10 +70,11 @@ private:
 
 } // namespace
 
-TForm1::TForm1()
+TForm1::TForm1(const Okna& okna)
     : Formular(titulek, platforma::Okraj::PevnyJednoduchy)
     , zavod(souborSineSlavy)
     , zadaneZatacky(zavod, souborZadanychZatacek)
+    , m_okna(okna)
 {
     nastavBarvu(nebeskaModr);
     nastavIkonuHry(*this);
@@ -145,13 +146,13 @@ void TForm1::vytvorMenu()
     Autoi1 = platforma::pridejPolozku(Ohe1, QStringLiteral("Autoři"), this, &TForm1::Autoi1Click);
 }
 
-void TForm1::EditaceHr1Click(QObject*) { Form2->ShowModal(); }
+void TForm1::EditaceHr1Click(QObject*) { m_okna.pocetHracu->ShowModal(); }
 
-void TForm1::Poetzatek1Click(QObject*) { Form4->ShowModal(); }
+void TForm1::Poetzatek1Click(QObject*) { m_okna.pocetZatacek->ShowModal(); }
 
 void TForm1::Zadanzatky1Click(QObject*)
 {
-    Form15->ShowModal();
+    m_okna.zadani->ShowModal();
     ukazZadaniVTitulku();
 }
 
@@ -198,7 +199,7 @@ void TForm1::jedenZavod()
 {
     zavod.zacniZavod();
     obnovPrbhzvodu();
-    Form6->vyprazdniPredZavodem();
+    m_okna.tabule->vyprazdniPredZavodem();
 
     const int zatacek = zavod.zatacekVZavodu();
     for (int n = 1; n <= zatacek; ++n) {
@@ -207,7 +208,7 @@ void TForm1::jedenZavod()
         zobrazZatacku(n);
         zadejRychlosti();
         zavod.obodujZatacku();
-        Form6->naplnAZobraz();
+        m_okna.tabule->naplnAZobraz();
         obnovPrbhzvodu();
         zavod.uzavriZatacku();
     }
@@ -254,7 +255,7 @@ void TForm1::nactiObrazky(int k)
     Gumy->nactiSoubor(obrazky.gumy);
 }
 
-void TForm1::zadejRychlosti() { Form5->zeptejSeHracu(); }
+void TForm1::zadejRychlosti() { m_okna.rychlost->zeptejSeHracu(); }
 
 void TForm1::FormCreate(QObject*)
 {
@@ -268,14 +269,14 @@ void TForm1::FormCreate(QObject*)
 
 void TForm1::FormClose() { zavod.ulozSinSlavy(); }
 
-void TForm1::Nejlepvsledky1Click(QObject*) { Form10->naplnAZobraz(); }
+void TForm1::Nejlepvsledky1Click(QObject*) { m_okna.top10->naplnAZobraz(); }
 
-void TForm1::Prbhzvodu1Click(QObject*) { Form16->naplnAZobraz(); }
+void TForm1::Prbhzvodu1Click(QObject*) { m_okna.prubehZavodu->naplnAZobraz(); }
 
 void TForm1::obnovPrbhzvodu() { Prbhzvodu1->setEnabled(!zavod.zaznam().jePrazdny()); }
 
-void TForm1::Autoi1Click(QObject*) { Form11->ShowModal(); }
+void TForm1::Autoi1Click(QObject*) { m_okna.autori->ShowModal(); }
 
-void TForm1::Npovda1Click(QObject*) { Form12->ShowModal(); }
+void TForm1::Npovda1Click(QObject*) { m_okna.napoveda->ShowModal(); }
 
-void TForm1::Pravidla1Click(QObject*) { Form13->ShowModal(); }
+void TForm1::Pravidla1Click(QObject*) { m_okna.pravidla->ShowModal(); }

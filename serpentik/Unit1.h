@@ -5,12 +5,23 @@
 // showing each curve and handing the rest to the speed dialog and the board.
 
 #include "formular.h"
+#include "oknokotevreni.h"
 #include "zadanezatacky.h"
 #include "zavod.h"
 
 class QAction;
 class QIcon;
 class QMenu;
+class TForm2;
+class TForm4;
+class TForm5;
+class TForm6;
+class TForm10;
+class TForm11;
+class TForm12;
+class TForm13;
+class TForm15;
+class TForm16;
 
 namespace platforma {
 class Obrazek;
@@ -19,7 +30,22 @@ class Popisek;
 
 class TForm1 : public platforma::Formular {
 public:
-    TForm1();
+    // The windows it opens, handed to it by whoever makes the windows; they
+    // may be made after it.
+    struct Okna {
+        platforma::OknoKOtevreni<TForm2>& pocetHracu;
+        platforma::OknoKOtevreni<TForm4>& pocetZatacek;
+        platforma::OknoKOtevreni<TForm5>& rychlost;
+        platforma::OknoKOtevreni<TForm6>& tabule;
+        platforma::OknoKOtevreni<TForm10>& top10;
+        platforma::OknoKOtevreni<TForm11>& autori;
+        platforma::OknoKOtevreni<TForm12>& napoveda;
+        platforma::OknoKOtevreni<TForm13>& pravidla;
+        platforma::OknoKOtevreni<TForm15>& zadani;
+        platforma::OknoKOtevreni<TForm16>& prubehZavodu;
+    };
+
+    explicit TForm1(const Okna& okna);
     ~TForm1() override;
 
     // Controls, in client coordinates of the 1024 x 678 client area.
@@ -109,6 +135,7 @@ private:
     void ukazZadaniVTitulku();
     void obnovPrbhzvodu();
 
+    Okna m_okna;
     bool m_zavodBezi = false;
 };
 

@@ -13,9 +13,10 @@
 
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2(serpentik::Zavod& zavod)
+TForm2::TForm2(serpentik::Zavod& zavod, platforma::OknoKOtevreni<TForm3>& jmenaHracu)
     : Formular(QStringLiteral("Počet Hráčů"))
     , m_zavod(zavod)
+    , m_jmenaHracu(jmenaHracu)
 {
     nastavIkonuHry(*this);
     nastavRam(192, 107, 277, 194);
@@ -33,7 +34,7 @@ void TForm2::Button1Click(QObject*)
     // Every confirmation starts again from "Player1"; the names window edits
     // them from there.
     m_zavod.prevezmiHrace(serpentik::Hraci::vychozi(pocetHracu()));
-    Form3->ShowModal();
+    m_jmenaHracu->ShowModal();
 }
 
 int TForm2::pocetHracu() const { return SpinEdit1->hodnota(); }

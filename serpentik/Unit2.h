@@ -4,6 +4,7 @@
 // player named "PlayerK" again, and opens the player-names window.
 
 #include "formular.h"
+#include "oknokotevreni.h"
 
 namespace serpentik {
 class Zavod;
@@ -14,10 +15,13 @@ class CiselnePole;
 class Tlacitko;
 } // namespace platforma
 
+class TForm3;
+
 class TForm2 : public platforma::Formular {
 public:
-    // Its OK sets the race's players and pocetHracu.
-    explicit TForm2(serpentik::Zavod& zavod);
+    // Its OK sets the race's players and pocetHracu, and opens the
+    // player-names window.
+    TForm2(serpentik::Zavod& zavod, platforma::OknoKOtevreni<TForm3>& jmenaHracu);
 
     platforma::CiselnePole* SpinEdit1 = nullptr; // N, 1..15
     platforma::Tlacitko* Button1 = nullptr;
@@ -34,6 +38,7 @@ protected:
 
 private:
     serpentik::Zavod& m_zavod;
+    platforma::OknoKOtevreni<TForm3>& m_jmenaHracu;
     int m_hodnotaPriOtevreni = 1;
 };
 

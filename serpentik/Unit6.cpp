@@ -67,10 +67,11 @@ QFont pismoTabule(int vyska, Rez rez = Rez::Normalni)
 
 } // namespace
 
-TForm6::TForm6(const serpentik::Zavod& zavod, std::function<void()> konecZavodu)
+TForm6::TForm6(const serpentik::Zavod& zavod, std::function<void()> konecZavodu, const Okna& okna)
     : Formular(QStringLiteral("VYSLEDKY"))
     , m_zavod(zavod)
     , m_konecZavodu(std::move(konecZavodu))
+    , m_okna(okna)
 {
     nastavRam(-12, 154, 1032, 724);
     // The labels made at run time take the window's font.
@@ -221,10 +222,10 @@ void TForm6::Button2Click(QObject*)
     }
     // The curve's solution as the race worked it out when the curve began.
     const serpentik::ReseniZatacky& reseni = m_zavod.reseni();
-    Form14->naplnAZobraz(reseni, serpentik::textVypoctu(reseni, m_zavod.cisloZatacky(), jizdy));
+    m_okna.vypocet->naplnAZobraz(reseni, serpentik::textVypoctu(reseni, m_zavod.cisloZatacky(), jizdy));
 }
 
-void TForm6::Button3Click(QObject*) { Form16->naplnAZobraz(); }
+void TForm6::Button3Click(QObject*) { m_okna.prubehZavodu->naplnAZobraz(); }
 
 void TForm6::Button1Click(QObject*)
 {
@@ -233,9 +234,9 @@ void TForm6::Button1Click(QObject*)
         if (m_konecZavodu)
             m_konecZavodu();
         if (m_zavod.kvalifikace())
-            Form10->naplnAZobraz();
+            m_okna.top10->naplnAZobraz();
         Hide();
-        Form7->ShowModal();
+        m_okna.novaHra->ShowModal();
     }
     Close();
 }

@@ -7,6 +7,7 @@
 // every text has a contrast of at least 4.5 : 1 against its background.
 
 #include "formular.h"
+#include "oknokotevreni.h"
 
 #include <QString>
 #include <array>
@@ -21,12 +22,25 @@ namespace serpentik {
 class Zavod;
 }
 
+class TForm7;
+class TForm10;
+class TForm14;
+class TForm16;
+
 class TForm6 : public platforma::Formular {
 public:
+    // The windows it opens, handed to it by whoever makes the windows.
+    struct Okna {
+        platforma::OknoKOtevreni<TForm14>& vypocet; // "Výpočet"
+        platforma::OknoKOtevreni<TForm16>& prubehZavodu; // "Průběh závodu"
+        platforma::OknoKOtevreni<TForm10>& top10; // after the final curve
+        platforma::OknoKOtevreni<TForm7>& novaHra; // after the final curve
+    };
+
     // Shows the race it is given and changes nothing in it: `konecZavodu`
     // is the race's end, done by the final board's OK (the hall of fame and
     // the reset).
-    TForm6(const serpentik::Zavod& zavod, std::function<void()> konecZavodu);
+    TForm6(const serpentik::Zavod& zavod, std::function<void()> konecZavodu, const Okna& okna);
 
     // The row labels, made at run time: group g, slot i (1..15) is the
     // label of standings position i in group 0 (names), 1 (race totals),
@@ -93,6 +107,7 @@ private:
 
     const serpentik::Zavod& m_zavod;
     std::function<void()> m_konecZavodu;
+    Okna m_okna;
 };
 
 extern TForm6* Form6;

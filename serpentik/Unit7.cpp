@@ -8,8 +8,9 @@
 
 TForm7* Form7 = nullptr;
 
-TForm7::TForm7()
+TForm7::TForm7(platforma::OknoKOtevreni<TForm8>& stejniHraci)
     : Formular(QStringLiteral("Nová hra"))
+    , m_stejniHraci(stejniHraci)
 {
     nastavRam(205, 322, 255, 231);
     QWidget* k = klient();
@@ -28,7 +29,7 @@ void TForm7::AnoClick(QObject*)
     // showing ends when this handler returns.
     Hide();
     Close();
-    Form8->ShowModal();
+    m_stejniHraci->ShowModal();
 }
 
 void TForm7::NeClick(QObject*)

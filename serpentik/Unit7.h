@@ -6,15 +6,19 @@
 // ends the chain.
 
 #include "formular.h"
+#include "oknokotevreni.h"
 
 namespace platforma {
 class Popisek;
 class Tlacitko;
 }
 
+class TForm8;
+
 class TForm7 : public platforma::Formular {
 public:
-    TForm7();
+    // "Ano" opens the same-players prompt.
+    explicit TForm7(platforma::OknoKOtevreni<TForm8>& stejniHraci);
 
     void AnoClick(QObject* Sender);
     void NeClick(QObject* Sender);
@@ -22,6 +26,9 @@ public:
     platforma::Popisek* Label1 = nullptr;
     platforma::Tlacitko* Ano = nullptr;
     platforma::Tlacitko* Ne = nullptr;
+
+private:
+    platforma::OknoKOtevreni<TForm8>& m_stejniHraci;
 };
 
 extern TForm7* Form7;

@@ -8,8 +8,10 @@
 
 TForm8* Form8 = nullptr;
 
-TForm8::TForm8()
+TForm8::TForm8(platforma::OknoKOtevreni<TForm9>& stejnyPocet, platforma::OknoKOtevreni<TForm2>& pocetHracu)
     : Formular(QStringLiteral("Stejní hráči"))
+    , m_stejnyPocet(stejnyPocet)
+    , m_pocetHracu(pocetHracu)
 {
     nastavRam(199, 312, 270, 243);
     QWidget* k = klient();
@@ -26,12 +28,12 @@ void TForm8::Button1Click(QObject*)
 {
     Hide();
     Close();
-    Form9->zeptejSe();
+    m_stejnyPocet->zeptejSe();
 }
 
 void TForm8::Button2Click(QObject*)
 {
     Hide();
     Close();
-    Form2->ShowModal();
+    m_pocetHracu->ShowModal();
 }

@@ -6,15 +6,21 @@
 // race is then started from the menu. Its close box ends the chain.
 
 #include "formular.h"
+#include "oknokotevreni.h"
 
 namespace platforma {
 class Popisek;
 class Tlacitko;
 }
 
+class TForm2;
+class TForm9;
+
 class TForm8 : public platforma::Formular {
 public:
-    TForm8();
+    // "Ano" goes on to the same-number-of-curves prompt, "Ne" to the
+    // player-count dialog.
+    TForm8(platforma::OknoKOtevreni<TForm9>& stejnyPocet, platforma::OknoKOtevreni<TForm2>& pocetHracu);
 
     void Button1Click(QObject* Sender); // "Ano"
     void Button2Click(QObject* Sender); // "Ne"
@@ -22,6 +28,10 @@ public:
     platforma::Popisek* Label1 = nullptr;
     platforma::Tlacitko* Button1 = nullptr;
     platforma::Tlacitko* Button2 = nullptr;
+
+private:
+    platforma::OknoKOtevreni<TForm9>& m_stejnyPocet;
+    platforma::OknoKOtevreni<TForm2>& m_pocetHracu;
 };
 
 extern TForm8* Form8;

@@ -8,9 +8,10 @@
 
 TForm9* Form9 = nullptr;
 
-TForm9::TForm9(serpentik::Zavod& zavod)
+TForm9::TForm9(serpentik::Zavod& zavod, platforma::OknoKOtevreni<TForm4>& pocetZatacek)
     : Formular(QStringLiteral("Stejný počet kol"))
     , m_zavod(zavod)
+    , m_pocetZatacek(pocetZatacek)
 {
     nastavRam(190, 306, 284, 266);
     QWidget* k = klient();
@@ -44,5 +45,5 @@ void TForm9::Button2Click(QObject*)
 {
     Hide();
     Close();
-    Form4->ShowModal();
+    m_pocetZatacek->ShowModal();
 }

@@ -6,6 +6,7 @@
 // next race is then started from the menu. Its close box ends the chain.
 
 #include "formular.h"
+#include "oknokotevreni.h"
 
 namespace serpentik {
 class Zavod;
@@ -16,9 +17,12 @@ class Popisek;
 class Tlacitko;
 }
 
+class TForm4;
+
 class TForm9 : public platforma::Formular {
 public:
-    explicit TForm9(serpentik::Zavod& zavod);
+    // "Ne" opens the number-of-curves dialog.
+    TForm9(serpentik::Zavod& zavod, platforma::OknoKOtevreni<TForm4>& pocetZatacek);
 
     // The question after "Ano" on the same-players prompt. The teacher's
     // curves set the number of curves by their lines, so while they are set
@@ -34,6 +38,7 @@ public:
 
 private:
     serpentik::Zavod& m_zavod;
+    platforma::OknoKOtevreni<TForm4>& m_pocetZatacek;
 };
 
 extern TForm9* Form9;

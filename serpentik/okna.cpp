@@ -19,26 +19,92 @@
 #include "Unit9.h"
 #include "aplikace.h"
 
+#include <QObject>
+#include <functional>
 #include <utility>
 
-void vytvorOknaHry()
+namespace {
+
+// The window is made into its name from the arguments kept here: what is
+// shared goes in as std::ref, the sets of neighbours by value.
+template <class T, class... Argumenty>
+void vyrabej(platforma::OknoKOtevreni<T>& okno, T*& jmeno, Argumenty... argumenty)
+{
+    okno.vyrabej([&jmeno, argumenty...] {
+        platforma::Aplikace::vytvorFormular(jmeno, argumenty...);
+        return jmeno;
+    });
+}
+
+template <class T> void zrusVyrobene(platforma::OknoKOtevreni<T>& okno, T*& jmeno)
+{
+    if (T* vyrobene = okno.vytvorene()) {
+        delete vyrobene;
+        jmeno = nullptr;
+    }
+}
+
+} // namespace
+
+serpentik::Okna::~Okna()
+{
+    zrusVyrobene(prubehZavodu, Form16);
+    zrusVyrobene(zadani, Form15);
+    zrusVyrobene(vypocet, Form14);
+}
+
+serpentik::Okna& vytvorOknaHry()
 {
     using platforma::Aplikace;
-    Aplikace::vytvorFormular(Form1);
+    using std::ref;
+    auto* okna = new serpentik::Okna;
+    serpentik::Okna& o = *okna;
+
+    Aplikace::vytvorFormular(Form1,
+        TForm1::Okna { .pocetHracu = o.pocetHracu,
+            .pocetZatacek = o.pocetZatacek,
+            .rychlost = o.rychlost,
+            .tabule = o.tabule,
+            .top10 = o.top10,
+            .autori = o.autori,
+            .napoveda = o.napoveda,
+            .pravidla = o.pravidla,
+            .zadani = o.zadani,
+            .prubehZavodu = o.prubehZavodu });
+    o.hlavni = Form1;
+    QObject::connect(Form1, &QObject::destroyed, [okna] { delete okna; });
     serpentik::Zavod& zavod = Form1->zavod;
-    Aplikace::vytvorFormular(Form2, zavod);
-    Aplikace::vytvorFormular(Form3, zavod);
-    Aplikace::vytvorFormular(Form4, zavod);
-    Aplikace::vytvorFormular(Form5, zavod);
-    Aplikace::vytvorFormular(Form6, std::as_const(zavod), [&zavod] { zavod.konecZavodu(); });
-    Aplikace::vytvorFormular(Form7);
-    Aplikace::vytvorFormular(Form8);
-    Aplikace::vytvorFormular(Form9, zavod);
-    Aplikace::vytvorFormular(Form10, std::as_const(zavod));
-    Aplikace::vytvorFormular(Form11);
-    Aplikace::vytvorFormular(Form12);
-    Aplikace::vytvorFormular(Form13);
-    Aplikace::vytvorFormular(Form14);
-    Aplikace::vytvorFormular(Form15, Form1->zadaneZatacky);
-    Aplikace::vytvorFormular(Form16, zavod.zaznam());
+
+    vyrabej(o.pocetHracu, Form2, ref(zavod), ref(o.jmenaHracu));
+    vyrabej(o.jmenaHracu, Form3, ref(zavod));
+    vyrabej(o.pocetZatacek, Form4, ref(zavod));
+    vyrabej(o.rychlost, Form5, ref(zavod));
+    vyrabej(o.tabule, Form6, std::cref(zavod), std::function<void()>([&zavod] { zavod.konecZavodu(); }),
+        TForm6::Okna {
+            .vypocet = o.vypocet, .prubehZavodu = o.prubehZavodu, .top10 = o.top10, .novaHra = o.novaHra });
+    vyrabej(o.novaHra, Form7, ref(o.stejniHraci));
+    vyrabej(o.stejniHraci, Form8, ref(o.stejnyPocet), ref(o.pocetHracu));
+    vyrabej(o.stejnyPocet, Form9, ref(zavod), ref(o.pocetZatacek));
+    vyrabej(o.top10, Form10, std::cref(zavod));
+    vyrabej(o.autori, Form11);
+    vyrabej(o.napoveda, Form12);
+    vyrabej(o.pravidla, Form13);
+    vyrabej(o.vypocet, Form14);
+    vyrabej(o.zadani, Form15, ref(Form1->zadaneZatacky));
+    vyrabej(o.prubehZavodu, Form16, std::cref(zavod.zaznam()));
+
+    // The game's own windows now, in their order; the added ones wait.
+    o.pocetHracu.vytvor();
+    o.jmenaHracu.vytvor();
+    o.pocetZatacek.vytvor();
+    o.rychlost.vytvor();
+    o.tabule.vytvor();
+    o.novaHra.vytvor();
+    o.stejniHraci.vytvor();
+    o.stejnyPocet.vytvor();
+    o.top10.vytvor();
+    o.autori.vytvor();
+    o.napoveda.vytvor();
+    o.pravidla.vytvor();
+    return o;
 }

@@ -33,15 +33,15 @@ public:
         platforma::nastavZobrazeniChyb([this](const QString& zprava) { chyby << zprava; });
         platforma::Aplikace::nastavUkonceni([this] { ++ukonceni; });
         platforma::Aplikace::zapomenHlavni();
-        vytvorOknaKlouzadla();
+        okna = &vytvorOknaKlouzadla();
         Form1->Show();
     }
+    // The graph window and the worked solution, made when first opened, go
+    // with the main window.
     ~OknaKlouzadla()
     {
-        delete Form3;
         delete Form2;
         delete Form1;
-        Form3 = nullptr;
         Form2 = nullptr;
         Form1 = nullptr;
         platforma::Aplikace::zapomenHlavni();
@@ -51,9 +51,15 @@ public:
     OknaKlouzadla(const OknaKlouzadla&) = delete;
     OknaKlouzadla& operator=(const OknaKlouzadla&) = delete;
 
+    // The set made: it hands out the windows made when first opened.
+    klouzadlo::Okna* okna = nullptr;
     QStringList chyby;
     int ukonceni = 0;
 };
+
+// Whether a window is open; the graph window and the worked solution do not
+// exist before they are first opened.
+inline bool otevreno(const QWidget* okno) { return okno && okno->isVisible(); }
 
 namespace barvy {
 inline const QColor cervena(255, 0, 0);

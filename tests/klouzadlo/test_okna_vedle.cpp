@@ -102,26 +102,26 @@ void TestOknaVedle::poradi()
     // Where each set of open windows put the three the first time it was open.
     QHash<QString, QList<QRect>> mista;
     for (const QString& krok : kroky) {
-        platforma::Formular* okno = krok.startsWith(QLatin1Char('G'))
-            ? static_cast<platforma::Formular*>(Form3)
-            : static_cast<platforma::Formular*>(Form4);
+        const bool graf = krok.startsWith(QLatin1Char('G'));
         if (krok.endsWith(QLatin1Char('+')))
-            (okno == Form3 ? Form1->Grafpohybu1 : Form1->Vpoet1)->trigger();
-        else
+            (graf ? Form1->Grafpohybu1 : Form1->Vpoet1)->trigger();
+        platforma::Formular* okno
+            = graf ? static_cast<platforma::Formular*>(Form3) : static_cast<platforma::Formular*>(Form4);
+        if (!krok.endsWith(QLatin1Char('+')))
             okno->Close();
         QApplication::processEvents(); // the layouts take their sizes
         QCOMPARE(okno->isVisible(), krok.endsWith(QLatin1Char('+')));
 
-        const QString otevrena = QString(Form3->isVisible() ? "G" : "") + (Form4->isVisible() ? "V" : "");
+        const QString otevrena = QString(otevreno(Form3) ? "G" : "") + (otevreno(Form4) ? "V" : "");
         if (otevrena.isEmpty()) {
             QCOMPARE(Form1->pos(), domov);
             continue;
         }
         QVERIFY(plocha.contains(ramOkna(*Form1)));
         QList<QPair<QString, QRect>> vedle;
-        if (Form3->isVisible())
+        if (otevreno(Form3))
             vedle << qMakePair(QStringLiteral("graph"), ramOkna(*Form3));
-        if (Form4->isVisible())
+        if (otevreno(Form4))
             vedle << qMakePair(QStringLiteral("worked solution"), ramOkna(*Form4));
         for (const auto& [nazev, ram] : vedle) {
             QVERIFY2(plocha.contains(ram),
@@ -138,7 +138,7 @@ void TestOknaVedle::poradi()
         // The graph laid out within its frame, however low: every part within
         // the client area and none over another, the plots at least their
         // smallest size, three rows of the table in view.
-        if (Form3->isVisible()) {
+        if (otevreno(Form3)) {
             const QRect klient = Form3->klient()->rect();
             const QList<const QWidget*> casti { Form3->Label1, Form3->Label2, Form3->Tabulka,
                 Form3->GrafDrahy, Form3->GrafRychlosti };
@@ -155,7 +155,7 @@ void TestOknaVedle::poradi()
                 >= 3 * Form3->Tabulka->verticalHeader()->defaultSectionSize());
         }
         // The worked solution's text and button within it, a few lines in view.
-        if (Form4->isVisible()) {
+        if (otevreno(Form4)) {
             QVERIFY(Form4->klient()->rect().contains(Form4->Memo1->geometry()));
             QVERIFY(Form4->klient()->rect().contains(Form4->Button1->geometry()));
             QVERIFY(Form4->Memo1->height() >= 3 * Form4->Memo1->fontMetrics().lineSpacing());

@@ -145,7 +145,7 @@ void TestOknoGraf::cleanup()
 
 void TestOknoGraf::otevreniZMenu()
 {
-    QVERIFY(!Form3->isVisible());
+    QVERIFY(!otevreno(Form3));
     Form1->Grafpohybu1->trigger();
     QVERIFY(Form3->isVisible());
     QVERIFY(!Form3->jeModalni());
@@ -174,7 +174,7 @@ void TestOknoGraf::znovuOtevreni()
     Form1->Grafpohybu1->trigger();
     const QPoint poprve = Form3->pos();
     Form3->Close();
-    QVERIFY(!Form3->isVisible());
+    QVERIFY(!otevreno(Form3));
     Form1->Grafpohybu1->trigger();
     QVERIFY(Form3->isVisible());
     QCOMPARE(Form3->pos(), poprve);

@@ -113,7 +113,7 @@ void TestOknoVypocet::otevreSeZNabidky()
 {
     QCOMPARE(Form1->Vpoet1->text(), QStringLiteral("Výpočet"));
     QVERIFY(Form1->Monosti1->actions().contains(Form1->Vpoet1));
-    QVERIFY(!Form4->isVisible());
+    QVERIFY(!otevreno(Form4));
     Form1->Vpoet1->trigger();
     QVERIFY(Form4->isVisible());
     QVERIFY(!Form4->isModal());

@@ -87,6 +87,15 @@ inline void zapisSoubor(const QString& cesta, const QByteArray& obsah)
     soubor.write(obsah);
 }
 
+// The set of windows made last (priprav): it hands out the windows made
+// when first opened, which a scenario names before they exist.
+inline serpentik::Okna*& sadaOken()
+{
+    static serpentik::Okna* sada = nullptr;
+    return sada;
+}
+inline serpentik::Okna& oknaHry() { return *sadaOken(); }
+
 // The working directory and the windows, once per test program (the windows
 // live until the program ends, as in the game).
 class ProstrediHry {
@@ -109,7 +118,7 @@ public:
         platforma::Aplikace::nastavUkonceni([this] { ++ukonceni; });
         if (predOkny)
             predOkny();
-        vytvorOknaHry();
+        sadaOken() = &vytvorOknaHry();
     }
 
     QString cesta(const QString& jmeno) const { return adresar.filePath(jmeno); }

@@ -234,8 +234,8 @@ void TestProjektor::vypocet()
         // opening starts from the size the setting gives.
         NastaveniProjektoru::programu().nastav(!projektor);
         ModalniScenar scenar;
-        scenar.potom(Form14, zavri);
-        Form14->naplnAZobraz(html);
+        scenar.potom(oknaHry().vypocet, zavri);
+        oknaHry().vypocet->naplnAZobraz(html);
         overScenar(scenar);
     }
     NastaveniProjektoru::programu().nastav(projektor);
@@ -245,7 +245,7 @@ void TestProjektor::vypocet()
     int pismoDokumentu = 0;
     int pismoTlacitka = 0;
     for (int i = 0; i < otevreni.size(); ++i) {
-        scenar.potom(Form14, [&, i](platforma::Formular&) {
+        scenar.potom(oknaHry().vypocet, [&, i](platforma::Formular&) {
             for (QChar k : otevreni[i]) {
                 // Keys go to the text, which has the focus.
                 QTest::keyClick(Form14->Memo1,
@@ -261,7 +261,7 @@ void TestProjektor::vypocet()
         });
     }
     for (int i = 0; i < otevreni.size(); ++i)
-        Form14->naplnAZobraz(html);
+        oknaHry().vypocet->naplnAZobraz(html);
     overScenar(scenar);
     QCOMPARE(pismoTextu, text);
     QCOMPARE(pismoDokumentu, text);
@@ -387,9 +387,10 @@ void TestProjektor::oknaPriPromitani()
     NastaveniProjektoru::programu().nastav(false);
     NastaveniProjektoru::programu().nastav(true);
     platforma::Formular* formular = okno == QStringLiteral("Výpočet zatáčky")
-        ? static_cast<platforma::Formular*>(Form14)
-        : okno == QStringLiteral("Zadané zatáčky") ? static_cast<platforma::Formular*>(Form15)
-                                                   : static_cast<platforma::Formular*>(Form16);
+        ? static_cast<platforma::Formular*>(oknaHry().vypocet.ziskej())
+        : okno == QStringLiteral("Zadané zatáčky")
+        ? static_cast<platforma::Formular*>(oknaHry().zadani.ziskej())
+        : static_cast<platforma::Formular*>(oknaHry().prubehZavodu.ziskej());
     int priOtevreni = 0;
     int priblizeni = 0;
     QStringList chyby;
@@ -412,11 +413,11 @@ void TestProjektor::oknaPriPromitani()
     if (formular == Form14) {
         const serpentik::ReseniZatacky reseni
             = serpentik::vyresZatacku(serpentik::zatackaZHodnot(260, 20, 32));
-        Form14->naplnAZobraz(reseni, serpentik::textVypoctu(reseni, 2, {}));
+        oknaHry().vypocet->naplnAZobraz(reseni, serpentik::textVypoctu(reseni, 2, {}));
     } else if (formular == Form15) {
         Form1->Zadanzatky1->trigger();
     } else {
-        Form16->naplnAZobraz();
+        oknaHry().prubehZavodu->naplnAZobraz();
     }
     overScenar(scenar);
     QCOMPARE(priOtevreni, 100);

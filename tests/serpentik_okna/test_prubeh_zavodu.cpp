@@ -125,14 +125,14 @@ void TestPrubehZavodu::tlacitkoNaTabuli()
     QCOMPARE(Form6->Button3->font(), Form6->Button1->font());
     QVERIFY(!Form6->Button3->geometry().intersects(Form6->Button2->geometry()));
     QVERIFY(Form6->klient()->rect().contains(Form6->Button3->geometry()));
-    QCOMPARE(Form16->windowTitle(), QStringLiteral("Průběh závodu"));
-    QCOMPARE(Form16->Button1->text(), QStringLiteral("Kopírovat"));
-    QCOMPARE(Form16->Button2->text(), QStringLiteral("Uložit…"));
+    QCOMPARE(oknaHry().prubehZavodu->windowTitle(), QStringLiteral("Průběh závodu"));
+    QCOMPARE(oknaHry().prubehZavodu->Button1->text(), QStringLiteral("Kopírovat"));
+    QCOMPARE(oknaHry().prubehZavodu->Button2->text(), QStringLiteral("Uložit…"));
     QStringList nadpisy;
-    for (int j = 0; j < Form16->Tabulka->columnCount(); ++j)
-        nadpisy << Form16->Tabulka->horizontalHeaderItem(j)->text();
+    for (int j = 0; j < oknaHry().prubehZavodu->Tabulka->columnCount(); ++j)
+        nadpisy << oknaHry().prubehZavodu->Tabulka->horizontalHeaderItem(j)->text();
     QCOMPARE(nadpisy, zahlavi);
-    QVERIFY(Form16->Label1->text().contains(QStringLiteral("havaroval")));
+    QVERIFY(oknaHry().prubehZavodu->Label1->text().contains(QStringLiteral("havaroval")));
 }
 
 void TestPrubehZavodu::odjedZavod(int zatacka, const std::function<void()>& vTabuli)
@@ -156,7 +156,7 @@ void TestPrubehZavodu::odjedZavod(int zatacka, const std::function<void()>& vTab
     ModalniScenar scenar;
     const auto log = [&](int n) {
         if (n == zatacka) {
-            scenar.potom(Form16, [&](platforma::Formular&) {
+            scenar.potom(oknaHry().prubehZavodu, [&](platforma::Formular&) {
                 QVERIFY(Form6->jeModalni());
                 vTabuli();
                 if (!Form16->konciModalni())
@@ -244,7 +244,7 @@ void TestPrubehZavodu::celyZavod()
     QVERIFY2(obsahSouboru(soubor).contains(radekHavarie), obsahSouboru(soubor).constData());
 
     // After the race, until the next Start, the log still holds it.
-    Form16->napln();
+    oknaHry().prubehZavodu->napln();
     QCOMPARE(radkyOkna(), ocekavane);
 }
 
@@ -256,7 +256,7 @@ void TestPrubehZavodu::priPriblizeni()
     QStringList chyby;
     QList<int> priblizeni;
     ModalniScenar scenar;
-    scenar.potom(Form16, [&](platforma::Formular&) {
+    scenar.potom(oknaHry().prubehZavodu, [&](platforma::Formular&) {
         for (int procent : { 100, 150, 200 }) {
             for (int i = 0; i < 10 && platforma::priblizeni(*Form16) < procent; ++i)
                 QTest::keyClick(Form16->Tabulka, Qt::Key_Plus, Qt::ControlModifier);
@@ -270,7 +270,7 @@ void TestPrubehZavodu::priPriblizeni()
         QTest::keyClick(Form16->Tabulka, Qt::Key_0, Qt::ControlModifier);
         Form16->Button3->click();
     });
-    Form16->naplnAZobraz();
+    oknaHry().prubehZavodu->naplnAZobraz();
     overScenar(scenar);
     QCOMPARE(Form16->Tabulka->rowCount(), ocekavaneRadky().size());
     QCOMPARE(priblizeni, QList<int>({ 100, 150, 200 }));
@@ -366,7 +366,7 @@ void TestPrubehZavodu::zNabidky()
     QVERIFY(Form1->Prbhzvodu1->isEnabled());
     QList<QStringList> poZavodu;
     ModalniScenar scenar;
-    scenar.potom(Form16, [&](platforma::Formular&) {
+    scenar.potom(oknaHry().prubehZavodu, [&](platforma::Formular&) {
         poZavodu = radkyOkna();
         Form16->Button3->click();
     });

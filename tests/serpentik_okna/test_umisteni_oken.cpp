@@ -54,7 +54,8 @@ void TestUmisteniOken::cleanup()
 {
     for (platforma::Formular* okno : vsechnaOkna())
         okno->Hide();
-    Form14->Hide();
+    if (Form14)
+        Form14->Hide();
     platforma::nastavDostupnouPlochu(std::nullopt);
 }
 
@@ -88,7 +89,8 @@ void TestUmisteniOken::znovuNaStejnemMiste()
 {
     QFETCH(QRect, plocha);
     platforma::nastavDostupnouPlochu(plocha);
-    const QList<platforma::Formular*> okna = QList<platforma::Formular*> { Form1, Form14 } + vsechnaOkna();
+    const QList<platforma::Formular*> okna
+        = QList<platforma::Formular*> { Form1, oknaHry().vypocet.ziskej() } + vsechnaOkna();
     for (platforma::Formular* okno : okna) {
         QList<QPoint> mista;
         for (int otevreni = 0; otevreni < 3; ++otevreni) {

@@ -456,7 +456,7 @@ void TestVypocetSily::vOkne()
     Snimek pri100;
     Snimek snimek;
     ModalniScenar scenar;
-    scenar.potom(Form14, [&](platforma::Formular& f) {
+    scenar.potom(oknaHry().vypocet, [&](platforma::Formular& f) {
         QTest::keyClick(Form14->Memo1, Qt::Key_0, Qt::ControlModifier);
         QCoreApplication::sendPostedEvents();
         f.klient()->layout()->activate();
@@ -475,7 +475,7 @@ void TestVypocetSily::vOkne()
         QTest::keyClick(Form14->Memo1, Qt::Key_0, Qt::ControlModifier);
         Form14->Button1->click();
     });
-    Form14->naplnAZobraz(reseni, serpentik::textVypoctu(reseni, 2, {}));
+    oknaHry().vypocet->naplnAZobraz(reseni, serpentik::textVypoctu(reseni, 2, {}));
     overScenar(scenar);
     QCOMPARE(pri100.priblizeni, 100);
     QCOMPARE(snimek.priblizeni, priblizeni);
@@ -698,7 +698,7 @@ void TestVypocetSily::nadTextemOknaZTabule()
         Form6->Button2->click();
         Form6->Button1->click();
     });
-    scenar.potom(Form14, [&](platforma::Formular&) {
+    scenar.potom(oknaHry().vypocet, [&](platforma::Formular&) {
         QVERIFY(Form14->PaintBox1->isVisible());
         kresba = Form14->PaintBox1->geometry();
         text = Form14->Memo1->geometry();
@@ -740,11 +740,11 @@ void TestVypocetSily::bezZatackyBezKresby()
 {
     ModalniScenar scenar;
     bool videt = true;
-    scenar.potom(Form14, [&](platforma::Formular&) {
+    scenar.potom(oknaHry().vypocet, [&](platforma::Formular&) {
         videt = Form14->PaintBox1->isVisible();
         Form14->Button1->click();
     });
-    Form14->naplnAZobraz(QStringLiteral("<p>text</p>"));
+    oknaHry().vypocet->naplnAZobraz(QStringLiteral("<p>text</p>"));
     overScenar(scenar);
     QVERIFY(!videt);
 }

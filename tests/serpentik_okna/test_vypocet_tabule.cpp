@@ -94,8 +94,8 @@ void TestVypocetTabule::tlacitko()
     while (!(dalsi->focusPolicy() & Qt::TabFocus))
         dalsi = dalsi->nextInFocusChain();
     QCOMPARE(dalsi, static_cast<QWidget*>(Form6->Button2));
-    QCOMPARE(Form14->windowTitle(), QStringLiteral("Výpočet zatáčky"));
-    QVERIFY(Form14->Memo1->font().pixelSize() >= 20);
+    QCOMPARE(oknaHry().vypocet->windowTitle(), QStringLiteral("Výpočet zatáčky"));
+    QVERIFY(oknaHry().vypocet->Memo1->font().pixelSize() >= 20);
 }
 
 void TestVypocetTabule::zTabuleATamZpet_data()
@@ -142,7 +142,7 @@ void TestVypocetTabule::zTabuleATamZpet()
         Form6->Button1->click();
     });
     for (int i = 0; i < otevreni; ++i)
-        scenar.potom(Form14, vypocet);
+        scenar.potom(oknaHry().vypocet, vypocet);
     scenar.potom(Form5, rychlosti({ 110 }))
         .potom(Form6, tabule([] { QCOMPARE(Form6->zatacC->text(), QStringLiteral("2")); }))
         .potom(Form5, rychlosti({ 110 }))
@@ -192,7 +192,7 @@ void TestVypocetTabule::hracBezJmena()
         Form6->Button2->click();
         Form6->Button1->click();
     });
-    scenar.potom(Form14, [&](platforma::Formular&) {
+    scenar.potom(oknaHry().vypocet, [&](platforma::Formular&) {
         vypocetText = Form14->text();
         Form14->Button1->click();
     });
@@ -230,7 +230,7 @@ void TestVypocetTabule::klavesnice()
     QFETCH(QList<int>, klavesy);
 
     ModalniScenar scenar;
-    scenar.potom(Form14, [&](platforma::Formular&) {
+    scenar.potom(oknaHry().vypocet, [&](platforma::Formular&) {
         // The text has the focus as the window opens, at its top.
         QCOMPARE(Form14->focusWidget(), static_cast<QWidget*>(Form14->Memo1));
         const QScrollBar* posuvnik = Form14->Memo1->verticalScrollBar();
@@ -266,7 +266,7 @@ void TestVypocetTabule::klavesnice()
         }
         Form14->Button1->click();
     });
-    Form14->naplnAZobraz(dlouhyVypocet(200, 30, 10));
+    oknaHry().vypocet->naplnAZobraz(dlouhyVypocet(200, 30, 10));
     overScenar(scenar);
 }
 
@@ -285,7 +285,7 @@ void TestVypocetTabule::escZavre()
     QFETCH(bool, naTlacitku);
 
     ModalniScenar scenar;
-    scenar.potom(Form14, [&](platforma::Formular&) {
+    scenar.potom(oknaHry().vypocet, [&](platforma::Formular&) {
         for (int klavesa : klavesy)
             QTest::keyClick(Form14->focusWidget(), Qt::Key(klavesa));
         QWidget* ocekavane = naTlacitku ? static_cast<QWidget*>(Form14->Button1) : Form14->Memo1;
@@ -293,7 +293,7 @@ void TestVypocetTabule::escZavre()
         QTest::keyClick(Form14->focusWidget(), Qt::Key_Escape);
         QVERIFY(Form14->konciModalni());
     });
-    Form14->naplnAZobraz(dlouhyVypocet(200, 30, 10));
+    oknaHry().vypocet->naplnAZobraz(dlouhyVypocet(200, 30, 10));
     overScenar(scenar);
     QVERIFY(!Form14->isVisible());
 }
@@ -314,7 +314,7 @@ void TestVypocetTabule::jednotkyVcelku()
     QStringList roztrzene;
     const QSize puvodni = Form14->velikostKlienta();
     ModalniScenar scenar;
-    scenar.potom(Form14, [&](platforma::Formular&) {
+    scenar.potom(oknaHry().vypocet, [&](platforma::Formular&) {
         // From a narrow window to a wide projector screen, a few pixels apart.
         for (int sirka = 320; sirka <= 1600; sirka += 7) {
             Form14->nastavKlienta(sirka, puvodni.height());
@@ -324,7 +324,7 @@ void TestVypocetTabule::jednotkyVcelku()
         Form14->nastavKlienta(puvodni.width(), puvodni.height());
         Form14->Button1->click();
     });
-    Form14->naplnAZobraz(html);
+    oknaHry().vypocet->naplnAZobraz(html);
     overScenar(scenar);
     QVERIFY2(roztrzene.isEmpty(), qPrintable(roztrzene.join(QStringLiteral(", "))));
 }

@@ -49,7 +49,7 @@ public:
         platforma::nastavZobrazeniChyb([this](const QString& zprava) { chyby << zprava; });
         platforma::Aplikace::nastavUkonceni([] {});
         platforma::Aplikace::zapomenHlavni();
-        vytvorOknaHry();
+        sadaOken() = &vytvorOknaHry();
     }
 
     ~StartHry()
@@ -146,7 +146,7 @@ void TestZadaneStart::start()
 
     // The window opens with the file's text, a wrong one to be put right.
     ModalniScenar scenar;
-    scenar.potom(Form15, [&](platforma::Formular&) {
+    scenar.potom(oknaHry().zadani, [&](platforma::Formular&) {
         QString text = druh == 1 ? QString::fromUtf8(bajty) : QString();
         text.remove(QChar(0xFEFF)).remove(QLatin1Char('\r'));
         QCOMPARE(Form15->Memo1->toPlainText(), text);

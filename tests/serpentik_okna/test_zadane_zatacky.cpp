@@ -75,7 +75,7 @@ ModalniScenar::Krok napisA(const QString& text, std::function<void()> akce)
 void zadejPresOkno(const QString& text)
 {
     ModalniScenar scenar;
-    scenar.potom(Form15, napisA(text, [] { Form15->OK->click(); }));
+    scenar.potom(oknaHry().zadani, napisA(text, [] { Form15->OK->click(); }));
     Form1->Zadanzatky1->trigger();
     overScenar(scenar);
 }
@@ -83,7 +83,7 @@ void zadejPresOkno(const QString& text)
 void vymazPresOkno()
 {
     ModalniScenar scenar;
-    scenar.potom(Form15, [](platforma::Formular&) { Form15->Vymazat->click(); });
+    scenar.potom(oknaHry().zadani, [](platforma::Formular&) { Form15->Vymazat->click(); });
     Form1->Zadanzatky1->trigger();
     overScenar(scenar);
 }
@@ -133,10 +133,10 @@ void TestZadaneZatacky::polozkaNabidky()
 {
     QVERIFY(Form1->Nastaven1->actions().contains(Form1->Zadanzatky1));
     QCOMPARE(Form1->Zadanzatky1->text(), QStringLiteral("Zadané zatáčky"));
-    QCOMPARE(Form15->windowTitle(), QStringLiteral("Zadané zatáčky"));
+    QCOMPARE(oknaHry().zadani->windowTitle(), QStringLiteral("Zadané zatáčky"));
     QCOMPARE(Form1->windowTitle(), titulek);
     ModalniScenar scenar;
-    scenar.potom(Form15, [](platforma::Formular& okno) {
+    scenar.potom(oknaHry().zadani, [](platforma::Formular& okno) {
         QVERIFY(okno.jeModalni());
         QCOMPARE(Form15->Memo1->toPlainText(), QString());
         Form15->Zrusit->click();
@@ -195,7 +195,7 @@ void TestZadaneZatacky::spatnyRadekNicNeprovede()
 
     bool otevreno = false;
     ModalniScenar scenar;
-    scenar.potom(Form15, napisA(text, [&] {
+    scenar.potom(oknaHry().zadani, napisA(text, [&] {
         Form15->OK->click();
         QCOMPARE(m_hra.chyby, QStringList { zprava });
         // The window stays open with the text, the wrong line selected.
@@ -273,7 +273,7 @@ void TestZadaneZatacky::zavodJedeZadaneZatacky()
             Form6->Button2->click();
             Form6->Button1->click();
         });
-        scenar.potom(Form14, [&vypocty](platforma::Formular&) {
+        scenar.potom(oknaHry().vypocet, [&vypocty](platforma::Formular&) {
             vypocty << Form14->text();
             Form14->Button1->click();
         });
@@ -351,7 +351,7 @@ void TestZadaneZatacky::soubor()
 
     // Opened again, the window shows the curves in force; "Vymazat" removes them.
     ModalniScenar scenar;
-    scenar.potom(Form15, [&](platforma::Formular&) {
+    scenar.potom(oknaHry().zadani, [&](platforma::Formular&) {
         QCOMPARE(Form15->Memo1->toPlainText(), text);
         Form15->Vymazat->click();
     });
@@ -415,7 +415,7 @@ void TestZadaneZatacky::zruseniNicNeprovede()
     zadejPresOkno(QStringLiteral("200 10 0,4"));
     const QByteArray predtim = obsahSouboru(souborZatacek());
     ModalniScenar scenar;
-    scenar.potom(Form15, napisA(QStringLiteral("300 20 0,5\n100 0 0,1"), [jak] {
+    scenar.potom(oknaHry().zadani, napisA(QStringLiteral("300 20 0,5\n100 0 0,1"), [jak] {
         if (jak == 0)
             Form15->Zrusit->click();
         else if (jak == 1)
@@ -424,7 +424,7 @@ void TestZadaneZatacky::zruseniNicNeprovede()
             QTest::keyClick(Form15->Memo1, Qt::Key_Escape);
     }));
     // Opened again, the window shows the curves in force, not what was typed.
-    scenar.potom(Form15, [](platforma::Formular&) {
+    scenar.potom(oknaHry().zadani, [](platforma::Formular&) {
         QCOMPARE(Form15->Memo1->toPlainText(), QStringLiteral("200 10 0,4"));
         Form15->Zrusit->click();
     });

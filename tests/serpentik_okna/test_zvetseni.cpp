@@ -101,11 +101,11 @@ void TestZvetseni::prubehZavodu()
 {
     int priblizeni = 0;
     ModalniScenar scenar;
-    scenar.potom(Form16, [&](platforma::Formular& f) {
+    scenar.potom(oknaHry().prubehZavodu, [&](platforma::Formular& f) {
         priblizeni = platforma::priblizeni(f);
         f.Close();
     });
-    Form16->naplnAZobraz();
+    oknaHry().prubehZavodu->naplnAZobraz();
     overScenar(scenar);
     QCOMPARE(priblizeni, 100);
 }

@@ -7,6 +7,7 @@
 // test instead of hanging it.
 
 #include "formular.h"
+#include "oknokotevreni.h"
 
 #include <QList>
 #include <QPointer>
@@ -29,7 +30,15 @@ public:
     // The next window expected to show modally, and what to do in it.
     ModalniScenar& potom(platforma::Formular* okno, Krok krok)
     {
-        m_kroky.push_back({ okno, std::move(krok) });
+        m_kroky.push_back({ [okno] { return okno; }, std::move(krok) });
+        return *this;
+    }
+    // The same for a window that is made when it is first opened, named by
+    // what hands it out: the step does not make it.
+    template <class T> ModalniScenar& potom(platforma::OknoKOtevreni<T>& okno, Krok krok)
+    {
+        m_kroky.push_back(
+            { [&okno]() -> platforma::Formular* { return okno.vytvorene(); }, std::move(krok) });
         return *this;
     }
 
@@ -40,14 +49,14 @@ public:
 
 private:
     struct Polozka {
-        platforma::Formular* okno;
+        std::function<platforma::Formular*()> okno;
         Krok krok;
     };
 
     void proved(platforma::Formular& okno)
     {
         m_zobrazena.append(&okno);
-        if (m_kroky.empty() || m_kroky.front().okno != &okno) {
+        if (m_kroky.empty() || m_kroky.front().okno() != &okno) {
             m_chyby << QStringLiteral("neočekávané okno „%1“").arg(okno.windowTitle());
             okno.Close();
             return;
