@@ -2,6 +2,7 @@
 #include "vypocetskluzu.h"
 
 #include "desetinne.h"
+#include "nejmenecislic.h"
 #include "pohyb.h"
 #include "rovina.h"
 #include "sazba.h"
@@ -158,6 +159,63 @@ namespace {
         bool pravdive = true; // every printed result is its true value rounded
     };
 
+    // The printing with `cislic` significant digits of sin α, cos α and FN.
+    Zapis zapisCislic(const Model& m, Zapis z, int cislic)
+    {
+        const double sinus = std::sin(m.alfa);
+        const double kosinus = std::cos(m.alfa);
+        const Desetinne pul(5, 1);
+        int mist = std::max(mistProPlatna(cislic, radCisla(sinus)), mistProPlatna(cislic, radCisla(kosinus)));
+        // Near tg α ≈ f the difference sin α − f·cos α keeps its digits
+        // only if sin and cos have many places.
+        if (m.klouze)
+            mist = std::max(mist, mistProPlatna(cislic, radCisla(sinus - m.f * kosinus)));
+        z.sin = z.sinPresny ? pul : Desetinne::zDouble(sinus, mist, Smer::Nejblizsi);
+        z.cos = z.cosPresny ? pul : Desetinne::zDouble(kosinus, mist, Smer::Nejblizsi);
+        const Desetinne fn = z.tiha * z.cos;
+        const double fnPravda = tihaBloku / 10 * m.cosPravda; // N
+        // A result keeps a digit fewer than the rounded numbers it comes
+        // from: their last digits are not its.
+        z.Fn = naMista(
+            fn, std::max(mistSil, mistProPlatna(cislic - 1, radCisla(m.sily.Fn / 10))), z.cosPresny);
+        z.F1 = naMista(z.tiha * z.sin, mistSil, z.sinPresny);
+        z.Ft = naMista(z.f * z.Fn.zaokrouhlene, mistSil, z.Fn.pravdive);
+        z.rozdil = naMista(z.sin - z.f * z.cos, mist - 1);
+        const Desetinne a = z.g * z.rozdil.zaokrouhlene;
+        const double aPravda = m.aPravda;
+        // Four significant digits at least, and where those round to
+        // another thousandth than a itself (0,40346 ≐ 0,4035 ≐ 0,404), one
+        // place more, so that the printed a rounds to the label.
+        const Desetinne naTisiciny = Desetinne::zDouble(aPravda, mistZrychleni, Smer::Nejblizsi);
+        int mistA = std::max(mistZrychleni, mistProPlatna(nejmeneCislic, radCisla(aPravda)));
+        z.a = naMista(a, mistA);
+        while (mistA < mistZrychleni + nejmeneCislic
+            && !(z.a.zaokrouhlene.naMista(mistZrychleni, Smer::Nejblizsi) == naTisiciny))
+            z.a = naMista(a, ++mistA);
+        z.seditF1 = z.F1.zaokrouhlene == m.popisekF1;
+        z.seditFt = z.Ft.zaokrouhlene == m.popisekFt;
+        z.seditA = !m.klouze || naTisiciny == m.popisekA;
+        z.pravdive = (z.sinPresny || pravda(z.sin, m.sinPravda))
+            && (z.cosPresny || pravda(z.cos, m.cosPravda)) && pravda(z.Fn, fnPravda)
+            && pravda(z.F1, tihaBloku / 10 * m.sinPravda) && pravda(z.Ft, m.fPravda * fnPravda)
+            && (!m.klouze
+                || (pravda(z.rozdil, m.sinPravda - m.fPravda * m.cosPravda) && pravda(z.a, aPravda)));
+        return z;
+    }
+
+    platforma::ZkouskaCislic zkouska(const Zapis& z)
+    {
+        platforma::ZkouskaCislic p;
+        p.vejdeSe = z.sin.platne() && z.cos.platne() && z.Fn.zaokrouhlene.platne()
+            && z.Ft.zaokrouhlene.platne() && z.a.zaokrouhlene.platne();
+        // With cos α = ½ exactly, Ft may end on an exact half, which the
+        // main window's binary arithmetic shows either way: more digits
+        // cannot help, and a note says what the window shows.
+        p.sedi = z.seditF1 && (z.seditFt || z.cosPresny) && z.seditA;
+        p.pravdiva = z.pravdive;
+        return p;
+    }
+
     Zapis vyberZapis(const Model& m)
     {
         Zapis z;
@@ -165,60 +223,10 @@ namespace {
         // sin 30° and cos 60° are ½ exactly, whatever the last bit says.
         z.sinPresny = m.stupne == 30;
         z.cosPresny = m.stupne == 60;
-        const double sinus = std::sin(m.alfa);
-        const double kosinus = std::cos(m.alfa);
-        const Desetinne pul(5, 1);
-        for (int cislic = nejmeneCislic; cislic <= nejviceCislic; ++cislic) {
-            Zapis dalsi = z;
-            int mist
-                = std::max(mistProPlatna(cislic, radCisla(sinus)), mistProPlatna(cislic, radCisla(kosinus)));
-            // Near tg α ≈ f the difference sin α − f·cos α keeps its digits
-            // only if sin and cos have many places.
-            if (m.klouze)
-                mist = std::max(mist, mistProPlatna(cislic, radCisla(sinus - m.f * kosinus)));
-            dalsi.sin = z.sinPresny ? pul : Desetinne::zDouble(sinus, mist, Smer::Nejblizsi);
-            dalsi.cos = z.cosPresny ? pul : Desetinne::zDouble(kosinus, mist, Smer::Nejblizsi);
-            const Desetinne fn = dalsi.tiha * dalsi.cos;
-            const double fnPravda = tihaBloku / 10 * m.cosPravda; // N
-            // A result keeps a digit fewer than the rounded numbers it comes
-            // from: their last digits are not its.
-            dalsi.Fn = naMista(
-                fn, std::max(mistSil, mistProPlatna(cislic - 1, radCisla(m.sily.Fn / 10))), z.cosPresny);
-            dalsi.F1 = naMista(dalsi.tiha * dalsi.sin, mistSil, z.sinPresny);
-            dalsi.Ft = naMista(dalsi.f * dalsi.Fn.zaokrouhlene, mistSil, dalsi.Fn.pravdive);
-            dalsi.rozdil = naMista(dalsi.sin - dalsi.f * dalsi.cos, mist - 1);
-            const Desetinne a = dalsi.g * dalsi.rozdil.zaokrouhlene;
-            const double aPravda = m.aPravda;
-            // Four significant digits at least, and where those round to
-            // another thousandth than a itself (0,40346 ≐ 0,4035 ≐ 0,404), one
-            // place more, so that the printed a rounds to the label.
-            const Desetinne naTisiciny = Desetinne::zDouble(aPravda, mistZrychleni, Smer::Nejblizsi);
-            int mistA = std::max(mistZrychleni, mistProPlatna(nejmeneCislic, radCisla(aPravda)));
-            dalsi.a = naMista(a, mistA);
-            while (mistA < mistZrychleni + nejmeneCislic
-                && !(dalsi.a.zaokrouhlene.naMista(mistZrychleni, Smer::Nejblizsi) == naTisiciny))
-                dalsi.a = naMista(a, ++mistA);
-            dalsi.seditF1 = dalsi.F1.zaokrouhlene == m.popisekF1;
-            dalsi.seditFt = dalsi.Ft.zaokrouhlene == m.popisekFt;
-            dalsi.seditA = !m.klouze || naTisiciny == m.popisekA;
-            dalsi.pravdive = (z.sinPresny || pravda(dalsi.sin, m.sinPravda))
-                && (z.cosPresny || pravda(dalsi.cos, m.cosPravda)) && pravda(dalsi.Fn, fnPravda)
-                && pravda(dalsi.F1, tihaBloku / 10 * m.sinPravda) && pravda(dalsi.Ft, m.fPravda * fnPravda)
-                && (!m.klouze
-                    || (pravda(dalsi.rozdil, m.sinPravda - m.fPravda * m.cosPravda)
-                        && pravda(dalsi.a, aPravda)));
-            const bool platny = dalsi.sin.platne() && dalsi.cos.platne() && dalsi.Fn.zaokrouhlene.platne()
-                && dalsi.Ft.zaokrouhlene.platne() && dalsi.a.zaokrouhlene.platne();
-            if (cislic > nejmeneCislic && !platny)
-                break;
-            z = dalsi;
-            // With cos α = ½ exactly, Ft may end on an exact half, which the
-            // main window's binary arithmetic shows either way: more digits
-            // cannot help, and a note says what the window shows.
-            if (z.seditF1 && (z.seditFt || z.cosPresny) && z.seditA && z.pravdive)
-                break;
-        }
-        return z;
+        return platforma::nejmeneCislic(nejmeneCislic, nejviceCislic, 1, [&](int cislic, int) {
+            const Zapis zapis = zapisCislic(m, z, cislic);
+            return std::pair(zapis, zkouska(zapis));
+        });
     }
 
     QString sinus(int stupne) { return QStringLiteral("sin&nbsp;") + QString::number(stupne) + stupnu; }
