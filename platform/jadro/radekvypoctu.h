@@ -36,7 +36,8 @@ struct Cinitel {
 class Vyraz {
 public:
     Vyraz() = default;
-    explicit Vyraz(const QString& text) { *this += text; }
+    // Text alone, as a line or the start of one.
+    Vyraz(const QString& text) { *this += text; }
 
     Vyraz& operator+=(const QString& text);
     Vyraz& operator+=(const Vyraz& dalsi);

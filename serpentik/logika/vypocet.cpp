@@ -350,31 +350,40 @@ namespace {
             v.odstavec(tabule);
     }
 
+    // vmax on a road tilted outwards: friction holds the car against the
+    // weight's pull outwards, too, or the curve cannot be driven.
+    void nejvyssiSklonVen(Vypocet& v, const ReseniZatacky& z, const Zapis& zapis)
+    {
+        const KrokyMeze& meze = z.vmax;
+        const ZapisMeze& m = zapis.vmax;
+        v.odstavec(QStringLiteral("Silnice je skloněná ven (β = ") + cele(z.stupne)
+            + QStringLiteral("°). Složka tíhy táhne auto ze zatáčky ven, takže tření musí dodat "
+                             "dostředivou sílu a ještě přemoct tuto složku. Počítáme s úhlem |β| = ")
+            + cele(-z.stupne) + QStringLiteral("°:"));
+        v.vzorec(Retez(Vyraz(vMax))
+                     .dal(true,
+                         odmocnina(Vyraz(rg + QStringLiteral("·(") + fI + QStringLiteral(" − ") + tgAbsB
+                             + QStringLiteral(") / (1 + ") + fI + QStringLiteral("·") + tgAbsB
+                             + QStringLiteral(")")))));
+        dosazeni(v, z, zapis, m, vMax, zapis.f, QStringLiteral("−"), zapis.tg, QStringLiteral("+"));
+        if (meze.druh == DruhMeze::Nesjizdna) {
+            v.odstavec(fI + QStringLiteral(" ≤ ") + tgAbsB
+                + QStringLiteral(": tření neudrží auto ani v klidu, "
+                                 "zatáčka se nedá projet žádnou rychlostí, ")
+                + Retez(Vyraz(vMax)).dal(true, tucne(Vyraz(QStringLiteral("0") + kmh)))
+                + QStringLiteral("."));
+            return;
+        }
+        vysledek(v, zapis, vMax, meze, m);
+    }
+
     void nejvyssiRychlost(Vypocet& v, const ReseniZatacky& z, const Zapis& zapis)
     {
         const KrokyMeze& meze = z.vmax;
         const ZapisMeze& m = zapis.vmax;
         v.nadpis(Vyraz(QStringLiteral("Nejvyšší bezpečná rychlost ") + vMax));
         if (z.sklonVen()) {
-            v.odstavec(QStringLiteral("Silnice je skloněná ven (β = ") + cele(z.stupne)
-                + QStringLiteral("°). Složka tíhy táhne auto ze zatáčky ven, takže tření musí dodat "
-                                 "dostředivou sílu a ještě přemoct tuto složku. Počítáme s úhlem |β| = ")
-                + cele(-z.stupne) + QStringLiteral("°:"));
-            v.vzorec(Retez(Vyraz(vMax))
-                         .dal(true,
-                             odmocnina(Vyraz(rg + QStringLiteral("·(") + fI + QStringLiteral(" − ") + tgAbsB
-                                 + QStringLiteral(") / (1 + ") + fI + QStringLiteral("·") + tgAbsB
-                                 + QStringLiteral(")")))));
-            dosazeni(v, z, zapis, m, vMax, zapis.f, QStringLiteral("−"), zapis.tg, QStringLiteral("+"));
-            if (meze.druh == DruhMeze::Nesjizdna) {
-                v.odstavec(fI + QStringLiteral(" ≤ ") + tgAbsB
-                    + QStringLiteral(": tření neudrží auto ani v klidu, "
-                                     "zatáčka se nedá projet žádnou rychlostí, ")
-                    + Retez(Vyraz(vMax)).dal(true, tucne(Vyraz(QStringLiteral("0") + kmh)))
-                    + QStringLiteral("."));
-                return;
-            }
-            vysledek(v, zapis, vMax, meze, m);
+            nejvyssiSklonVen(v, z, zapis);
             return;
         }
 

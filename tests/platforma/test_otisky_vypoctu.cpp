@@ -212,8 +212,8 @@ void TestOtiskyVypoctu::zatacky_data()
 {
     QTest::addColumn<int>("od");
     QTest::addColumn<int>("az");
-    for (int od = -10; od <= 45; od += 8)
-        QTest::addRow("%d to %d deg", od, std::min(od + 7, 45)) << od << std::min(od + 7, 45);
+    for (int od = -10; od <= 45; od += 4)
+        QTest::addRow("%d to %d deg", od, od + 3) << od << od + 3;
 }
 
 void TestOtiskyVypoctu::zatacky()
@@ -232,8 +232,8 @@ void TestOtiskyVypoctu::skluzy_data()
 {
     QTest::addColumn<int>("odDt");
     QTest::addColumn<int>("doDt");
-    for (int od = 10; od <= 1000; od += 200)
-        QTest::addRow("dt %d to %d ms", od, od + 190) << od << od + 190;
+    for (int od = 10; od <= 1000; od += 100)
+        QTest::addRow("dt %d to %d ms", od, od + 90) << od << od + 90;
 }
 
 void TestOtiskyVypoctu::skluzy()
