@@ -5,16 +5,33 @@
 
 namespace platforma {
 
+// Text after text is one piece: fewer pieces to keep and to join.
 Vyraz& Vyraz::operator+=(const QString& text)
 {
-    if (!text.isEmpty())
-        m_casti.append(text);
+    if (text.isEmpty())
+        return *this;
+    if (!m_casti.isEmpty()) {
+        if (auto* posledni = std::get_if<QString>(&m_casti.last())) {
+            *posledni += text;
+            return *this;
+        }
+    }
+    m_casti.append(text);
     return *this;
 }
 
 Vyraz& Vyraz::operator+=(const Vyraz& dalsi)
 {
-    m_casti.append(dalsi.m_casti);
+    if (&dalsi == this) {
+        const Vyraz kopie = dalsi;
+        return *this += kopie;
+    }
+    for (const Cast& c : dalsi.m_casti) {
+        if (const auto* text = std::get_if<QString>(&c))
+            *this += *text;
+        else
+            m_casti.append(c);
+    }
     return *this;
 }
 

@@ -55,15 +55,23 @@ private:
     QList<Cast> m_casti;
 };
 
-// Text and pieces joined: a piece on either side makes a piece.
+// Text and pieces joined: a piece on either side makes a piece. A piece on
+// the left that is a temporary is extended in place, so that a long sum
+// a + b + c + … copies nothing twice.
 template <typename A, typename B>
 requires std::is_base_of_v<Vyraz, std::decay_t<A>> || std::is_base_of_v<Vyraz, std::decay_t<B>>
-    Vyraz operator+(const A& a, const B& b)
+    Vyraz operator+(A&& a, const B& b)
 {
-    Vyraz v;
-    v += a;
-    v += b;
-    return v;
+    if constexpr (std::is_same_v<std::remove_cvref_t<A>, Vyraz> && !std::is_lvalue_reference_v<A>) {
+        Vyraz v(std::move(a));
+        v += b;
+        return v;
+    } else {
+        Vyraz v;
+        v += a;
+        v += b;
+        return v;
+    }
 }
 
 // A number as a piece of a line.
