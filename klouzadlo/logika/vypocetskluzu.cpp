@@ -2,7 +2,9 @@
 #include "vypocetskluzu.h"
 
 #include "desetinne.h"
+#include "nejmenecislic.h"
 #include "pohyb.h"
+#include "radekvypoctu.h"
 #include "rovina.h"
 #include "sazba.h"
 
@@ -13,15 +15,19 @@ namespace klouzadlo {
 
 namespace {
 
+    using platforma::cele;
+    using platforma::cinitel;
+    using platforma::cislo;
     using platforma::Desetinne;
     using platforma::jednotka;
     using platforma::mistProPlatna;
     using platforma::odmocnina;
     using platforma::radCisla;
+    using platforma::Retez;
     using platforma::rovno;
     using platforma::Smer;
     using platforma::tucne;
-    using Sazba = platforma::SazbaVypoctu;
+    using platforma::Vyraz;
 
     // Significant digits of sin α, cos α and FN, tried from the fewest: the
     // first count with which the printed forces and acceleration round to the
@@ -147,6 +153,62 @@ namespace {
         bool pravdive = true; // every printed result is its true value rounded
     };
 
+    // The printing with `cislic` significant digits of sin α, cos α and FN.
+    Zapis zapisCislic(const Rozbor& m, Zapis z, int cislic)
+    {
+        const double sinus = std::sin(m.alfa);
+        const double kosinus = std::cos(m.alfa);
+        const Desetinne pul(5, 1);
+        int mist = std::max(mistProPlatna(cislic, radCisla(sinus)), mistProPlatna(cislic, radCisla(kosinus)));
+        // Near tg α ≈ f the difference sin α − f·cos α keeps its digits
+        // only if sin and cos have many places.
+        if (m.klouze)
+            mist = std::max(mist, mistProPlatna(cislic, radCisla(sinus - m.f * kosinus)));
+        z.sin = z.sinPresny ? pul : Desetinne::zDouble(sinus, mist, Smer::Nejblizsi);
+        z.cos = z.cosPresny ? pul : Desetinne::zDouble(kosinus, mist, Smer::Nejblizsi);
+        const Desetinne fn = z.tiha * z.cos;
+        const double fnPravda = tihaBloku / 10 * m.cosPravda; // N
+        // A result keeps a digit fewer than the rounded numbers it comes
+        // from: their last digits are not its.
+        z.Fn = naMista(fn, std::max(mistSil, mistProPlatna(cislic - 1, radCisla(m.Fn / 10))), z.cosPresny);
+        z.F1 = naMista(z.tiha * z.sin, mistSil, z.sinPresny);
+        z.Ft = naMista(z.f * z.Fn.zaokrouhlene, mistSil, z.Fn.pravdive);
+        z.rozdil = naMista(z.sin - z.f * z.cos, mist - 1);
+        const Desetinne a = z.g * z.rozdil.zaokrouhlene;
+        const double aPravda = m.aPravda;
+        // Four significant digits at least, and where those round to
+        // another thousandth than a itself (0,40346 ≐ 0,4035 ≐ 0,404), one
+        // place more, so that the printed a rounds to the label.
+        const Desetinne naTisiciny = Desetinne::zDouble(aPravda, mistZrychleni, Smer::Nejblizsi);
+        int mistA = std::max(mistZrychleni, mistProPlatna(nejmeneCislic, radCisla(aPravda)));
+        z.a = naMista(a, mistA);
+        while (mistA < mistZrychleni + nejmeneCislic
+            && !(z.a.zaokrouhlene.naMista(mistZrychleni, Smer::Nejblizsi) == naTisiciny))
+            z.a = naMista(a, ++mistA);
+        z.seditF1 = z.F1.zaokrouhlene == m.popisekF1;
+        z.seditFt = z.Ft.zaokrouhlene == m.popisekFt;
+        z.seditA = !m.klouze || naTisiciny == m.popisekA;
+        z.pravdive = (z.sinPresny || pravda(z.sin, m.sinPravda))
+            && (z.cosPresny || pravda(z.cos, m.cosPravda)) && pravda(z.Fn, fnPravda)
+            && pravda(z.F1, tihaBloku / 10 * m.sinPravda) && pravda(z.Ft, m.fPravda * fnPravda)
+            && (!m.klouze
+                || (pravda(z.rozdil, m.sinPravda - m.fPravda * m.cosPravda) && pravda(z.a, aPravda)));
+        return z;
+    }
+
+    platforma::ZkouskaCislic zkouska(const Zapis& z)
+    {
+        platforma::ZkouskaCislic p;
+        p.vejdeSe = z.sin.platne() && z.cos.platne() && z.Fn.zaokrouhlene.platne()
+            && z.Ft.zaokrouhlene.platne() && z.a.zaokrouhlene.platne();
+        // With cos α = ½ exactly, Ft may end on an exact half, which the
+        // main window's binary arithmetic shows either way: more digits
+        // cannot help, and a note says what the window shows.
+        p.sedi = z.seditF1 && (z.seditFt || z.cosPresny) && z.seditA;
+        p.pravdiva = z.pravdive;
+        return p;
+    }
+
     Zapis vyberZapis(const Rozbor& m)
     {
         Zapis z;
@@ -154,60 +216,10 @@ namespace {
         // sin 30° and cos 60° are ½ exactly, whatever the last bit says.
         z.sinPresny = m.alfaStupne == 30;
         z.cosPresny = m.alfaStupne == 60;
-        const double sinus = std::sin(m.alfa);
-        const double kosinus = std::cos(m.alfa);
-        const Desetinne pul(5, 1);
-        for (int cislic = nejmeneCislic; cislic <= nejviceCislic; ++cislic) {
-            Zapis dalsi = z;
-            int mist
-                = std::max(mistProPlatna(cislic, radCisla(sinus)), mistProPlatna(cislic, radCisla(kosinus)));
-            // Near tg α ≈ f the difference sin α − f·cos α keeps its digits
-            // only if sin and cos have many places.
-            if (m.klouze)
-                mist = std::max(mist, mistProPlatna(cislic, radCisla(sinus - m.f * kosinus)));
-            dalsi.sin = z.sinPresny ? pul : Desetinne::zDouble(sinus, mist, Smer::Nejblizsi);
-            dalsi.cos = z.cosPresny ? pul : Desetinne::zDouble(kosinus, mist, Smer::Nejblizsi);
-            const Desetinne fn = dalsi.tiha * dalsi.cos;
-            const double fnPravda = tihaBloku / 10 * m.cosPravda; // N
-            // A result keeps a digit fewer than the rounded numbers it comes
-            // from: their last digits are not its.
-            dalsi.Fn
-                = naMista(fn, std::max(mistSil, mistProPlatna(cislic - 1, radCisla(m.Fn / 10))), z.cosPresny);
-            dalsi.F1 = naMista(dalsi.tiha * dalsi.sin, mistSil, z.sinPresny);
-            dalsi.Ft = naMista(dalsi.f * dalsi.Fn.zaokrouhlene, mistSil, dalsi.Fn.pravdive);
-            dalsi.rozdil = naMista(dalsi.sin - dalsi.f * dalsi.cos, mist - 1);
-            const Desetinne a = dalsi.g * dalsi.rozdil.zaokrouhlene;
-            const double aPravda = m.aPravda;
-            // Four significant digits at least, and where those round to
-            // another thousandth than a itself (0,40346 ≐ 0,4035 ≐ 0,404), one
-            // place more, so that the printed a rounds to the label.
-            const Desetinne naTisiciny = Desetinne::zDouble(aPravda, mistZrychleni, Smer::Nejblizsi);
-            int mistA = std::max(mistZrychleni, mistProPlatna(nejmeneCislic, radCisla(aPravda)));
-            dalsi.a = naMista(a, mistA);
-            while (mistA < mistZrychleni + nejmeneCislic
-                && !(dalsi.a.zaokrouhlene.naMista(mistZrychleni, Smer::Nejblizsi) == naTisiciny))
-                dalsi.a = naMista(a, ++mistA);
-            dalsi.seditF1 = dalsi.F1.zaokrouhlene == m.popisekF1;
-            dalsi.seditFt = dalsi.Ft.zaokrouhlene == m.popisekFt;
-            dalsi.seditA = !m.klouze || naTisiciny == m.popisekA;
-            dalsi.pravdive = (z.sinPresny || pravda(dalsi.sin, m.sinPravda))
-                && (z.cosPresny || pravda(dalsi.cos, m.cosPravda)) && pravda(dalsi.Fn, fnPravda)
-                && pravda(dalsi.F1, tihaBloku / 10 * m.sinPravda) && pravda(dalsi.Ft, m.fPravda * fnPravda)
-                && (!m.klouze
-                    || (pravda(dalsi.rozdil, m.sinPravda - m.fPravda * m.cosPravda)
-                        && pravda(dalsi.a, aPravda)));
-            const bool platny = dalsi.sin.platne() && dalsi.cos.platne() && dalsi.Fn.zaokrouhlene.platne()
-                && dalsi.Ft.zaokrouhlene.platne() && dalsi.a.zaokrouhlene.platne();
-            if (cislic > nejmeneCislic && !platny)
-                break;
-            z = dalsi;
-            // With cos α = ½ exactly, Ft may end on an exact half, which the
-            // main window's binary arithmetic shows either way: more digits
-            // cannot help, and a note says what the window shows.
-            if (z.seditF1 && (z.seditFt || z.cosPresny) && z.seditA && z.pravdive)
-                break;
-        }
-        return z;
+        return platforma::nejmeneCislic(nejmeneCislic, nejviceCislic, 1, [&](int cislic, int) {
+            const Zapis zapis = zapisCislic(m, z, cislic);
+            return std::pair(zapis, zkouska(zapis));
+        });
     }
 
     QString sinus(int stupne) { return QStringLiteral("sin&nbsp;") + QString::number(stupne) + stupnu; }
@@ -215,27 +227,27 @@ namespace {
 
     // "= 1,225 N ≐ 1,23 N" or "= 4,9 N" where the product of the printed
     // numbers is the true value, "≐ 2,54 N" where it is not.
-    QString konecSily(const Sazba& t, const Vysledek& v)
+    Vyraz konecSily(const Vysledek& v)
     {
-        QString s;
+        Vyraz s;
         if (v.pravdive)
-            s += QStringLiteral(" = ") + t.cislo(v.presne) + newtonu;
+            s += QStringLiteral(" = ") + cislo(v.presne) + newtonu;
         if (v.zaokrouhleno)
-            s += QStringLiteral(" ≐ ") + t.cislo(v.zaokrouhlene) + newtonu;
+            s += QStringLiteral(" ≐ ") + cislo(v.zaokrouhlene) + newtonu;
         return s;
     }
 
     // Why the main window shows another hundredth than the printed line
     // rounds to: its binary numbers land a hair beside the printed half.
-    QString jinakNaOkne(const Sazba& t, const QString& sila, const Vysledek& v, const Desetinne& popisek)
+    Vyraz jinakNaOkne(const QString& sila, const Vysledek& v, const Desetinne& popisek)
     {
         if (popisek == v.zaokrouhlene)
             return {};
         const bool niz = mensi(popisek, v.presne);
-        return QStringLiteral(" Hlavní okno ukazuje ") + sila + QStringLiteral(" = ") + t.cislo(popisek)
+        return QStringLiteral(" Hlavní okno ukazuje ") + sila + QStringLiteral(" = ") + cislo(popisek)
             + newtonu + QStringLiteral(": počítá ve dvojkové soustavě, kde mu vyjde nepatrně ")
             + (niz ? QStringLiteral("méně") : QStringLiteral("více")) + QStringLiteral(" než ")
-            + t.cislo(v.presne) + newtonu + QStringLiteral(", a tak zaokrouhlí ")
+            + cislo(v.presne) + newtonu + QStringLiteral(", a tak zaokrouhlí ")
             + (niz ? QStringLiteral("dolů.") : QStringLiteral("nahoru."));
     }
 
@@ -257,15 +269,15 @@ namespace {
         return k;
     }
 
-    QString radekKroku(const Sazba& t, const Krok& k, const Desetinne& a, const Desetinne& delta)
+    Vyraz radekKroku(const Krok& k, const Desetinne& a, const Desetinne& delta)
     {
         const QString kroku = k.n == 1 ? QStringLiteral(" kroku") : QStringLiteral(" krocích");
         // a is rounded, and so is every product of it.
-        return QStringLiteral("po ") + nI + QStringLiteral(" = ") + t.cele(k.n) + kroku + QStringLiteral(" (")
-            + tI + QStringLiteral(" = ") + t.cislo(k.t) + sekund + QStringLiteral("): ") + sI
-            + QStringLiteral(" ≐ ½·") + t.cislo(a) + QStringLiteral("·") + t.cislo(delta)
-            + QStringLiteral("²·") + t.cele(k.n) + QStringLiteral("·") + t.cele(k.n + 2)
-            + QStringLiteral(" ≐ ") + t.cislo(k.naPixely) + metru;
+        return QStringLiteral("po ") + nI + QStringLiteral(" = ") + cele(k.n) + kroku + QStringLiteral(" (")
+            + tI + QStringLiteral(" = ") + cislo(k.t) + sekund + QStringLiteral("): ") + sI
+            + QStringLiteral(" ≐ ½·") + cislo(a) + QStringLiteral("·") + cislo(delta) + QStringLiteral("²·")
+            + cele(k.n) + QStringLiteral("·") + cele(k.n + 2) + QStringLiteral(" ≐ ") + cislo(k.naPixely)
+            + metru;
     }
 
     // Whether the printed steps agree with the animation: the step n is
@@ -277,99 +289,114 @@ namespace {
         return posledniNaRovine && mensi(paty, krok(n + 1, a, delta).naPixely);
     }
 
-    void zadani(Sazba& t, const Rozbor& m, const Zapis& z, const Desetinne& delta)
+    void zadani(platforma::Vypocet& vypocet, const Rozbor& m, const Zapis& z, const Desetinne& delta)
     {
-        t.odstavec(tucne(QStringLiteral("Zadáno: ")) + alfaI + QStringLiteral(" = ") + t.cele(m.alfaStupne)
-            + stupnu + QStringLiteral(", ") + fI + QStringLiteral(" = ") + t.cislo(z.f)
-            + QStringLiteral(", krok animace ") + dtI + QStringLiteral(" = ") + t.cislo(delta) + sekund
+        vypocet.odstavec(tucne(QStringLiteral("Zadáno: ")) + alfaI + QStringLiteral(" = ")
+            + cele(m.alfaStupne) + stupnu + QStringLiteral(", ") + fI + QStringLiteral(" = ") + cislo(z.f)
+            + QStringLiteral(", krok animace ") + dtI + QStringLiteral(" = ") + cislo(delta) + sekund
             + QStringLiteral("; těleso o hmotnosti 1&nbsp;kg, jeho tíha ") + FG + QStringLiteral(" = ")
-            + t.cislo(z.tiha) + newtonu + QStringLiteral(", se kterou počítá hlavní okno; ") + gI
-            + QStringLiteral(" = ") + t.cislo(z.g) + ms2 + QStringLiteral("; k patě roviny je ") + sI
-            + QStringLiteral(" = ") + t.cele(startovniPoloha / pixeluNaMetr) + metru + QStringLiteral("."));
+            + cislo(z.tiha) + newtonu + QStringLiteral(", se kterou počítá hlavní okno; ") + gI
+            + QStringLiteral(" = ") + cislo(z.g) + ms2 + QStringLiteral("; k patě roviny je ") + sI
+            + QStringLiteral(" = ") + cele(startovniPoloha / pixeluNaMetr) + metru + QStringLiteral("."));
     }
 
-    void rozjedeSe(Sazba& t, const Rozbor& m, const Zapis& z)
+    // tg α with as many places as it takes to stand clear of f.
+    Desetinne tangenta(const Rozbor& m, const Zapis& z)
     {
-        t.nadpis(QStringLiteral("Rozjede se těleso?"));
-        t.odstavec(QStringLiteral("Těleso se rozjede, když složka tíhy podél roviny ") + F1
+        Desetinne tgZ = Desetinne::cele(1);
+        if (m.alfaStupne == 45)
+            return tgZ;
+        const double tg = tan(m.alfa);
+        for (int mist = mistTangenty; mist <= 15; ++mist) {
+            tgZ = Desetinne::zDouble(tg, mist, Smer::Nejblizsi);
+            if (m.klouze ? mensi(z.f, tgZ) : mensi(tgZ, z.f))
+                break;
+        }
+        return tgZ;
+    }
+
+    // The critical angle, with as many places as it takes to stand clear of α.
+    Desetinne mezniUhel(const Rozbor& m, const Zapis& z)
+    {
+        Desetinne uhel = Desetinne::cele(45);
+        if (z.f == Desetinne::cele(1))
+            return uhel;
+        const double stupne = std::atan(z.f.priblizne()) * 180.0 / std::numbers::pi;
+        for (int mist = mistUhlu; mist <= 12; ++mist) {
+            uhel = Desetinne::zDouble(stupne, mist, Smer::Nejblizsi);
+            if (!(uhel == Desetinne::cele(m.alfaStupne)))
+                break;
+        }
+        return uhel;
+    }
+
+    void rozjedeSe(platforma::Vypocet& vypocet, const Rozbor& m, const Zapis& z)
+    {
+        vypocet.nadpis(QStringLiteral("Rozjede se těleso?"));
+        vypocet.odstavec(QStringLiteral("Těleso se rozjede, když složka tíhy podél roviny ") + F1
             + QStringLiteral(" = ") + FG + QStringLiteral("·sin&nbsp;") + alfaI
             + QStringLiteral(" přemůže největší třecí sílu ") + fI + QStringLiteral("·") + FN
             + QStringLiteral(" = ") + fI + QStringLiteral("·") + FG + QStringLiteral("·cos&nbsp;") + alfaI
             + QStringLiteral(", tedy když tg&nbsp;") + alfaI + QStringLiteral(" > ") + fI
             + QStringLiteral(":"));
 
-        // tg α with as many places as it takes to stand clear of f.
         const bool tgPresny = m.alfaStupne == 45;
-        const double tg = tan(m.alfa);
-        Desetinne tgZ = Desetinne::cele(1);
-        if (!tgPresny) {
-            for (int mist = mistTangenty; mist <= 15; ++mist) {
-                tgZ = Desetinne::zDouble(tg, mist, Smer::Nejblizsi);
-                if (m.klouze ? mensi(z.f, tgZ) : mensi(tgZ, z.f))
-                    break;
-            }
-        }
-        const QString tgA = QStringLiteral("tg&nbsp;") + alfaI + QStringLiteral(" = tg&nbsp;")
-            + t.cele(m.alfaStupne) + stupnu + rovno(tgPresny) + t.cislo(tgZ);
+        const Desetinne tgZ = tangenta(m, z);
+        const Vyraz tgA = QStringLiteral("tg&nbsp;") + alfaI + QStringLiteral(" = tg&nbsp;")
+            + cele(m.alfaStupne) + stupnu + rovno(tgPresny) + cislo(tgZ);
         const QString vztah = m.klouze ? QStringLiteral(" > ") : QStringLiteral(" ≤ ");
-        QString radek = tgA + vztah + fI + QStringLiteral(" = ") + t.cislo(z.f);
+        Vyraz radek = tgA + vztah + fI + QStringLiteral(" = ") + cislo(z.f);
         radek += m.klouze ? QStringLiteral(", takže těleso klouže.")
                           : QStringLiteral(", takže těleso zůstane v klidu.");
-        t.vzorec(radek);
+        vypocet.vzorec(radek);
         if (tgPresny && (m.klouze == mensi(z.f, tgZ)) == false) {
-            t.odstavec(QStringLiteral("Program počítá ve dvojkové soustavě, kde mu tg&nbsp;") + alfaI
+            vypocet.odstavec(QStringLiteral("Program počítá ve dvojkové soustavě, kde mu tg&nbsp;") + alfaI
                 + QStringLiteral(" vyjde nepatrně ")
                 + (m.klouze ? QStringLiteral("větší než ") : QStringLiteral("menší než ")) + fI
                 + QStringLiteral(", a podle toho těleso ")
                 + (m.klouze ? QStringLiteral("klouže.") : QStringLiteral("zůstane v klidu.")));
         }
 
-        // The critical angle, with as many places as it takes to stand clear of α.
         const bool uhelPresny = z.f == Desetinne::cele(1);
-        const double stupne = std::atan(z.f.priblizne()) * 180.0 / std::numbers::pi;
-        Desetinne uhel = Desetinne::cele(45);
-        if (!uhelPresny) {
-            for (int mist = mistUhlu; mist <= 12; ++mist) {
-                uhel = Desetinne::zDouble(stupne, mist, Smer::Nejblizsi);
-                if (!(uhel == Desetinne::cele(m.alfaStupne)))
-                    break;
-            }
-        }
+        const Desetinne uhel = mezniUhel(m, z);
         const bool vetsi = mensi(uhel, Desetinne::cele(m.alfaStupne));
-        t.vzorec(QStringLiteral("Mezní úhel: ") + alfa0 + QStringLiteral(" = arctg&nbsp;") + fI
-            + QStringLiteral(" = arctg&nbsp;") + t.cislo(z.f) + rovno(uhelPresny) + t.cislo(uhel) + stupnu
-            + QStringLiteral("; ") + alfaI + QStringLiteral(" = ") + t.cele(m.alfaStupne) + stupnu
+        vypocet.vzorec(QStringLiteral("Mezní úhel: ") + alfa0 + QStringLiteral(" = arctg&nbsp;") + fI
+            + QStringLiteral(" = arctg&nbsp;") + cislo(z.f) + rovno(uhelPresny) + cislo(uhel) + stupnu
+            + QStringLiteral("; ") + alfaI + QStringLiteral(" = ") + cele(m.alfaStupne) + stupnu
             + (vetsi ? QStringLiteral(" > ") : QStringLiteral(" ≤ ")) + alfa0 + QStringLiteral("."));
     }
 
-    void sily(Sazba& t, const Rozbor& m, const Zapis& z)
+    void sily(platforma::Vypocet& vypocet, const Rozbor& m, const Zapis& z)
     {
-        t.nadpis(QStringLiteral("Síly"));
-        t.vzorec(FN + QStringLiteral(" = ") + FG + QStringLiteral("·cos&nbsp;") + alfaI
-            + QStringLiteral(" = ") + t.cislo(z.tiha) + QStringLiteral("·") + kosinus(m.alfaStupne)
-            + rovno(z.cosPresny) + t.cislo(z.tiha) + QStringLiteral("·") + t.cislo(z.cos)
-            + konecSily(t, z.Fn));
-        t.vzorec(F1 + QStringLiteral(" = ") + FG + QStringLiteral("·sin&nbsp;") + alfaI
-            + QStringLiteral(" = ") + t.cislo(z.tiha) + QStringLiteral("·") + sinus(m.alfaStupne)
-            + rovno(z.sinPresny) + t.cislo(z.tiha) + QStringLiteral("·") + t.cislo(z.sin)
-            + konecSily(t, z.F1));
-        const QString treni = Ft + QStringLiteral(" = ") + fI + QStringLiteral("·") + FN
-            + rovno(z.Fn.pravdive && !z.Fn.zaokrouhleno) + t.cislo(z.f) + QStringLiteral("·")
-            + t.cislo(z.Fn.zaokrouhlene) + konecSily(t, z.Ft);
-        const QString vOkne = z.seditF1 ? t.cislo(z.F1.zaokrouhlene) : t.cislo(m.popisekF1);
+        vypocet.nadpis(QStringLiteral("Síly"));
+        vypocet.vzorec(Retez(FN)
+                           .dal(true, FG + QStringLiteral("·cos&nbsp;") + alfaI)
+                           .dal(true, cislo(z.tiha) + QStringLiteral("·") + kosinus(m.alfaStupne))
+                           .dal(z.cosPresny, cislo(z.tiha) + QStringLiteral("·") + cislo(z.cos))
+            + konecSily(z.Fn));
+        vypocet.vzorec(Retez(F1)
+                           .dal(true, FG + QStringLiteral("·sin&nbsp;") + alfaI)
+                           .dal(true, cislo(z.tiha) + QStringLiteral("·") + sinus(m.alfaStupne))
+                           .dal(z.sinPresny, cislo(z.tiha) + QStringLiteral("·") + cislo(z.sin))
+            + konecSily(z.F1));
+        const Vyraz treni = Retez(Ft)
+                                .dal(true, fI + QStringLiteral("·") + FN)
+                                .dal(z.Fn.pravdive && !z.Fn.zaokrouhleno,
+                                    cislo(z.f) + QStringLiteral("·") + cislo(z.Fn.zaokrouhlene))
+            + konecSily(z.Ft);
+        const Vyraz vOkne = z.seditF1 ? cislo(z.F1.zaokrouhlene) : cislo(m.popisekF1);
         // Where the main window shows another hundredth, the note after the
         // sentence says which and why, and the sentence does not claim it.
-        const QString poznamky
-            = jinakNaOkne(t, Ft, z.Ft, m.popisekFt) + jinakNaOkne(t, F1, z.F1, m.popisekF1);
+        const Vyraz poznamky = jinakNaOkne(Ft, z.Ft, m.popisekFt) + jinakNaOkne(F1, z.F1, m.popisekF1);
         if (m.klouze) {
-            t.odstavec(QStringLiteral("Těleso klouže, a tak ho brzdí třecí síla ") + treni
+            vypocet.odstavec(QStringLiteral("Těleso klouže, a tak ho brzdí třecí síla ") + treni
                 + QStringLiteral(", největší, jakou tření může dát")
                 + (z.seditFt ? QStringLiteral("; tu ukazuje i hlavní okno") : QString())
                 + QStringLiteral(", a protože ") + F1 + QStringLiteral(" je větší, těleso zrychluje.")
                 + poznamky);
         } else {
-            t.odstavec(QStringLiteral("Těleso je v klidu, a tak ho drží třecí síla stejně velká jako ") + F1
-                + QStringLiteral(", tedy ") + vOkne + newtonu + QStringLiteral("; ")
+            vypocet.odstavec(QStringLiteral("Těleso je v klidu, a tak ho drží třecí síla stejně velká jako ")
+                + F1 + QStringLiteral(", tedy ") + vOkne + newtonu + QStringLiteral("; ")
                 + (z.seditFt ? QStringLiteral("hlavní okno ukazuje ") + treni
                             + QStringLiteral(", nejvíc, co tření může dát.")
                              : QStringLiteral("tření může dát nejvýš ") + treni + QStringLiteral("."))
@@ -377,11 +404,11 @@ namespace {
         }
     }
 
-    void zrychleniBloku(Sazba& t, const Rozbor& m, const Zapis& z)
+    void zrychleniBloku(platforma::Vypocet& vypocet, const Rozbor& m, const Zapis& z)
     {
-        t.nadpis(QStringLiteral("Zrychlení"));
+        vypocet.nadpis(QStringLiteral("Zrychlení"));
         if (!m.klouze) {
-            t.odstavec(QStringLiteral("Tření těleso udrží, takže ") + aI + QStringLiteral(" = 0") + ms2
+            vypocet.odstavec(QStringLiteral("Tření těleso udrží, takže ") + aI + QStringLiteral(" = 0") + ms2
                 + QStringLiteral(" jako v hlavním okně. (Vzorec ") + aI + QStringLiteral(" = ") + gI
                 + QStringLiteral("·(sin&nbsp;") + alfaI + QStringLiteral(" − ") + fI
                 + QStringLiteral("·cos&nbsp;") + alfaI
@@ -390,16 +417,19 @@ namespace {
         }
         // sin α and cos α are never both exact here.
         const bool presne = z.sinPresny && z.cosPresny;
-        t.vzorec(aI + QStringLiteral(" = ") + gI + QStringLiteral("·(sin&nbsp;") + alfaI
-            + QStringLiteral(" − ") + fI + QStringLiteral("·cos&nbsp;") + alfaI + QStringLiteral(")")
-            + rovno(presne) + t.cislo(z.g) + QStringLiteral("·(") + t.cislo(z.sin) + QStringLiteral(" − ")
-            + t.cislo(z.f) + QStringLiteral("·") + t.cislo(z.cos) + QStringLiteral(")")
-            + rovno(!z.rozdil.zaokrouhleno) + t.cislo(z.g) + QStringLiteral("·")
-            + t.cinitel(z.rozdil.zaokrouhlene) + rovno(!z.a.zaokrouhleno)
-            + tucne(t.cislo(z.a.zaokrouhlene) + ms2));
+        vypocet.vzorec(Retez(aI)
+                           .dal(true,
+                               gI + QStringLiteral("·(sin&nbsp;") + alfaI + QStringLiteral(" − ") + fI
+                                   + QStringLiteral("·cos&nbsp;") + alfaI + QStringLiteral(")"))
+                           .dal(presne,
+                               cislo(z.g) + QStringLiteral("·(") + cislo(z.sin) + QStringLiteral(" − ")
+                                   + cislo(z.f) + QStringLiteral("·") + cislo(z.cos) + QStringLiteral(")"))
+                           .dal(!z.rozdil.zaokrouhleno,
+                               cislo(z.g) + QStringLiteral("·") + cinitel(z.rozdil.zaokrouhlene))
+                           .dal(!z.a.zaokrouhleno, tucne(cislo(z.a.zaokrouhlene) + ms2)));
         if (z.a.zaokrouhlene.mist() > mistZrychleni) {
-            t.odstavec(QStringLiteral("Hlavní okno ukazuje ") + aI + QStringLiteral(" na tisíciny: ")
-                + t.cislo(m.popisekA) + ms2 + QStringLiteral("."));
+            vypocet.odstavec(QStringLiteral("Hlavní okno ukazuje ") + aI + QStringLiteral(" na tisíciny: ")
+                + cislo(m.popisekA) + ms2 + QStringLiteral("."));
         }
     }
 
@@ -447,27 +477,30 @@ namespace {
         return d;
     }
 
-    void presnyPohyb(Sazba& t, const Zapis& z, const Dojezd& d)
+    void presnyPohyb(platforma::Vypocet& vypocet, const Zapis& z, const Dojezd& d)
     {
         const Desetinne& a = d.a;
-        const QString draha = t.cele(startovniPoloha / pixeluNaMetr);
-        t.nadpis(QStringLiteral("Přesný pohyb k patě roviny"));
-        t.odstavec(QStringLiteral("Z klidu rovnoměrně zrychleným pohybem po dráze ") + sI
+        const Vyraz draha = cele(startovniPoloha / pixeluNaMetr);
+        vypocet.nadpis(QStringLiteral("Přesný pohyb k patě roviny"));
+        vypocet.odstavec(QStringLiteral("Z klidu rovnoměrně zrychleným pohybem po dráze ") + sI
             + QStringLiteral(" = ") + draha + metru + QStringLiteral(":"));
         if (!(a == z.a.zaokrouhlene)) {
-            t.odstavec(QStringLiteral("Aby vyšla správně i poslední místa, počítáme tu s přesnějším ") + aI
-                + QStringLiteral(" ≐ ") + t.cislo(a) + ms2 + QStringLiteral(":"));
+            vypocet.odstavec(QStringLiteral("Aby vyšla správně i poslední místa, počítáme tu s přesnějším ")
+                + aI + QStringLiteral(" ≐ ") + cislo(a) + ms2 + QStringLiteral(":"));
         }
         // a is rounded, so nothing after it is exact.
-        t.vzorec(tI + QStringLiteral(" = ") + odmocnina(QStringLiteral("2") + sI + QStringLiteral(" / ") + aI)
-            + QStringLiteral(" ≐ ")
-            + odmocnina(QStringLiteral("2·") + draha + QStringLiteral(" / ") + t.cislo(a))
-            + QStringLiteral(" ≐ ") + odmocnina(t.cislo(d.podil)) + QStringLiteral(" ≐ ")
-            + tucne(t.cislo(d.t) + sekund));
-        t.vzorec(vI + QStringLiteral(" = ") + odmocnina(QStringLiteral("2") + aI + sI) + QStringLiteral(" ≐ ")
-            + odmocnina(QStringLiteral("2·") + t.cislo(a) + QStringLiteral("·") + draha)
-            + QStringLiteral(" ≐ ") + odmocnina(t.cislo(d.soucin)) + QStringLiteral(" ≐ ")
-            + tucne(t.cislo(d.v) + ms));
+        vypocet.vzorec(
+            Retez(tI)
+                .dal(true, odmocnina(QStringLiteral("2") + sI + QStringLiteral(" / ") + aI))
+                .dal(false, odmocnina(QStringLiteral("2·") + draha + QStringLiteral(" / ") + cislo(a)))
+                .dal(false, odmocnina(cislo(d.podil)))
+                .dal(false, tucne(cislo(d.t) + sekund)));
+        vypocet.vzorec(
+            Retez(vI)
+                .dal(true, odmocnina(QStringLiteral("2") + aI + sI))
+                .dal(false, odmocnina(QStringLiteral("2·") + cislo(a) + QStringLiteral("·") + draha))
+                .dal(false, odmocnina(cislo(d.soucin)))
+                .dal(false, tucne(cislo(d.v) + ms)));
     }
 
     // The number of steps the animation draws, by its own step rule; -1 beyond nejvicKroku.
@@ -511,14 +544,10 @@ namespace {
             && pravda(sr.naskok, m.aPravda * d * t);
     }
 
-    void krokyAnimace(Sazba& t, const Rozbor& m, const Zapis& z, const Desetinne& delta, const Dojezd& d)
+    // How the animation steps: the rule that its lines follow.
+    Vyraz pravidloKroku()
     {
-        t.nadpis(QStringLiteral("Kroky animace s ") + dtI + QStringLiteral(" = ") + t.cislo(delta) + sekund);
-        if (!m.klouze) {
-            t.odstavec(QStringLiteral("Těleso zůstane v klidu, a tak animace po Startu žádný krok neudělá."));
-            return;
-        }
-        t.odstavec(QStringLiteral("Animace počítá po krocích ") + dtI
+        return QStringLiteral("Animace počítá po krocích ") + dtI
             + QStringLiteral(": každý krok přidá k rychlosti ") + aI + QStringLiteral("·") + dtI
             + QStringLiteral(" a ujede tolik, kolik by ujel rovnoměrně zrychlený pohyb, který by už na "
                              "začátku kroku měl rychlost ")
@@ -530,58 +559,85 @@ namespace {
             + QStringLiteral("·(") + nI
             + QStringLiteral(" + 2). Těleso se kreslí, dokud dráha zaokrouhlená na centimetry (1&nbsp;cm je "
                              "1&nbsp;pixel) nepřesáhne ")
-            + t.cele(startovniPoloha / pixeluNaMetr) + metru + QStringLiteral("."));
+            + cele(startovniPoloha / pixeluNaMetr) + metru + QStringLiteral(".");
+    }
+
+    // The a of the steps: the printed a, unless the steps lie so close to
+    // the foot that it needs more places to decide as the animation
+    // decides, or the distances need them to come out as the true ones do.
+    Desetinne zrychleniKroku(const Rozbor& m, int n, const Desetinne& aPohybu, const Desetinne& delta)
+    {
+        Desetinne a = aPohybu;
+        for (int mist = a.mist() + 1;
+             !(krokySedi(n, a, delta) && krokyPravdive(m, n, a, delta)) && mist <= nejviceCislic; ++mist)
+            a = Desetinne::zDouble(m.aPravda, mist, Smer::Nejblizsi);
+        return a;
+    }
+
+    // The exact motion at the last step drawn against the steps, and when
+    // the block reaches the foot.
+    Vyraz srovnaniKroku(const Krok& posledni, const Krok& za, const Desetinne& aKroku, const Desetinne& delta,
+        const Dojezd& d)
+    {
+        const Srovnani sr = srovnani(posledni, aKroku, delta);
+        return QStringLiteral("Přesný pohyb by za ") + tI + QStringLiteral(" = ") + cislo(posledni.t) + sekund
+            + QStringLiteral(" ujel jen ½·") + aI + QStringLiteral("·") + tI + QStringLiteral("² ≐ ½·")
+            + cislo(aKroku) + QStringLiteral("·") + cislo(posledni.t) + QStringLiteral("² ≐ ")
+            + cislo(sr.presna) + metru + QStringLiteral("; kroky ho předbíhají o ") + aI + QStringLiteral("·")
+            + dtI + QStringLiteral("·") + tI + QStringLiteral(" ≐ ") + cislo(aKroku) + QStringLiteral("·")
+            + cislo(delta) + QStringLiteral("·") + cislo(posledni.t) + QStringLiteral(" ≐ ")
+            + cislo(sr.naskok) + metru + QStringLiteral(". K patě dojede přesně za ") + tI + rovno(false)
+            + cislo(d.t) + sekund + QStringLiteral(", animace ukáže poslední krok v čase ")
+            + cislo(posledni.t) + sekund + QStringLiteral(" a za patu se dostane v čase ") + cislo(za.t)
+            + sekund + QStringLiteral(".");
+    }
+
+    void krokyAnimace(
+        platforma::Vypocet& vypocet, const Rozbor& m, const Zapis& z, const Desetinne& delta, const Dojezd& d)
+    {
+        vypocet.nadpis(
+            QStringLiteral("Kroky animace s ") + dtI + QStringLiteral(" = ") + cislo(delta) + sekund);
+        if (!m.klouze) {
+            vypocet.odstavec(
+                QStringLiteral("Těleso zůstane v klidu, a tak animace po Startu žádný krok neudělá."));
+            return;
+        }
+        vypocet.odstavec(pravidloKroku());
         const int n = vykreslenychKroku(m.a, m.dt);
         if (n < 0) {
-            t.odstavec(
+            vypocet.odstavec(
                 QStringLiteral("Těleso klouže tak pomalu, že by animace potřebovala víc než milion kroků."));
             return;
         }
-        // The printed a, unless the steps lie so close to the foot that it
-        // needs more places to decide as the animation decides, or the
-        // distances need them to come out as the true ones do.
-        Desetinne aKroku = d.a.platne() && d.a.mist() > 0 ? d.a : z.a.zaokrouhlene;
-        const Desetinne aPohybu = aKroku;
-        const bool uPaty = !krokySedi(n, aKroku, delta);
-        for (int mist = aKroku.mist() + 1;
-             !(krokySedi(n, aKroku, delta) && krokyPravdive(m, n, aKroku, delta)) && mist <= nejviceCislic;
-             ++mist)
-            aKroku = Desetinne::zDouble(m.aPravda, mist, Smer::Nejblizsi);
+        const Desetinne aPohybu = d.a.platne() && d.a.mist() > 0 ? d.a : z.a.zaokrouhlene;
+        const bool uPaty = !krokySedi(n, aPohybu, delta);
+        const Desetinne aKroku = zrychleniKroku(m, n, aPohybu, delta);
         if (!(aKroku == aPohybu)) {
-            t.odstavec(
+            vypocet.odstavec(
                 (uPaty ? QStringLiteral("Kroky tu leží těsně u paty, a tak počítáme s přesnějším ")
                        : QStringLiteral("Aby vyšla správně i poslední místa, počítáme tu s přesnějším "))
-                + aI + QStringLiteral(" ≐ ") + t.cislo(aKroku) + ms2 + QStringLiteral(":"));
+                + aI + QStringLiteral(" ≐ ") + cislo(aKroku) + ms2 + QStringLiteral(":"));
         }
         const Desetinne paty = Desetinne::cele(startovniPoloha / pixeluNaMetr);
         const Krok za = krok(n + 1, aKroku, delta);
         if (n == 0) {
-            t.vzorec(radekKroku(t, za, aKroku, delta) + QStringLiteral(" > ") + t.cislo(paty) + metru
+            vypocet.vzorec(radekKroku(za, aKroku, delta) + QStringLiteral(" > ") + cislo(paty) + metru
                 + QStringLiteral(", těleso je za patou roviny."));
-            t.odstavec(QStringLiteral("Už první krok dostane těleso za patu roviny, a tak animace žádný krok "
-                                      "nenakreslí; menší ")
+            vypocet.odstavec(
+                QStringLiteral("Už první krok dostane těleso za patu roviny, a tak animace žádný krok "
+                               "nenakreslí; menší ")
                 + dtI
                 + QStringLiteral(" (Možnosti → Nastavení dt) ukáže pohyb po krocích. Přesný pohyb dojede k "
                                  "patě za ")
-                + tI + rovno(false) + t.cislo(d.t) + sekund + QStringLiteral("."));
+                + tI + rovno(false) + cislo(d.t) + sekund + QStringLiteral("."));
             return;
         }
         const Krok posledni = krok(n, aKroku, delta);
-        t.vzorec(radekKroku(t, posledni, aKroku, delta) + QStringLiteral(" ≤ ") + t.cislo(paty) + metru
+        vypocet.vzorec(radekKroku(posledni, aKroku, delta) + QStringLiteral(" ≤ ") + cislo(paty) + metru
             + QStringLiteral(", poslední nakreslený krok;"));
-        t.vzorec(radekKroku(t, za, aKroku, delta) + QStringLiteral(" > ") + t.cislo(paty) + metru
+        vypocet.vzorec(radekKroku(za, aKroku, delta) + QStringLiteral(" > ") + cislo(paty) + metru
             + QStringLiteral(", těleso je za patou roviny."));
-        const Srovnani sr = srovnani(posledni, aKroku, delta);
-        t.odstavec(QStringLiteral("Přesný pohyb by za ") + tI + QStringLiteral(" = ") + t.cislo(posledni.t)
-            + sekund + QStringLiteral(" ujel jen ½·") + aI + QStringLiteral("·") + tI
-            + QStringLiteral("² ≐ ½·") + t.cislo(aKroku) + QStringLiteral("·") + t.cislo(posledni.t)
-            + QStringLiteral("² ≐ ") + t.cislo(sr.presna) + metru + QStringLiteral("; kroky ho předbíhají o ")
-            + aI + QStringLiteral("·") + dtI + QStringLiteral("·") + tI + QStringLiteral(" ≐ ")
-            + t.cislo(aKroku) + QStringLiteral("·") + t.cislo(delta) + QStringLiteral("·")
-            + t.cislo(posledni.t) + QStringLiteral(" ≐ ") + t.cislo(sr.naskok) + metru
-            + QStringLiteral(". K patě dojede přesně za ") + tI + rovno(false) + t.cislo(d.t) + sekund
-            + QStringLiteral(", animace ukáže poslední krok v čase ") + t.cislo(posledni.t) + sekund
-            + QStringLiteral(" a za patu se dostane v čase ") + t.cislo(za.t) + sekund + QStringLiteral("."));
+        vypocet.odstavec(srovnaniKroku(posledni, za, aKroku, delta, d));
     }
 
 } // namespace
@@ -596,20 +652,20 @@ QString textVypoctuSkluzu(const StavRoviny& rovina, QChar oddelovac)
     const Rozbor m = rozbor(rovina);
     const Zapis z = vyberZapis(m);
     const Desetinne delta = Desetinne(m.dt, 3).bezNul();
-    Sazba t(oddelovac);
-    t.pridej(QStringLiteral("<h2>Těleso na nakloněné rovině</h2>"));
-    zadani(t, m, z, delta);
-    rozjedeSe(t, m, z);
-    sily(t, m, z);
-    zrychleniBloku(t, m, z);
+    platforma::Vypocet vypocet;
+    vypocet.titulek(QStringLiteral("Těleso na nakloněné rovině"));
+    zadani(vypocet, m, z, delta);
+    rozjedeSe(vypocet, m, z);
+    sily(vypocet, m, z);
+    zrychleniBloku(vypocet, m, z);
     if (m.klouze) {
         const Dojezd d = dojezd(m, z.a.zaokrouhlene);
-        presnyPohyb(t, z, d);
-        krokyAnimace(t, m, z, delta, d);
+        presnyPohyb(vypocet, z, d);
+        krokyAnimace(vypocet, m, z, delta, d);
     } else {
-        krokyAnimace(t, m, z, delta, Dojezd());
+        krokyAnimace(vypocet, m, z, delta, Dojezd());
     }
-    return t.html();
+    return platforma::sazbaVypoctu(vypocet, oddelovac);
 }
 
 } // namespace klouzadlo

@@ -3,6 +3,8 @@
 
 #include "bodovani.h"
 #include "desetinne.h"
+#include "nejmenecislic.h"
+#include "radekvypoctu.h"
 #include "sazba.h"
 #include "skutecnehodnoty.h"
 #include "tabule.h"
@@ -137,12 +139,6 @@ namespace {
         return z;
     }
 
-    bool vseSedi(const Zapis& z)
-    {
-        return z.vmax.sedi && z.vmin.sedi && z.tgPravdivy && z.ftPravdivy && z.vmax.pravdivy
-            && z.vmin.pravdivy;
-    }
-
     // The printed numbers with `cislic` significant digits of the speed in
     // m/s and one more of v² (a root halves the error of its argument, not
     // the size of its last place), worked out from tg β and a denominator of
@@ -184,10 +180,19 @@ namespace {
         return zapis;
     }
 
-    bool vejdeSe(const Zapis& z) { return z.tg.platne() && z.ft.platne() && z.vmax.platny && z.vmin.platny; }
+    platforma::ZkouskaCislic zkouska(const Zapis& z)
+    {
+        platforma::ZkouskaCislic p;
+        p.vejdeSe = z.tg.platne() && z.ft.platne() && z.vmax.platny && z.vmin.platny;
+        p.sedi = z.vmax.sedi && z.vmin.sedi;
+        p.pravdiva = z.tgPravdivy && z.ftPravdivy && z.vmax.pravdivy && z.vmin.pravdivy;
+        return p;
+    }
 
     // The fewest digits that give both: every line holds for the numbers it
-    // prints, and every number it prints is the true value rounded.
+    // prints, and every number it prints is the true value rounded. Each
+    // count of digits of the speed is tried with one to nejviceNavic more
+    // of tg β and the denominator.
     Zapis vyberZapis(const ReseniZatacky& z)
     {
         const SkutecneHodnoty s = skutecneHodnoty(z);
@@ -196,22 +201,11 @@ namespace {
         zaklad.rg = (Desetinne::cele(z.r) * Desetinne(981, 2)).bezNul();
         // tg 0° = 0 and tg 45° = 1 exactly, whatever the last bit of tan says.
         zaklad.tgPresny = z.stupne == 0 || std::abs(z.stupne) == 45;
-        // Should no count of digits give both (none fails for the curves the
-        // game draws), the last that fits and ends on the board's limits is
-        // printed, or else the last that fits.
-        Zapis zapis = zapisCislic(z, s, zaklad, nejmeneCislic, nejmeneCislic + 1);
-        for (int cislic = nejmeneCislic; cislic <= nejviceCislic; ++cislic) {
-            for (int vstup = cislic + 1; vstup <= cislic + nejviceNavic; ++vstup) {
-                const Zapis dalsi = zapisCislic(z, s, zaklad, cislic, vstup);
-                if (!vejdeSe(dalsi))
-                    break;
-                if (vseSedi(dalsi))
-                    return dalsi;
-                if (!zapis.vmax.sedi || !zapis.vmin.sedi || (dalsi.vmax.sedi && dalsi.vmin.sedi))
-                    zapis = dalsi;
-            }
-        }
-        return zapis;
+        return platforma::nejmeneCislic(
+            nejmeneCislic, nejviceCislic, nejviceNavic, [&](int cislic, int navic) {
+                const Zapis zapis = zapisCislic(z, s, zaklad, cislic, cislic + 1 + navic);
+                return std::pair(zapis, zkouska(zapis));
+            });
     }
 
     // Whether the printed limit is the true one: a special case's, or a
@@ -257,161 +251,194 @@ namespace {
         return v;
     }
 
-    // Builds the text; every number goes through one of its formatters.
-    using Tabule = platforma::SazbaVypoctu;
+    // The solution as lines: each formula a chain from the quantity through
+    // its formula and the numbers put in to its result; the numbers are set
+    // when the lines become the window's text.
+    using platforma::cele;
+    using platforma::cinitel;
+    using platforma::cislo;
+    using platforma::obecne;
+    using platforma::Retez;
+    using platforma::Vypocet;
+    using platforma::Vyraz;
 
     // A curve time as the board writes it.
-    QString cas(const Tabule& t, const Desetinne& x) { return t.obecne(x.priblizne()); }
+    Vyraz cas(const Desetinne& x) { return obecne(x.priblizne()); }
 
     // The formula of a limit: v = √(r·g·(tg β ± f) / (1 ∓ f·tg β)).
-    QString vzorecMeze(const QString& v, const QString& nahore, const QString& dole)
+    Vyraz vzorecMeze(const QString& v, const QString& nahore, const QString& dole)
     {
-        return v + QStringLiteral(" = ")
-            + odmocnina(rg + QStringLiteral("·(") + tgB + QStringLiteral(" ") + nahore + QStringLiteral(" ")
-                + fI + QStringLiteral(") / (1 ") + dole + QStringLiteral(" ") + fI + QStringLiteral("·") + tgB
-                + QStringLiteral(")"));
+        return Retez(Vyraz(v)).dal(true,
+            odmocnina(Vyraz(rg + QStringLiteral("·(") + tgB + QStringLiteral(" ") + nahore
+                + QStringLiteral(" ") + fI + QStringLiteral(") / (1 ") + dole + QStringLiteral(" ") + fI
+                + QStringLiteral("·") + tgB + QStringLiteral(")"))));
     }
 
     // "v = <b>… km/h</b>." closing a special case.
-    QString meznaRychlost(const Tabule& t, const QString& v, const ZapisMeze& m)
+    Vyraz meznaRychlost(const QString& v, const ZapisMeze& m)
     {
-        return v + QStringLiteral(" = ") + tucne(t.cislo(m.kmh) + kmh) + QStringLiteral(".");
+        return Retez(Vyraz(v)).dal(true, tucne(cislo(m.kmh) + kmh)) + QStringLiteral(".");
     }
 
     // The limit's formula with the curve's numbers put in, and then with its
     // numerator and denominator worked out: "(a ± b) / (1 ∓ f·tg β)".
-    void dosazeni(Tabule& t, const ReseniZatacky& z, const Zapis& zapis, const ZapisMeze& m, const QString& v,
-        const Desetinne& a, const QString& znamenkoCitatele, const Desetinne& b,
+    void dosazeni(Vypocet& v, const ReseniZatacky& z, const Zapis& zapis, const ZapisMeze& m,
+        const QString& mez, const Desetinne& a, const QString& znamenkoCitatele, const Desetinne& b,
         const QString& znamenkoJmenovatele)
     {
+        const Vyraz dosazeno = cele(z.r) + QStringLiteral("·") + obecne(tihoveZrychleni)
+            + QStringLiteral("·(") + cislo(a) + QStringLiteral(" ") + znamenkoCitatele + QStringLiteral(" ")
+            + cislo(b) + QStringLiteral(") / (1 ") + znamenkoJmenovatele + QStringLiteral(" ")
+            + cislo(zapis.f) + QStringLiteral("·") + cislo(zapis.tg) + QStringLiteral(")");
         // A negative numerator (a road that cannot be driven) in brackets
         // after the multiplication sign.
-        const QString cinitel = t.cinitel(m.citatel);
-        t.vzorec(v + rovno(zapis.tgPresny)
-            + odmocnina(t.cele(z.r) + QStringLiteral("·") + t.obecne(tihoveZrychleni) + QStringLiteral("·(")
-                + t.cislo(a) + QStringLiteral(" ") + znamenkoCitatele + QStringLiteral(" ") + t.cislo(b)
-                + QStringLiteral(") / (1 ") + znamenkoJmenovatele + QStringLiteral(" ") + t.cislo(zapis.f)
-                + QStringLiteral("·") + t.cislo(zapis.tg) + QStringLiteral(")"))
-            + rovno(zapis.tgPresny && m.jmenovatelPresny)
-            + odmocnina(t.cislo(zapis.rg) + QStringLiteral("·") + cinitel + QStringLiteral(" / ")
-                + t.cislo(m.jmenovatel)));
+        const Vyraz spocteno = cislo(zapis.rg) + QStringLiteral("·") + cinitel(m.citatel)
+            + QStringLiteral(" / ") + cislo(m.jmenovatel);
+        v.vzorec(Retez(Vyraz(mez))
+                     .dal(zapis.tgPresny, odmocnina(dosazeno))
+                     .dal(zapis.tgPresny && m.jmenovatelPresny, odmocnina(spocteno)));
+    }
+
+    // Why the board shows another whole number than the printed limit, or
+    // nothing where it shows the same: it shows the highest safe whole km/h
+    // cut from vmax and the lowest, vmin rounded up; the players enter
+    // whole km/h.
+    Vyraz proTabuli(const KrokyMeze& meze, const ZapisMeze& m)
+    {
+        const bool horni = m.smer == Smer::Dolu;
+        const std::int64_t naTabuli = horni ? platforma::orizni(meze.kmh) : nejnizsiCelaRychlost(meze.kmh);
+        if (m.kmh == Desetinne::cele(naTabuli))
+            return {};
+        const Vyraz uvod = QStringLiteral("Tabule výsledků ukazuje ") + cele(naTabuli) + kmh
+            + (horni ? QStringLiteral(", protože desetinná místa usekne; ")
+                     : QStringLiteral(", protože mez zaokrouhlí nahoru na celé km/&#8288;h; "));
+        if (!horni) {
+            return uvod + QStringLiteral("rychlost se zadává v celých km/&#8288;h a ") + cele(naTabuli) + kmh
+                + QStringLiteral(" je nejnižší, při které auto ještě nesklouzne dovnitř.");
+        }
+        if (naTabuli < 1) {
+            return uvod + QStringLiteral("rychlost se zadává v celých km/&#8288;h, nejméně 1") + kmh
+                + QStringLiteral(", a tak tuto zatáčku neprojede nikdo.");
+        }
+        if (naTabuli > static_cast<std::int64_t>(rychlostBezOmezeni)) {
+            return uvod + QStringLiteral("zadat lze nejvýš ") + obecne(rychlostBezOmezeni) + kmh
+                + QStringLiteral(", a tak ven nevyletí nikdo.");
+        }
+        return uvod + QStringLiteral("rychlost se zadává v celých km/&#8288;h a ") + cele(naTabuli) + kmh
+            + QStringLiteral(" je nejvyšší, při které auto ještě nevyletí ven.");
     }
 
     // "v² ≐ q m²/s², v ≐ x m/s ≐ y km/h" for a limit that has a root, and
     // why the board shows another whole number where it does.
-    void vysledek(Tabule& t, const Zapis& zapis, const QString& v, const KrokyMeze& meze, const ZapisMeze& m)
+    void vysledek(
+        Vypocet& v, const Zapis& zapis, const QString& mez, const KrokyMeze& meze, const ZapisMeze& m)
     {
         const bool presnyKvadrat = zapis.tgPresny && m.jmenovatelPresny && m.kvadratPresny;
-        QString radek = v + QStringLiteral("<sup>2</sup>") + rovno(presnyKvadrat) + t.cislo(m.kvadrat) + m2s2
-            + QStringLiteral(",&nbsp;&nbsp; ") + v + rovno(presnyKvadrat && m.msPresna) + t.cislo(m.ms) + ms
-            + rovno(presnyKvadrat && m.msPresna && m.kmhPresna) + tucne(t.cislo(m.kmh) + kmh);
+        Vyraz radek
+            = Retez(Vyraz(mez + QStringLiteral("<sup>2</sup>"))).dal(presnyKvadrat, cislo(m.kvadrat) + m2s2)
+            + QStringLiteral(",&nbsp;&nbsp; ")
+            + Retez(Vyraz(mez))
+                  .dal(presnyKvadrat && m.msPresna, cislo(m.ms) + ms)
+                  .dal(presnyKvadrat && m.msPresna && m.kmhPresna, tucne(cislo(m.kmh) + kmh));
         if (!m.kmhPresna) {
             radek += m.smer == Smer::Dolu ? QStringLiteral(" (zaokrouhleno dolů, aby byla ještě bezpečná)")
                                           : QStringLiteral(" (zaokrouhleno nahoru, aby byla ještě bezpečná)");
         }
-        t.vzorec(radek);
-
-        // The board shows the highest safe whole km/h cut from vmax and the
-        // lowest, vmin rounded up; the players enter whole km/h.
-        const bool horni = m.smer == Smer::Dolu;
-        const std::int64_t naTabuli = horni ? platforma::orizni(meze.kmh) : nejnizsiCelaRychlost(meze.kmh);
-        if (m.kmh == Desetinne::cele(naTabuli))
-            return;
-        const QString uvod = QStringLiteral("Tabule výsledků ukazuje ") + t.cele(naTabuli) + kmh
-            + (horni ? QStringLiteral(", protože desetinná místa usekne; ")
-                     : QStringLiteral(", protože mez zaokrouhlí nahoru na celé km/&#8288;h; "));
-        if (horni) {
-            if (naTabuli < 1) {
-                t.odstavec(uvod + QStringLiteral("rychlost se zadává v celých km/&#8288;h, nejméně 1") + kmh
-                    + QStringLiteral(", a tak tuto zatáčku neprojede nikdo."));
-            } else if (naTabuli > static_cast<std::int64_t>(rychlostBezOmezeni)) {
-                t.odstavec(uvod + QStringLiteral("zadat lze nejvýš ") + t.obecne(rychlostBezOmezeni) + kmh
-                    + QStringLiteral(", a tak ven nevyletí nikdo."));
-            } else {
-                t.odstavec(uvod + QStringLiteral("rychlost se zadává v celých km/&#8288;h a ")
-                    + t.cele(naTabuli) + kmh
-                    + QStringLiteral(" je nejvyšší, při které auto ještě nevyletí ven."));
-            }
-            return;
-        }
-        t.odstavec(uvod + QStringLiteral("rychlost se zadává v celých km/&#8288;h a ") + t.cele(naTabuli)
-            + kmh + QStringLiteral(" je nejnižší, při které auto ještě nesklouzne dovnitř."));
+        v.vzorec(radek);
+        const Vyraz tabule = proTabuli(meze, m);
+        if (!tabule.jePrazdny())
+            v.odstavec(tabule);
     }
 
-    void nejvyssiRychlost(Tabule& t, const ReseniZatacky& z, const Zapis& zapis)
+    // vmax on a road tilted outwards: friction holds the car against the
+    // weight's pull outwards, too, or the curve cannot be driven.
+    void nejvyssiSklonVen(Vypocet& v, const ReseniZatacky& z, const Zapis& zapis)
     {
         const KrokyMeze& meze = z.vmax;
         const ZapisMeze& m = zapis.vmax;
-        t.nadpis(QStringLiteral("Nejvyšší bezpečná rychlost ") + vMax);
+        v.odstavec(QStringLiteral("Silnice je skloněná ven (β = ") + cele(z.stupne)
+            + QStringLiteral("°). Složka tíhy táhne auto ze zatáčky ven, takže tření musí dodat "
+                             "dostředivou sílu a ještě přemoct tuto složku. Počítáme s úhlem |β| = ")
+            + cele(-z.stupne) + QStringLiteral("°:"));
+        v.vzorec(Retez(Vyraz(vMax))
+                     .dal(true,
+                         odmocnina(Vyraz(rg + QStringLiteral("·(") + fI + QStringLiteral(" − ") + tgAbsB
+                             + QStringLiteral(") / (1 + ") + fI + QStringLiteral("·") + tgAbsB
+                             + QStringLiteral(")")))));
+        dosazeni(v, z, zapis, m, vMax, zapis.f, QStringLiteral("−"), zapis.tg, QStringLiteral("+"));
+        if (meze.druh == DruhMeze::Nesjizdna) {
+            v.odstavec(fI + QStringLiteral(" ≤ ") + tgAbsB
+                + QStringLiteral(": tření neudrží auto ani v klidu, "
+                                 "zatáčka se nedá projet žádnou rychlostí, ")
+                + Retez(Vyraz(vMax)).dal(true, tucne(Vyraz(QStringLiteral("0") + kmh)))
+                + QStringLiteral("."));
+            return;
+        }
+        vysledek(v, zapis, vMax, meze, m);
+    }
+
+    void nejvyssiRychlost(Vypocet& v, const ReseniZatacky& z, const Zapis& zapis)
+    {
+        const KrokyMeze& meze = z.vmax;
+        const ZapisMeze& m = zapis.vmax;
+        v.nadpis(Vyraz(QStringLiteral("Nejvyšší bezpečná rychlost ") + vMax));
         if (z.sklonVen()) {
-            t.odstavec(QStringLiteral("Silnice je skloněná ven (β = ") + t.cele(z.stupne)
-                + QStringLiteral("°). Složka tíhy táhne auto ze zatáčky ven, takže tření musí dodat "
-                                 "dostředivou sílu a ještě přemoct tuto složku. Počítáme s úhlem |β| = ")
-                + t.cele(-z.stupne) + QStringLiteral("°:"));
-            t.vzorec(vMax + QStringLiteral(" = ")
-                + odmocnina(rg + QStringLiteral("·(") + fI + QStringLiteral(" − ") + tgAbsB
-                    + QStringLiteral(") / (1 + ") + fI + QStringLiteral("·") + tgAbsB + QStringLiteral(")")));
-            dosazeni(t, z, zapis, m, vMax, zapis.f, QStringLiteral("−"), zapis.tg, QStringLiteral("+"));
-            if (meze.druh == DruhMeze::Nesjizdna) {
-                t.odstavec(fI + QStringLiteral(" ≤ ") + tgAbsB
-                    + QStringLiteral(": tření neudrží auto ani v klidu, "
-                                     "zatáčka se nedá projet žádnou rychlostí, ")
-                    + vMax + QStringLiteral(" = ") + tucne(QStringLiteral("0") + kmh) + QStringLiteral("."));
-                return;
-            }
-            vysledek(t, zapis, vMax, meze, m);
+            nejvyssiSklonVen(v, z, zapis);
             return;
         }
 
-        t.odstavec(
+        v.odstavec(Vyraz(
             QStringLiteral("Při nejvyšší rychlosti se auto snaží vyletět ven; tření působí dovnitř zatáčky "
-                           "a spolu se šikmou silnicí dodává dostředivou sílu:"));
-        t.vzorec(vzorecMeze(vMax, QStringLiteral("+"), QStringLiteral("−")));
+                           "a spolu se šikmou silnicí dodává dostředivou sílu:")));
+        v.vzorec(vzorecMeze(vMax, QStringLiteral("+"), QStringLiteral("−")));
         if (meze.druh == DruhMeze::BezOmezeni) {
             // f·tg β rounded like every other step, and 1 − f·tg β from it.
             const bool ftPresny = zapis.ft == zapis.f * zapis.tg;
-            t.odstavec(fI + QStringLiteral("·") + tgB + rovno(zapis.tgPresny) + t.cislo(zapis.f)
-                + QStringLiteral("·") + t.cislo(zapis.tg) + rovno(zapis.tgPresny && ftPresny)
-                + t.cislo(zapis.ft) + QStringLiteral(" ≥ 1, takže jmenovatel 1 − ") + fI + QStringLiteral("·")
-                + tgB + rovno(zapis.tgPresny && ftPresny) + t.cislo(Desetinne::cele(1) - zapis.ft)
+            v.odstavec(Retez(Vyraz(fI + QStringLiteral("·") + tgB))
+                           .dal(zapis.tgPresny, cislo(zapis.f) + QStringLiteral("·") + cislo(zapis.tg))
+                           .dal(zapis.tgPresny && ftPresny, cislo(zapis.ft))
+                + QStringLiteral(" ≥ 1, takže jmenovatel ")
+                + Retez(Vyraz(QStringLiteral("1 − ") + fI + QStringLiteral("·") + tgB))
+                      .dal(zapis.tgPresny && ftPresny, cislo(Desetinne::cele(1) - zapis.ft))
                 + QStringLiteral(" není kladný. Tření a klopení udrží auto v zatáčce při jakkoli vysoké "
                                  "rychlosti: horní mez není. Hra počítá s nejvyšší rychlostí, kterou lze "
                                  "zadat: ")
-                + meznaRychlost(t, vMax, m));
+                + meznaRychlost(vMax, m));
             return;
         }
-        dosazeni(t, z, zapis, m, vMax, zapis.tg, QStringLiteral("+"), zapis.f, QStringLiteral("−"));
-        vysledek(t, zapis, vMax, meze, m);
+        dosazeni(v, z, zapis, m, vMax, zapis.tg, QStringLiteral("+"), zapis.f, QStringLiteral("−"));
+        vysledek(v, zapis, vMax, meze, m);
     }
 
-    void nejnizsiRychlost(Tabule& t, const ReseniZatacky& z, const Zapis& zapis)
+    void nejnizsiRychlost(Vypocet& v, const ReseniZatacky& z, const Zapis& zapis)
     {
         const KrokyMeze& meze = z.vmin;
         const ZapisMeze& m = zapis.vmin;
-        t.nadpis(QStringLiteral("Nejnižší bezpečná rychlost ") + vMin);
+        v.nadpis(Vyraz(QStringLiteral("Nejnižší bezpečná rychlost ") + vMin));
         if (meze.druh == DruhMeze::SklonVen) {
-            t.odstavec(
+            v.odstavec(
                 QStringLiteral("Na silnici skloněné ven nic netáhne auto dovnitř zatáčky, takže dovnitř "
                                "nesklouzne při žádné rychlosti: ")
-                + meznaRychlost(t, vMin, m));
+                + meznaRychlost(vMin, m));
             return;
         }
-        t.odstavec(
+        v.odstavec(Vyraz(
             QStringLiteral("Při nízké rychlosti auto sjíždí po šikmé silnici dovnitř; tření působí ven ze "
-                           "zatáčky a brání mu v tom:"));
-        t.vzorec(vzorecMeze(vMin, QStringLiteral("−"), QStringLiteral("+")));
+                           "zatáčky a brání mu v tom:")));
+        v.vzorec(vzorecMeze(vMin, QStringLiteral("−"), QStringLiteral("+")));
         if (meze.druh == DruhMeze::Nulova) {
-            t.odstavec(tgB + rovno(zapis.tgPresny) + t.cislo(zapis.tg) + QStringLiteral(" ≤ ") + fI
-                + QStringLiteral(" = ") + t.cislo(zapis.f) + QStringLiteral(", takže čitatel ") + tgB
-                + QStringLiteral(" − ") + fI + rovno(zapis.tgPresny) + t.cislo(zapis.tg)
-                + QStringLiteral(" − ") + t.cislo(zapis.f) + rovno(zapis.tgPresny) + t.cislo(m.citatel)
+            v.odstavec(Retez(Vyraz(tgB)).dal(zapis.tgPresny, cislo(zapis.tg)) + QStringLiteral(" ≤ ")
+                + Retez(Vyraz(fI)).dal(true, cislo(zapis.f)) + QStringLiteral(", takže čitatel ")
+                + Retez(Vyraz(tgB + QStringLiteral(" − ") + fI))
+                      .dal(zapis.tgPresny, cislo(zapis.tg) + QStringLiteral(" − ") + cislo(zapis.f))
+                      .dal(zapis.tgPresny, cislo(m.citatel))
                 + QStringLiteral(" není kladný. Tření udrží auto na klopené silnici i v klidu, dovnitř "
                                  "nesklouzne při žádné rychlosti: ")
-                + meznaRychlost(t, vMin, m));
+                + meznaRychlost(vMin, m));
             return;
         }
-        dosazeni(t, z, zapis, m, vMin, zapis.tg, QStringLiteral("−"), zapis.f, QStringLiteral("+"));
-        vysledek(t, zapis, vMin, meze, m);
+        dosazeni(v, z, zapis, m, vMin, zapis.tg, QStringLiteral("−"), zapis.f, QStringLiteral("+"));
+        vysledek(v, zapis, vMin, meze, m);
     }
 
     QString jmenoHrace(const JizdaHrace& jizda)
@@ -427,83 +454,100 @@ namespace {
     // "t = 1800 / v = … s" of a capped numerator. 1800 / v may end exactly
     // on a half hundredth (v = 64, 192, 320), which the board rounds to the
     // even neighbour: then the exact time and the board's are both given.
-    QString casStropu(const Tabule& t, const JizdaHrace& jizda)
+    Vyraz casStropu(const JizdaHrace& jizda)
     {
         const Desetinne strop = Desetinne::cele(static_cast<std::int64_t>(stropCitatele));
         const Desetinne v = rychlostJizdy(jizda);
         const Desetinne naTabuli = casNaTabuli(jizda);
-        const QString zacatek = tI + QStringLiteral(" = ") + t.cele(static_cast<std::int64_t>(stropCitatele))
-            + QStringLiteral(" / ") + t.cislo(v);
+        Retez t { Vyraz(tI) };
+        t.dal(true, cele(static_cast<std::int64_t>(stropCitatele)) + QStringLiteral(" / ") + cislo(v));
         if (Desetinne::podil(strop, v, mistCasu, Smer::Nejblizsi) == naTabuli)
-            return zacatek + rovno(naTabuli * v == strop) + tucne(cas(t, naTabuli) + sekund);
+            return t.dal(naTabuli * v == strop, tucne(cas(naTabuli) + sekund));
         const Desetinne presne = Desetinne::podil(strop, v, mistCasu + 1, Smer::Nejblizsi);
-        return zacatek + rovno(presne * v == strop) + t.cislo(presne) + sekund
-            + QStringLiteral("; tabule ukazuje ") + tucne(cas(t, naTabuli) + sekund)
+        return t.dal(presne * v == strop, cislo(presne) + sekund) + QStringLiteral("; tabule ukazuje ")
+            + tucne(cas(naTabuli) + sekund)
             + QStringLiteral(", protože pětku na konci zaokrouhluje k sudé číslici");
     }
 
-    void casyHracu(Tabule& t, const ReseniZatacky& z, const Zapis& zapis, const QList<JizdaHrace>& jizdy)
+    // "t = 5·vmax / v" or "t = 1800 / v", and which vmax the times take.
+    Vyraz pravidloCasu(const ReseniZatacky& z, const QList<JizdaHrace>& jizdy, const Desetinne& vmaxCasu)
     {
-        t.nadpis(QStringLiteral("Čas v zatáčce"));
-        const bool strop = casSeStropem(z.vmax.kmh);
+        if (casSeStropem(z.vmax.kmh)) {
+            return Vyraz(
+                QStringLiteral("Kdo jede v bezpečném rozmezí, dostane čas <i>t</i> = 1800 / <i>v</i> "
+                               "(<i>v</i> v km/&#8288;h), protože 5·")
+                + vMax + QStringLiteral(" ≥ 1800. Čím rychleji, tím kratší čas."));
+        }
+        Vyraz text(QStringLiteral("Kdo jede v bezpečném rozmezí, dostane čas <i>t</i> = 5·") + vMax
+            + QStringLiteral(" / <i>v</i> (obě rychlosti v km/&#8288;h). Čím blíž k ") + vMax
+            + QStringLiteral(", tím kratší čas; přesně při ") + vMax + QStringLiteral(" je to 5") + sekund
+            + QStringLiteral("."));
         const bool nekdoProjel = std::any_of(jizdy.begin(), jizdy.end(),
             [](const JizdaHrace& jizda) { return druhJizdy(jizda) == DruhJizdy::Projel; });
-        const Desetinne vmaxCasu = vmaxProCasy(z, jizdy);
-        if (strop) {
-            t.odstavec(QStringLiteral("Kdo jede v bezpečném rozmezí, dostane čas <i>t</i> = 1800 / <i>v</i> "
-                                      "(<i>v</i> v km/&#8288;h), protože 5·")
-                + vMax + QStringLiteral(" ≥ 1800. Čím rychleji, tím kratší čas."));
-        } else {
-            QString text = QStringLiteral("Kdo jede v bezpečném rozmezí, dostane čas <i>t</i> = 5·") + vMax
-                + QStringLiteral(" / <i>v</i> (obě rychlosti v km/&#8288;h). Čím blíž k ") + vMax
-                + QStringLiteral(", tím kratší čas; přesně při ") + vMax + QStringLiteral(" je to 5") + sekund
+        if (nekdoProjel && vmaxCasu.mist() > mistMeze) {
+            text += QStringLiteral(" Hra počítá časy z nezaokrouhlené ") + vMax
+                + QStringLiteral(", tady stačí ") + vMax + QStringLiteral(" ≐ ") + cislo(vmaxCasu) + kmh
                 + QStringLiteral(".");
-            if (nekdoProjel && vmaxCasu.mist() > mistMeze) {
-                text += QStringLiteral(" Hra počítá časy z nezaokrouhlené ") + vMax
-                    + QStringLiteral(", tady stačí ") + vMax + QStringLiteral(" ≐ ") + t.cislo(vmaxCasu) + kmh
-                    + QStringLiteral(".");
-            }
-            t.odstavec(text);
         }
-        if (jizdy.isEmpty())
-            return;
-        const Desetinne pet = Desetinne::cele(5);
-        t.pridej(QStringLiteral("<ul>"));
-        for (const JizdaHrace& jizda : jizdy) {
-            QString radek = tucne(jmenoHrace(jizda)) + QStringLiteral(": ");
-            const QString v
-                = vI + QStringLiteral(" = ") + t.cele(platforma::zaokrouhli(jizda.rychlost)) + kmh;
-            switch (druhJizdy(jizda)) {
-            case DruhJizdy::Projel:
-                radek += v + QStringLiteral(", ");
-                if (strop) {
-                    radek += casStropu(t, jizda);
-                } else {
-                    const Desetinne naTabuli = casNaTabuli(jizda);
-                    radek += tI + QStringLiteral(" ≐ 5·") + t.cislo(vmaxCasu) + QStringLiteral(" / ")
-                        + t.cislo(rychlostJizdy(jizda))
-                        + rovno(presnaMez(z.vmax, zapis, zapis.vmax) && vmaxCasu == zapis.vmax.kmh
-                            && naTabuli * rychlostJizdy(jizda) == pet * vmaxCasu)
-                        + tucne(cas(t, naTabuli) + sekund);
-                }
-                break;
-            case DruhJizdy::PrilisRychle:
-                radek += v + QStringLiteral(" &gt; ") + vMax + rovno(presnaMez(z.vmax, zapis, zapis.vmax))
-                    + t.cislo(zapis.vmax.kmh) + kmh
-                    + QStringLiteral(": havárie, auto vyletělo ze zatáčky ven.");
-                break;
-            case DruhJizdy::PrilisPomale:
-                radek += v + QStringLiteral(" &lt; ") + vMin + rovno(presnaMez(z.vmin, zapis, zapis.vmin))
-                    + t.cislo(zapis.vmin.kmh) + kmh
-                    + QStringLiteral(": havárie, auto sklouzlo dovnitř zatáčky.");
-                break;
-            case DruhJizdy::BezRychlosti:
-                radek += QStringLiteral("rychlost nezadal: havárie, jako by jel příliš pomalu.");
-                break;
+        return text;
+    }
+
+    // One player's line: his speed, and his time or his crash.
+    Vyraz jizdaHrace(
+        const ReseniZatacky& z, const Zapis& zapis, const JizdaHrace& jizda, const Desetinne& vmaxCasu)
+    {
+        Vyraz radek(tucne(jmenoHrace(jizda)) + QStringLiteral(": "));
+        const Vyraz v = vI + QStringLiteral(" = ") + cele(platforma::zaokrouhli(jizda.rychlost)) + kmh;
+        switch (druhJizdy(jizda)) {
+        case DruhJizdy::Projel:
+            radek += v + QStringLiteral(", ");
+            if (casSeStropem(z.vmax.kmh)) {
+                radek += casStropu(jizda);
+            } else {
+                const Desetinne naTabuli = casNaTabuli(jizda);
+                radek += Retez(Vyraz(tI))
+                             .dal(false,
+                                 QStringLiteral("5·") + cislo(vmaxCasu) + QStringLiteral(" / ")
+                                     + cislo(rychlostJizdy(jizda)))
+                             .dal(presnaMez(z.vmax, zapis, zapis.vmax) && vmaxCasu == zapis.vmax.kmh
+                                     && naTabuli * rychlostJizdy(jizda) == Desetinne::cele(5) * vmaxCasu,
+                                 tucne(cas(naTabuli) + sekund));
             }
-            t.pridej(QStringLiteral("<li>") + radek + QStringLiteral("</li>"));
+            break;
+        case DruhJizdy::PrilisRychle:
+            radek += v + QStringLiteral(" &gt; ")
+                + Retez(Vyraz(vMax)).dal(presnaMez(z.vmax, zapis, zapis.vmax), cislo(zapis.vmax.kmh) + kmh)
+                + QStringLiteral(": havárie, auto vyletělo ze zatáčky ven.");
+            break;
+        case DruhJizdy::PrilisPomale:
+            radek += v + QStringLiteral(" &lt; ")
+                + Retez(Vyraz(vMin)).dal(presnaMez(z.vmin, zapis, zapis.vmin), cislo(zapis.vmin.kmh) + kmh)
+                + QStringLiteral(": havárie, auto sklouzlo dovnitř zatáčky.");
+            break;
+        case DruhJizdy::BezRychlosti:
+            radek += QStringLiteral("rychlost nezadal: havárie, jako by jel příliš pomalu.");
+            break;
         }
-        t.pridej(QStringLiteral("</ul>"));
+        return radek;
+    }
+
+    void casyHracu(Vypocet& v, const ReseniZatacky& z, const Zapis& zapis, const QList<JizdaHrace>& jizdy)
+    {
+        v.nadpis(Vyraz(QStringLiteral("Čas v zatáčce")));
+        const Desetinne vmaxCasu = vmaxProCasy(z, jizdy);
+        v.odstavec(pravidloCasu(z, jizdy, vmaxCasu));
+        for (const JizdaHrace& jizda : jizdy)
+            v.polozka(jizdaHrace(z, zapis, jizda, vmaxCasu));
+    }
+
+    Vyraz zadani(const ReseniZatacky& reseni, const Zapis& zapis)
+    {
+        return tucne(QStringLiteral("Zadáno: ")) + QStringLiteral("<i>r</i> = ") + cele(reseni.r)
+            + QStringLiteral("&nbsp;m, ") + fI + QStringLiteral(" = ") + obecne(reseni.f)
+            + QStringLiteral(", β = ") + cele(reseni.stupne) + QStringLiteral("°, ")
+            + Retez(Vyraz(reseni.sklonVen() ? tgAbsB : tgB)).dal(zapis.tgPresny, cislo(zapis.tg))
+            + QStringLiteral("; <i>g</i> = ") + obecne(tihoveZrychleni) + ms2 + QStringLiteral(", 1") + ms
+            + QStringLiteral("&nbsp;=&nbsp;") + obecne(msNaKmh) + kmh + QStringLiteral(".");
     }
 
 } // namespace
@@ -511,18 +555,13 @@ namespace {
 QString textVypoctu(const ReseniZatacky& reseni, int n, const QList<JizdaHrace>& jizdy, QChar oddelovac)
 {
     const Zapis zapis = vyberZapis(reseni);
-    Tabule t(oddelovac);
-    t.pridej(QStringLiteral("<h2>Zatáčka č. ") + t.cele(n) + QStringLiteral("</h2>"));
-    t.odstavec(tucne(QStringLiteral("Zadáno: ")) + QStringLiteral("<i>r</i> = ") + t.cele(reseni.r)
-        + QStringLiteral("&nbsp;m, ") + fI + QStringLiteral(" = ") + t.obecne(reseni.f)
-        + QStringLiteral(", β = ") + t.cele(reseni.stupne) + QStringLiteral("°, ")
-        + (reseni.sklonVen() ? tgAbsB : tgB) + rovno(zapis.tgPresny) + t.cislo(zapis.tg)
-        + QStringLiteral("; <i>g</i> = ") + t.obecne(tihoveZrychleni) + ms2 + QStringLiteral(", 1") + ms
-        + QStringLiteral("&nbsp;=&nbsp;") + t.obecne(msNaKmh) + kmh + QStringLiteral("."));
-    nejvyssiRychlost(t, reseni, zapis);
-    nejnizsiRychlost(t, reseni, zapis);
-    casyHracu(t, reseni, zapis, jizdy);
-    return t.html();
+    Vypocet v;
+    v.titulek(QStringLiteral("Zatáčka č. ") + cele(n));
+    v.odstavec(zadani(reseni, zapis));
+    nejvyssiRychlost(v, reseni, zapis);
+    nejnizsiRychlost(v, reseni, zapis);
+    casyHracu(v, reseni, zapis, jizdy);
+    return platforma::sazbaVypoctu(v, oddelovac);
 }
 
 } // namespace serpentik

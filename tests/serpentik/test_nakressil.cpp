@@ -98,6 +98,12 @@ void TestNakresSil::rozmisteni_data()
         { "419 m, 45 deg, f 0.64", 419, 45, 64 },
         { "100 m, flat, f 0.30", 100, 0, 30 },
         { "377 m, 14 deg, f 0.24", 377, 14, 24 },
+        { "20 m, 45 deg, f 0.05: the smallest curve", 20, 45, 5 },
+        { "260 m, 5 deg, f 0.30: vmin 0", 260, 5, 30 },
+        { "20 m, -4 deg, f 0.07: vmax below 1 km/h", 20, -4, 7 },
+        { "377 m, 31 deg, f 0.60: tg beta near f", 377, 31, 60 },
+        { "419 m, -10 deg, f 0.64", 419, -10, 64 },
+        { "50 m, 30 deg, f 0.64", 50, 30, 64 },
     };
     // The drawing's line height at 100, 150 and 200 %.
     for (const Zatacka& z : zatacky) {
