@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the windows show, for the browser tests: every shown window with its
-// controls, their texts and places on the page, as JSON. Reading only; the
+// controls, their texts and places on the page, and the characters of a
+// text no built-in font can draw, as JSON. Reading only; the
 // tests drive the programs with the real mouse and keyboard, and the page
 // function that calls this is the tests' own (tests/web).
 //
@@ -14,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,6 +25,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <emscripten.h>
@@ -37,6 +40,24 @@ QJsonObject misto(const QWidget* ovladac, const QRect& obdelnik, const QString& 
         { QStringLiteral("text"), text } };
 }
 
+// The characters of a text that no font of the program can draw (they would
+// show as boxes): the control's font with every fallback Qt tries. Control
+// and format characters are never drawn.
+QString bezGlyfu(const QFont& pismo, const QString& text)
+{
+    const QFontMetrics miry(pismo);
+    QString bez;
+    for (const char32_t znak : text.toUcs4()) {
+        const auto druh = QChar::category(znak);
+        if (druh == QChar::Other_Control || druh == QChar::Other_Format || miry.inFontUcs4(znak))
+            continue;
+        const QString z = QString::fromUcs4(&znak, 1);
+        if (!bez.contains(z))
+            bez += z;
+    }
+    return bez;
+}
+
 QString textOvladace(const QWidget* ovladac)
 {
     if (const auto* popisek = qobject_cast<const QLabel*>(ovladac))
@@ -48,6 +69,8 @@ QString textOvladace(const QWidget* ovladac)
     if (const auto* pole = qobject_cast<const QAbstractSpinBox*>(ovladac))
         return pole->text();
     if (const auto* pole = qobject_cast<const QPlainTextEdit*>(ovladac))
+        return pole->toPlainText();
+    if (const auto* pole = qobject_cast<const QTextEdit*>(ovladac))
         return pole->toPlainText();
     return QString();
 }
@@ -76,9 +99,11 @@ QByteArray popisOken()
                 continue;
             }
             QJsonObject prvek = misto(ovladac, ovladac->rect(), textOvladace(ovladac));
-            prvek.insert(
-                QStringLiteral("trida"), QString::fromLatin1(ovladac->metaObject()->className()));
+            prvek.insert(QStringLiteral("trida"), QString::fromLatin1(ovladac->metaObject()->className()));
             prvek.insert(QStringLiteral("povoleno"), ovladac->isEnabled());
+            const QString bez = bezGlyfu(ovladac->font(), prvek.value(QStringLiteral("text")).toString());
+            if (!bez.isEmpty())
+                prvek.insert(QStringLiteral("bezGlyfu"), bez);
             if (auto* tabulka = qobject_cast<QTableWidget*>(ovladac)) {
                 QJsonArray radky;
                 for (int r = 0; r < tabulka->rowCount(); ++r) {
