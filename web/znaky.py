@@ -8,9 +8,10 @@ system fonts, so a character that neither font holds shows as a box.
 The characters are read from the string and character literals of the
 given source folders, with the numeric HTML entities of the rich texts and
 the code points written as QChar(0x…); the worked solutions print only
-these and digits. Control and format characters other than the word joiner,
-which the worked solutions put between a unit's parts, are left out: they
-are never drawn.
+these and digits. Control and format characters are left out: they are
+never drawn. That includes the word joiner the worked solutions put between
+a unit's parts, which Qt lays out as nothing when no font has it; taken from
+the cut font, it made Qt's text layout drop the characters around it.
 
 Qt's WebAssembly platform falls back to the family "DejaVu Sans" for any
 character the asked font lacks, so the cut font keeps its family name, which
@@ -29,7 +30,6 @@ from fontTools import subset
 from fontTools.ttLib import TTFont
 
 PRIPONY = (".cpp", ".h")
-SLOVNI_SPOJKA = 0x2060
 
 
 def literaly(text):
@@ -85,8 +85,7 @@ def znaky_zdroje(text):
 
 
 def kresleny(znak):
-    kategorie = unicodedata.category(znak)
-    return ord(znak) == SLOVNI_SPOJKA or kategorie not in ("Cc", "Cf", "Cs", "Co", "Cn")
+    return unicodedata.category(znak) not in ("Cc", "Cf", "Cs", "Co", "Cn")
 
 
 def main(argv):

@@ -13,8 +13,8 @@
 //   several time steps), with both decimal separators;
 // - every character "hs.txt" can hold (Windows-1250), which the hall of fame
 //   shows as the names typed into it.
-// Control and format characters are never drawn and are left out, except
-// the word joiner, which the worked solutions put inside their units.
+// Control and format characters (the word joiner inside the worked
+// solutions' units among them) are never drawn and are left out.
 
 #include "bodovani.h"
 #include "kodovani.h"
@@ -52,8 +52,9 @@ char32_t entita(const QString& nazev)
         return char32_t(nazev.mid(2).toUInt(nullptr, 16));
     if (nazev.startsWith(QLatin1Char('#')))
         return char32_t(nazev.mid(1).toUInt());
-    static const QMap<QString, char32_t> nazvy { { QStringLiteral("nbsp"), 0xa0 }, { QStringLiteral("lt"), '<' },
-        { QStringLiteral("gt"), '>' }, { QStringLiteral("amp"), '&' }, { QStringLiteral("quot"), '"' } };
+    static const QMap<QString, char32_t> nazvy { { QStringLiteral("nbsp"), 0xa0 },
+        { QStringLiteral("lt"), '<' }, { QStringLiteral("gt"), '>' }, { QStringLiteral("amp"), '&' },
+        { QStringLiteral("quot"), '"' } };
     return nazvy.value(nazev, 0);
 }
 
@@ -99,7 +100,8 @@ QStringList literaly(const QString& zdroj)
                     const QChar e = zdroj[++j];
                     if (e == u'u' || e == u'x') {
                         qsizetype k = j + 1;
-                        while (k < n && k < j + (e == u'u' ? 5 : 9) && QStringLiteral("0123456789abcdefABCDEF").contains(zdroj[k]))
+                        while (k < n && k < j + (e == u'u' ? 5 : 9)
+                            && QStringLiteral("0123456789abcdefABCDEF").contains(zdroj[k]))
                             ++k;
                         obsah += QChar(zdroj.mid(j + 1, k - j - 1).toUShort(nullptr, 16));
                         j = k - 1;
@@ -124,8 +126,6 @@ QStringList literaly(const QString& zdroj)
 
 bool kresleny(char32_t znak)
 {
-    if (znak == 0x2060)
-        return true;
     switch (QChar::category(znak)) {
     case QChar::Other_Control:
     case QChar::Other_Format:
@@ -168,14 +168,15 @@ Znaky zVypoctu()
                     const serpentik::BezpecneRychlosti meze = serpentik::bezpecneRychlosti(z);
                     QList<serpentik::JizdaHrace> jizdy;
                     const double rychlosti[] = { std::clamp(std::floor(meze.vmax), 1.0, 360.0),
-                        std::min(std::floor(meze.vmax) + 1, 360.0), std::max(std::ceil(meze.vmin) - 1, 1.0), 0.0 };
+                        std::min(std::floor(meze.vmax) + 1, 360.0), std::max(std::ceil(meze.vmin) - 1, 1.0),
+                        0.0 };
                     int cislo = 0;
                     for (const double v : rychlosti) {
                         jizdy.append({ QStringLiteral("Hráč"), v,
                             v > 0 ? serpentik::vysledekZatacky(v, 1, meze) : 0.0, ++cislo });
                     }
-                    const QString text = zobrazeny(
-                        serpentik::textVypoctu(serpentik::vyresZatacku(z), 1, jizdy, oddelovac));
+                    const QString text
+                        = zobrazeny(serpentik::textVypoctu(serpentik::vyresZatacku(z), 1, jizdy, oddelovac));
                     pridej(znaky, text,
                         QStringLiteral("Výpočet r = %1, ß = %2, f = 0,%3").arg(r).arg(stupne).arg(k));
                 }
@@ -226,8 +227,8 @@ void TestZnaky::kazdyZnakMaGlyf_data()
 void TestZnaky::kazdyZnakMaGlyf()
 {
     QFETCH(int, zdroj);
-    const QList<QRawFont> pisma = { QRawFont(QStringLiteral(PISMO_HLAVNI), 12),
-        QRawFont(QStringLiteral(PISMO_ZNAKU), 12) };
+    const QList<QRawFont> pisma
+        = { QRawFont(QStringLiteral(PISMO_HLAVNI), 12), QRawFont(QStringLiteral(PISMO_ZNAKU), 12) };
     for (const QRawFont& pismo : pisma)
         QVERIFY(pismo.isValid());
     const Znaky znaky = zdroj == 0 ? zeZdroju() : zdroj == 1 ? zVypoctu() : zeSineSlavy();
@@ -239,7 +240,8 @@ void TestZnaky::kazdyZnakMaGlyf()
         const char32_t z = i.key();
         if (!kresleny(z))
             continue;
-        if (std::none_of(pisma.cbegin(), pisma.cend(), [z](const QRawFont& p) { return p.supportsCharacter(z); }))
+        if (std::none_of(
+                pisma.cbegin(), pisma.cend(), [z](const QRawFont& p) { return p.supportsCharacter(z); }))
             chybi << QStringLiteral("U+%1 „%2“ (%3)")
                          .arg(uint(z), 4, 16, QLatin1Char('0'))
                          .arg(QString::fromUcs4(&z, 1), i.value());
