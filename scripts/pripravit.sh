@@ -7,7 +7,7 @@ set -euo pipefail
 balicky=(
     cmake g++ make clang-format clang
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-    fonts-liberation2 fonts-dejavu-core
+    fonts-liberation2 fonts-dejavu-core python3-fonttools
     libbenchmark-dev libx11-dev
     xvfb xauth
     desktop-file-utils appstream dpkg-dev file

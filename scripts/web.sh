@@ -37,10 +37,9 @@ done
 
 if [ "$servirovat" -eq 1 ]; then
     [ -f "$web/index.html" ] || { echo "Nejdřív sestavte: scripts/web.sh" >&2; exit 1; }
-    # Python's server sends .wasm as application/wasm, as browsers require
-    # for compiling while it downloads.
-    echo "http://localhost:$port/"
-    exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory "$web"
+    # As a host set up as the README says: .wasm as application/wasm, the
+    # precompressed copies, text with its charset, the cache headers.
+    exec /usr/bin/python3 scripts/web/server.py "$web" "$port"
 fi
 
 export JOBS=${JOBS:-$(nproc)}
@@ -51,6 +50,64 @@ export EMSDK_PYTHON=${EMSDK_PYTHON:-/usr/bin/python3}
 export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache} CCACHE_BASEDIR=${CCACHE_BASEDIR:-$koren}
 
 krok() { printf '\n== %s (%s)\n' "$1" "$(date +%H:%M:%S)"; }
+
+# The site: the programs' pages as installable web apps (scripts/web/aplikace.py),
+# the start page, the service worker, the licences, and beside each large
+# file its compressed copies for hosts that serve them as they are.
+stranky_webu() {
+    rm -rf "$web"
+    mkdir -p "$web/licence"
+    for program in serpentik klouzadlo; do
+        cp "$sestaveni/$program/$program.js" "$sestaveni/$program/$program.wasm" "$web/"
+    done
+    cp "$sestaveni/serpentik/qtloader.js" "$web/"
+    # The build's name: what the pages load, in the service worker's cache
+    # and in the addresses a host may keep for a year.
+    verze=$(cat "$web"/*.js "$web"/*.wasm web/program.html web/index.html web/stranka.js web/sluzba.js \
+        | sha256sum | cut -c1-12)
+    local -A titulky=([serpentik]=Serpentik [klouzadlo]=Klouzadlo)
+    local -A popisy=(
+        [serpentik]="Tahová hra z fyziky: klopené zatáčky a bezpečná rychlost."
+        [klouzadlo]="Těleso na nakloněné rovině: úhel, tření, síly a pohyb."
+    )
+    for program in serpentik klouzadlo; do
+        /usr/bin/python3 scripts/web/aplikace.py program "$program" "${titulky[$program]}" "${popisy[$program]}" \
+            "$program/obrazky" "$web" "$verze"
+    done
+    /usr/bin/python3 scripts/web/aplikace.py favicon serpentik/obrazky "$web/favicon.ico"
+    sed "s/@VERZE@/$verze/g" web/index.html >"$web/index.html"
+    sed "s/@VERZE@/$verze/g" web/stranka.js >"$web/stranka.js"
+    sed "s/@VERZE@/$verze/g" web/sluzba.js >"$web/sluzba.js"
+    scripts/web/licence.sh "$koren" "$cache/src/qtbase-$(dpkg-query -W -f='${Version}' qt6-base-dev)" "$web/licence"
+    komprimuj_web "$web"
+}
+
+# .gz (gzip -9) and .br (brotli, the best level) beside every file over
+# 1 kB except the pictures, which are compressed already.
+komprimuj_web() {
+    find "$1" -type f -size +1k ! -name '*.png' ! -name '*.gz' ! -name '*.br' -print0 \
+        | xargs -0 -P"$JOBS" -I{} sh -c 'gzip -9 -n -k -f "$1" && brotli -q 11 -k -f "$1"' _ {}
+}
+
+# The yardstick window of the tests (tests/web/holeokno.cpp), in a folder of
+# its own outside the site: the browser tests serve it beside the site.
+srovnavaci_okno() {
+    rm -rf "$srovnani"
+    mkdir -p "$srovnani"
+    cp "$sestaveni/tests/web/holeokno.js" "$sestaveni/tests/web/holeokno.wasm" "$srovnani/"
+    /usr/bin/python3 scripts/web/aplikace.py program holeokno "Holé okno" "Holé okno Qt" \
+        serpentik/obrazky "$srovnani" "$verze"
+    komprimuj_web "$srovnani"
+}
+
+# The window-free suites under Node, then the pages in Chromium.
+testy_webu() {
+    krok "Testy bez oken pod Node"
+    cmake --build "$sestaveni" -j"$JOBS" --target web_testy
+    ctest --test-dir "$sestaveni" --output-on-failure -R "$(cat "$sestaveni/tests/web/web_testy.txt")"
+    krok "Testy v Chromiu"
+    /usr/bin/python3 tests/web/testy_prohlizec.py "$web" --srovnani "$srovnani" --starty "$sestaveni/starty.json"
+}
 zacatek=$(date +%s)
 
 krok "Balíčky"
@@ -59,7 +116,7 @@ balicky=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     emscripten binaryen clang-14 lld-14 nodejs node-acorn
     chromium chromium-driver python3-selenium python3-pil
-    fonts-liberation2
+    fonts-liberation2 fonts-dejavu-core python3-fonttools brotli
 )
 scripts/doinstaluj.sh "${balicky[@]}"
 
@@ -82,36 +139,18 @@ cmake -G Ninja -S "$koren" -B "$sestaveni" \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
     -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=ON \
-    "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch;$koren/web/node-test.js" \
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch;$koren/tests/web/node-test.js" \
     >/dev/null
 cmake --build "$sestaveni" -j"$JOBS" --target serpentik klouzadlo holeokno
 
 krok "Stránky"
-rm -rf "$web"
-mkdir -p "$web/licence"
-for program in serpentik:Serpentik klouzadlo:Klouzadlo; do
-    nazev=${program%%:*}
-    sed -e "s/@NAZEV@/$nazev/g" -e "s/@TITULEK@/${program#*:}/g" web/program.html >"$web/$nazev.html"
-    cp "$sestaveni/$nazev/$nazev.js" "$sestaveni/$nazev/$nazev.wasm" "$web/"
-done
-cp "$sestaveni/serpentik/qtloader.js" "$web/"
-cp web/index.html "$web/"
-scripts/web/licence.sh "$koren" "$cache/src/qtbase-$(dpkg-query -W -f='${Version}' qt6-base-dev)" "$web/licence"
-# The yardstick window, beside the site for the tests only.
+stranky_webu
 srovnani=$sestaveni/srovnani
-rm -rf "$srovnani"
-mkdir -p "$srovnani"
-cp -r "$web"/. "$srovnani/"
-sed -e 's/@NAZEV@/holeokno/g' -e 's/@TITULEK@/Holé okno/g' web/program.html >"$srovnani/holeokno.html"
-cp "$sestaveni/web/holeokno.js" "$sestaveni/web/holeokno.wasm" "$srovnani/"
-scripts/web/velikosti.sh "$srovnani" serpentik klouzadlo holeokno
+srovnavaci_okno
+scripts/web/velikosti.sh "$web" serpentik klouzadlo "$srovnani/holeokno"
 echo "Sestavení trvalo $(( $(date +%s) - zacatek )) s."
 
 if [ "$testy" -eq 1 ]; then
-    krok "Testy bez oken pod Node"
-    cmake --build "$sestaveni" -j"$JOBS" --target web_testy
-    ctest --test-dir "$sestaveni" --output-on-failure -R "$(cat "$sestaveni/web/web_testy.txt")"
-    krok "Testy v Chromiu"
-    /usr/bin/python3 web/testy_prohlizec.py "$srovnani"
+    testy_webu
 fi
 krok "Hotovo"

@@ -13,33 +13,55 @@
 //   and this tab then reads the folder back, so that its next write merges
 //   into the other tab's files instead of writing over them.
 //
-// `poUlozeni` names a counter of the page's window that each completed
-// store raises (the browser tests wait on it).
-function trvalaSlozka(slozka, nazevKanalu, poUlozeni) {
+// Each completed store is told to the page as the event "slozkaulozena" of
+// its window, with the folder as its detail, for whatever on the page waits
+// for the data to be safe.
+
+// FS.syncfs reads or stores every IDBFS mount at once, and Emscripten warns
+// of two calls in flight together (each does the whole work): one queue for
+// all folders runs one call at a time, and a request joins the last queued
+// call that has not started yet when it goes the same way (a read never
+// joins one queued before a store, which would read over the tab's unstored
+// writes).
+var trvaleSlozky = { fronta: Promise.resolve(), posledni: null };
+function synchronizujSlozky(nacist, poDokonceni) {
+    var davka = trvaleSlozky.posledni;
+    if (!davka || davka.nacist !== nacist) {
+        davka = trvaleSlozky.posledni = { nacist: nacist, hotovo: [] };
+        davka.slib = trvaleSlozky.fronta = trvaleSlozky.fronta.then(function () {
+            if (trvaleSlozky.posledni === davka)
+                trvaleSlozky.posledni = null;
+            return new Promise(function (konec) {
+                FS.syncfs(nacist, function (chyba) {
+                    if (chyba)
+                        err('IndexedDB: ' + chyba);
+                    davka.hotovo.forEach(function (f) { f(chyba); });
+                    konec();
+                });
+            });
+        });
+    }
+    if (poDokonceni)
+        davka.hotovo.push(poDokonceni);
+    return davka.slib;
+}
+
+function trvalaSlozka(slozka, nazevKanalu) {
     Module['preRun'] = Module['preRun'] || [];
     Module['preRun'].push(function () {
         FS.mkdir(slozka);
         FS.mount(IDBFS, {}, slozka);
 
         var kanal = nazevKanalu && typeof BroadcastChannel === 'function' ? new BroadcastChannel(nazevKanalu) : null;
-        var fronta = Promise.resolve();
-        // IDBFS stores or reads every mount at once; each folder's own
-        // queue keeps its stores and reads in order.
         function synchronizuj(nacist) {
-            fronta = fronta.then(function () {
-                return new Promise(function (hotovo) {
-                    FS.syncfs(nacist, function (chyba) {
-                        if (chyba)
-                            err('IndexedDB: ' + chyba);
-                        else if (!nacist && kanal)
-                            kanal.postMessage('ulozeno');
-                        if (!nacist && poUlozeni && typeof window === 'object')
-                            window[poUlozeni] = (window[poUlozeni] || 0) + 1;
-                        hotovo();
-                    });
-                });
+            return synchronizujSlozky(nacist, function (chyba) {
+                if (nacist || chyba)
+                    return;
+                if (kanal)
+                    kanal.postMessage('ulozeno');
+                if (typeof window === 'object')
+                    window.dispatchEvent(new CustomEvent('slozkaulozena', { detail: slozka }));
             });
-            return fronta;
         }
         var naplanovano = false;
         function poZapisu(cesta) {

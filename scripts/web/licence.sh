@@ -28,6 +28,7 @@ cp "$t/easing/LICENSE" "$cil/easing.txt"
 cp "$t/blake2/COPYING" "$cil/blake2.txt"
 cp "$t/rfc6234/LICENSE" "$cil/rfc6234.txt"
 cp /usr/share/doc/fonts-liberation2/copyright "$cil/Liberation-OFL-1.1.txt"
+cp /usr/share/doc/fonts-dejavu-core/copyright "$cil/DejaVu-Bitstream-Vera.txt"
 cat >"$cil/README.txt" <<'TEXT'
 Serpentik a Klouzadlo v prohlížeči — licence
 
@@ -41,10 +42,22 @@ README repozitáře v oddílu „V prohlížeči / In the browser“.
 
 Knihovny uvnitř Qt mají své licence (freetype, harfbuzz, pcre2, libpng,
 zlib, double-conversion, tinycbor, easing, blake2, rfc6234); písmo
-Liberation Sans je pod licencí SIL Open Font License 1.1.
+Liberation Sans je pod licencí SIL Open Font License 1.1. Znaky, které
+Liberation Sans nemá (například „≐“), jsou z písma DejaVu Sans, zmenšeného
+na ně (licence Bitstream Vera, změny DejaVu jsou volné dílo).
 
 The browser build is linked with Qt for WebAssembly, whose platform plugin
 is GPL-3.0 only; the build as a whole is distributed under GPL-3.0. Our own
 code stays MIT. Qt's bundled libraries and the Liberation Sans font keep
-their own licences, given in this folder.
+their own licences, given in this folder; the characters Liberation Sans
+lacks come from DejaVu Sans, cut to them (the Bitstream Vera licence, with
+DejaVu's changes in the public domain).
 TEXT
+# A host sends text files as text/plain, often without a charset, and a
+# browser then reads them in its own default encoding: a byte order mark
+# at the start of each UTF-8 text tells it the encoding on any host.
+for text in "$cil"/*.txt; do
+    if grep -qP '[^\x00-\x7F]' "$text" && [ "$(head -c3 "$text" | od -An -tx1 | tr -d ' ')" != efbbbf ]; then
+        { printf '\xef\xbb\xbf'; cat "$text"; } >"$text.bom" && mv "$text.bom" "$text"
+    fi
+done

@@ -14,15 +14,27 @@ chromium-driver, driven by python3-selenium), run by scripts/web.sh.
 - klouzadlo: 30 degrees, f = 0,2, a slide to "B U M !"; the steps in the
   graph window are the desktop program's.
 
-The programs tell the page what their windows show through
-window.popisOken() (web/prohlizec.cpp); the tests click and type on the
-canvas like a user.
+The programs tell what their windows show through an export of theirs
+(web/popisoken.cpp), which the page function window.popisOken() of
+zkouska.js reads; the tests put zkouska.js into each page they load through
+the DevTools protocol, and click and type on the canvas like a user.
 
-Usage: testy_prohlizec.py <site folder> [loads]
+Usage: testy_prohlizec.py <site folder> [--srovnani FOLDER] [--starty FILE] [loads]
+
+The site folder is the one a school hosts (build-web/, by scripts/web.sh).
+--srovnani names the folder with the yardstick window (holeokno.html, .js
+and .wasm: build-wasm/srovnani/, by scripts/web.sh), served beside the site;
+without it the start times are measured without the ratio. --starty writes
+the median start times there as JSON. Nothing is written into the site.
 """
 
+import argparse
+import gzip
 import http.server
+import importlib.util
 import decimal
+import re
+import urllib.request
 import json
 import math
 import os
@@ -41,9 +53,24 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 
-SLOZKA = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-web")
-NACTENI = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+_volby = argparse.ArgumentParser(description="Testy sestavení pro prohlížeč v Chromiu")
+_volby.add_argument("slozka", nargs="?", default="build-web")
+_volby.add_argument("nacteni", nargs="?", type=int, default=5)
+_volby.add_argument("--srovnani")
+_volby.add_argument("--starty")
+_volby.add_argument("--snimky", help="folder for screenshots of the worked solutions")
+VOLBY = _volby.parse_intermixed_args()
+SLOZKA = os.path.abspath(VOLBY.slozka)
+SROVNANI = os.path.abspath(VOLBY.srovnani) if VOLBY.srovnani else None
+NACTENI = VOLBY.nacteni
+ZKOUSKA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "zkouska.js")
+KOREN = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CHYBY = []
+BEZ_GLYFU = {}  # window: the characters of its texts no font could draw
+# The site's server, as scripts/web.sh --serve runs it.
+_spec = importlib.util.spec_from_file_location("server_webu", os.path.join(KOREN, "scripts", "web", "server.py"))
+server_webu = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(server_webu)
 
 
 def zprava(text):
@@ -61,21 +88,46 @@ def over(podminka, text):
 
 # --- the server and the browser ---------------------------------------------
 
-class TichyServer(http.server.SimpleHTTPRequestHandler):
+def chybejici():
+    """What the tests need that the folders do not hold."""
+    potreba = [os.path.join(SLOZKA, n) for n in
+               ("index.html", "qtloader.js", "serpentik.html", "serpentik.js", "serpentik.wasm",
+                "klouzadlo.html", "klouzadlo.js", "klouzadlo.wasm")]
+    if SROVNANI:
+        potreba += [os.path.join(SROVNANI, "holeokno." + p) for p in ("html", "js", "wasm")]
+    return [cesta for cesta in potreba if not os.path.isfile(cesta)]
+
+
+class ObycejnyServer(http.server.SimpleHTTPRequestHandler):
+    """A host as it comes, without the README's settings: text/plain without
+    a charset, nothing compressed."""
+    srovnani = None
+    tichy = True
+    chyby = None
+
     def log_message(self, *args):
         pass
 
-    def end_headers(self):
-        # Every load is a fresh one, also within one browser.
-        self.send_header("Cache-Control", "no-store")
-        super().end_headers()
 
-
-def spust_server():
-    socketserver.TCPServer.allow_reuse_address = True
-    server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), partial(TichyServer, directory=SLOZKA))
+def spust_server(slozka=None, obsluha=server_webu.Obsluha):
+    """The site's server (scripts/web/server.py, as scripts/web.sh --serve
+    runs it) on a free port; its `chyby` lists each answer of 400 or more."""
+    chyby = []
+    server = server_webu.server(slozka or SLOZKA, 0, SROVNANI, tichy=True, chyby=chyby, obsluha=obsluha)
+    server.chyby = chyby
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, "http://127.0.0.1:%d/" % server.server_address[1]
+
+
+def zastav(server):
+    server.shutdown()
+    server.server_close()
+
+
+def vloz_zkousku(ridic):
+    """zkouska.js into every page the current tab loads from now on."""
+    with open(ZKOUSKA, encoding="utf-8") as skript:
+        ridic.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": skript.read()})
 
 
 def prohlizec(jazyk="cs"):
@@ -90,6 +142,7 @@ def prohlizec(jazyk="cs"):
     volby.add_experimental_option("prefs", {"intl.accept_languages": jazyk})
     volby.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     ridic = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=volby)
+    vloz_zkousku(ridic)
     ridic.set_script_timeout(60)
     ridic.profil = profil
     return ridic
@@ -130,7 +183,12 @@ def prvni_okno(ridic, limit=120.0):
 # --- reading and driving the windows ----------------------------------------
 
 def okna(ridic):
-    return ridic.execute_script("return window.popisOken ? window.popisOken() : [];") or []
+    vysledek = ridic.execute_script("return window.popisOken ? window.popisOken() : [];") or []
+    for o in vysledek:
+        for p in o["ovladace"]:
+            if p.get("bezGlyfu"):
+                BEZ_GLYFU.setdefault(o["text"], set()).update(p["bezGlyfu"])
+    return vysledek
 
 
 def okno(ridic, titulek):
@@ -158,9 +216,15 @@ def zavri_escem(ridic, titulek):
 def ulozeny_soubor(ridic, okno_s_tlacitkem):
     """Clicks "Uložit…" and returns the name and bytes the page downloads."""
     klik_na(ridic, ovladac(okno_s_tlacitkem, "Uložit…"))
-    stazene = cekej(lambda: ridic.execute_script("return window.stazeneSoubory || null;"), 10,
+    stazene = cekej(lambda: ridic.execute_script(
+        "return window.stazeneSoubory && window.stazeneSoubory.length ? window.stazeneSoubory : null;"), 10,
                     co="stažený soubor")
     return stazene[-1]["jmeno"], bytes(stazene[-1]["bajty"])
+
+
+def ulozeni(ridic, slozka):
+    """How many stores of the folder into IndexedDB this page completed."""
+    return ridic.execute_script("return (window.ulozeniSlozek || {})[arguments[0]] || 0;", slozka)
 
 
 def ovladac(o, text, trida=None):
@@ -290,8 +354,11 @@ def mer_start(adresa, program, vysledky):
 def test_starty(adresa):
     zprava("Starty: %d čerstvých načtení každé stránky, střídavě" % NACTENI)
     casy = {}
+    programy = ("holeokno", "serpentik", "klouzadlo") if SROVNANI else ("serpentik", "klouzadlo")
+    if not SROVNANI:
+        zprava("  bez holého okna (--srovnani): časy bez poměru")
     for _ in range(NACTENI):
-        for program in ("holeokno", "serpentik", "klouzadlo"):
+        for program in programy:
             ridic = mer_start(adresa, program, casy)
             obraz = snimek(ridic)
             prvni = okna(ridic)
@@ -303,8 +370,11 @@ def test_starty(adresa):
                      "%s: okno „%s“ je na plátně vykreslené" % (program, o["text"]))
     median = {p: statistics.median(c) for p, c in casy.items()}
     for program in ("serpentik", "klouzadlo"):
-        zprava("  medián %s: %.0f ms, holé okno %.0f ms, poměr %.2f×"
-               % (program, median[program], median["holeokno"], median[program] / median["holeokno"]))
+        if "holeokno" in median:
+            zprava("  medián %s: %.0f ms, holé okno %.0f ms, poměr %.2f×"
+                   % (program, median[program], median["holeokno"], median[program] / median["holeokno"]))
+        else:
+            zprava("  medián %s: %.0f ms" % (program, median[program]))
     return median
 
 
@@ -409,6 +479,23 @@ def over_prubeh(ridic, jizdy):
     cekej_zavreni(ridic, "Průběh závodu")
 
 
+def over_vypocet(ridic, odkud, tlacitko, titulek, snimek_jmeno):
+    """A worked solution: its "≐" and every other character drawn by a
+    built-in font (no box), and a screenshot for a look."""
+    if tlacitko:
+        klik_na(ridic, ovladac(okno(ridic, odkud), tlacitko))
+    vypocet = cekej_okno(ridic, titulek)
+    texty = [p for p in vypocet["ovladace"] if "≐" in p["text"]]
+    over(texty, "„%s“ píše „≐“" % titulek)
+    bez = "".join(sorted(set("".join(p.get("bezGlyfu", "") for p in vypocet["ovladace"]))))
+    over(not bez, "„%s“: každý znak má glyf v písmech programu (bez glyfu: %r)" % (titulek, bez))
+    if VOLBY.snimky:
+        os.makedirs(VOLBY.snimky, exist_ok=True)
+        ridic.get_screenshot_as_file(os.path.join(VOLBY.snimky, snimek_jmeno + ".png"))
+    if tlacitko:
+        zavri_escem(ridic, titulek)
+
+
 def projektor_zaskrtnuty(ridic, hlavni):
     polozka = otevri_nabidku(ridic, hlavni, "Možnosti" if hlavni == "Klouzadlo" else "Nastavení", "Pro projektor")
     pis(ridic, Keys.ESCAPE)
@@ -425,9 +512,9 @@ def test_klouzadlo_pridavky(adresa):
         cekej_okno(ridic, "Klouzadlo")
         over(not projektor_zaskrtnuty(ridic, "Klouzadlo"), "„Pro projektor“ je na začátku vypnuté")
         # Checked, it is stored in IndexedDB and still checked after a reload.
-        ulozeno = ridic.execute_script("return window.nastaveniUlozeno || 0;")
+        ulozeno = ulozeni(ridic, "/nastaveni")
         polozka_menu(ridic, "Klouzadlo", "Možnosti", "Pro projektor")
-        cekej(lambda: ridic.execute_script("return window.nastaveniUlozeno || 0;") > ulozeno, 15,
+        cekej(lambda: ulozeni(ridic, "/nastaveni") > ulozeno, 15,
               co="nastavení uložené v IndexedDB")
         ridic.refresh()
         prvni_okno(ridic)
@@ -435,7 +522,7 @@ def test_klouzadlo_pridavky(adresa):
         over(projektor_zaskrtnuty(ridic, "Klouzadlo"), "„Pro projektor“ zůstane zaškrtnuté i po obnovení stránky")
 
         polozka_menu(ridic, "Klouzadlo", "Možnosti", "Výpočet")
-        cekej_okno(ridic, "Výpočet skluzu")
+        over_vypocet(ridic, None, None, "Výpočet skluzu", "klouzadlo-vypocet")
         over(True, "„Možnosti → Výpočet“ otevře okno „Výpočet skluzu“")
         zavri_escem(ridic, "Výpočet skluzu")
     except Exception as chyba:
@@ -527,6 +614,7 @@ def test_serpentik(adresa):
             over(poradi == ocekavane, "pořadí na tabuli %s" % poradi)
             jizdy += [(n, vmin, vmax, j, rychlosti[j]) for j in poradi if j in rychlosti]
             if n == 3 or len(vypadli) == len(jmena):
+                over_vypocet(ridic, "VYSLEDKY", "Výpočet", "Výpočet zatáčky", "serpentik-vypocet")
                 over_prubeh(ridic, jizdy)
                 klik_na(ridic, ovladac(okno(ridic, "VYSLEDKY"), "OK"))
                 break
@@ -546,7 +634,7 @@ def test_serpentik(adresa):
             "return getComputedStyle(document.getElementById('konec')).display == 'flex';"), 15,
             co="stránka konce")
         over(True, "„Ne“ ukončí hru a stránka nabídne nový start")
-        cekej(lambda: ridic.execute_script("return window.serpentikUlozeno || 0;") >= 1, 15,
+        cekej(lambda: ulozeni(ridic, "/serpentik") >= 1, 15,
               co="síň slávy uložená v IndexedDB")
 
         ridic.refresh()
@@ -583,7 +671,209 @@ def test_anglicky(adresa):
         zavri(ridic)
 
 
+
+# --- the site as a web app -----------------------------------------------------
+
+def ve_schrance(ridic):
+    """The file names the page's origin holds in the service worker's cache."""
+    return ridic.execute_async_script("""
+        var hotovo = arguments[arguments.length - 1];
+        if (typeof caches !== 'object') { hotovo([]); return; }
+        caches.keys().then(function (nazvy) {
+            return Promise.all(nazvy.map(function (n) { return caches.open(n).then(function (c) { return c.keys(); }); }));
+        }).then(function (seznamy) {
+            var jmena = [];
+            seznamy.forEach(function (s) { s.forEach(function (r) { jmena.push(new URL(r.url).pathname.split('/').pop()); }); });
+            hotovo(jmena);
+        }).catch(function () { hotovo([]); });""") or []
+
+
+def test_bez_site():
+    zprava("Bez sítě: obnovení stránky a „Spustit znovu“ ze schránky service workeru, instalace jako aplikace")
+    server, adresa = spust_server()
+    ridic = prohlizec("cs")
+    try:
+        for program in ("klouzadlo", "serpentik"):
+            ridic.get(adresa + program + ".html")
+            prvni_okno(ridic)
+            cekej_okno(ridic, program.capitalize())
+            potreba = {program + ".html", program + ".js", program + ".wasm", "qtloader.js", "stranka.js",
+                       program + ".webmanifest", program + "-48.png"}
+            cekej(lambda: potreba <= set(ve_schrance(ridic)), 60, 0.5, "soubory %s ve schránce" % program)
+            cekej(lambda: ridic.execute_script("return !!(navigator.serviceWorker && navigator.serviceWorker.controller);"),
+                  30, 0.2, "service worker řídí stránku")
+            chyby = ridic.execute_cdp_cmd("Page.getInstallabilityErrors", {}).get("installabilityErrors", [])
+            over(not chyby, "%s se dá nainstalovat jako aplikace (%s)" % (program, chyby))
+            manifest = ridic.execute_cdp_cmd("Page.getAppManifest", {})
+            over(not manifest.get("errors") and '"%s-512.png"' % program in manifest.get("data", ""),
+                 "%s: manifest bez chyb, s ikonami" % program)
+        over(not server.chyby, "žádná odpověď 404 (%s)" % server.chyby)
+        zastav(server)
+        # The server is gone: a reload and the end page's button.
+        ridic.refresh()
+        prvni_okno(ridic)
+        cekej_okno(ridic, "Serpentik")
+        over(True, "serpentik: obnovení stránky bez sítě ukáže hlavní okno")
+        ridic.execute_script("document.getElementById('znovu').click();")
+        cekej(lambda: ridic.execute_script(
+            "var m = performance.getEntriesByName('prvni-okno'); return m.length ? m[0].startTime : null;"), 60)
+        cekej_okno(ridic, "Serpentik")
+        over(True, "serpentik: „Spustit znovu“ bez sítě spustí program znovu")
+        ridic.get(adresa + "klouzadlo.html?x=1")
+        prvni_okno(ridic)
+        cekej_okno(ridic, "Klouzadlo")
+        over(True, "klouzadlo: nový start bez sítě (adresa s dotazem)")
+    except Exception as chyba:
+        over(False, "bez sítě: %r" % chyba)
+        zprava("\n".join(konzole(ridic)[-20:]))
+    finally:
+        zavri(ridic)
+        zastav(server)
+
+
+def test_prubeh_stahovani():
+    zprava("Načítání: stažené bajty na obrazovce načítání (síť zpomalená na 2 MB/s)")
+    server, adresa = spust_server()
+    ridic = prohlizec("cs")
+    try:
+        ridic.execute_cdp_cmd("Network.enable", {})
+        ridic.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": False, "latency": 20, "downloadThroughput": 2_000_000, "uploadThroughput": 1_000_000})
+        ridic.get(adresa + "klouzadlo.html")
+        videne = set()
+        konec = time.monotonic() + 60
+        while time.monotonic() < konec and not ridic.execute_script(
+                "return performance.getEntriesByName('prvni-okno').length > 0;"):
+            text = ridic.execute_script("var p = document.getElementById('prubeh'); return p ? p.textContent : '';")
+            if text:
+                videne.add(text)
+            time.sleep(0.1)
+        vzor = re.compile(r"^\d+,\d MB z (\d+,\d) MB$")
+        shody = [t for t in videne if vzor.match(t)]
+        over(len(set(shody)) >= 3, "obrazovka načítání ukazuje, kolik je staženo: %s" % sorted(shody)[:4])
+    except Exception as chyba:
+        over(False, "průběh stahování: %r" % chyba)
+    finally:
+        zavri(ridic)
+        zastav(server)
+
+
+def test_ikony_licence_komprese():
+    zprava("Ikony, licence v UTF-8, komprimované soubory")
+    server, adresa = spust_server()
+    ridic = prohlizec("cs")
+    try:
+        for stranka in ("index.html", "serpentik.html", "klouzadlo.html", "licence/README.txt"):
+            ridic.get(adresa + stranka)
+            if stranka.endswith(".txt") or stranka.startswith("index"):
+                time.sleep(1)  # the browser asks for the icon after the load
+            else:
+                prvni_okno(ridic)
+        over(not server.chyby, "stránky a licence bez odpovědi 404 (%s)" % server.chyby)
+        zaroven = [z for z in konzole(ridic) if "syncfs operations in flight" in z]
+        over(not zaroven, "žádné dvě synchronizace IndexedDB naráz (%s)" % zaroven)
+        with urllib.request.urlopen(adresa + "favicon.ico") as odpoved:
+            over(odpoved.status == 200 and odpoved.read(4) == b"\x00\x00\x01\x00", "favicon.ico je ikona")
+        # A host as it comes sends the licence as text/plain without a charset.
+        obycejny, obycejna_adresa = spust_server(obsluha=ObycejnyServer)
+        try:
+            ridic.get(obycejna_adresa + "licence/README.txt")
+            text = ridic.execute_script("return document.body.innerText;")
+            over("v prohlížeči" in text and "Ã" not in text, "licence bez znaku sady bez zkomolení: %r" % text[:60])
+        finally:
+            zastav(obycejny)
+        for soubor, kodovani in (("serpentik.wasm", "br"), ("klouzadlo.wasm", "gzip"), ("qtloader.js", "br")):
+            pozadavek = urllib.request.Request(adresa + soubor, headers={"Accept-Encoding": kodovani})
+            with urllib.request.urlopen(pozadavek) as odpoved:
+                obsah = odpoved.read()
+                with open(os.path.join(SLOZKA, soubor + (".br" if kodovani == "br" else ".gz")), "rb") as f:
+                    over(odpoved.headers.get("Content-Encoding") == kodovani and obsah == f.read(),
+                         "%s jde jako %s (%d B)" % (soubor, kodovani, len(obsah)))
+                if kodovani == "gzip":
+                    with open(os.path.join(SLOZKA, soubor), "rb") as f:
+                        over(gzip.decompress(obsah) == f.read(), "%s.gz je týž soubor" % soubor)
+        with urllib.request.urlopen(adresa + "licence/README.txt") as odpoved:
+            over(odpoved.headers.get("Content-Type") == "text/plain; charset=utf-8", "--serve: licence v UTF-8")
+    except Exception as chyba:
+        over(False, "ikony, licence, komprese: %r" % chyba)
+    finally:
+        zavri(ridic)
+        zastav(server)
+
+
+def hraj_zavod(ridic, jmeno):
+    """One player's race of three curves at the highest whole speed that
+    holds the road, to "Ne" after "TOP 10"."""
+    polozka_menu(ridic, "Serpentik", "Nastavení", "Hráči")
+    cekej_okno(ridic, "Počet Hráčů")
+    pis(ridic, "1" + Keys.ENTER)
+    hraci = cekej_okno(ridic, "Players")
+    pole = [p for p in hraci["ovladace"] if "EditacniPole" in p["trida"]][0]
+    klik_na(ridic, pole)
+    pis(ridic, Keys.END + Keys.BACKSPACE * 10 + jmeno)
+    klik_na(ridic, ovladac(okno(ridic, "Players"), "OK"))
+    cekej_zavreni(ridic, "Players")
+    polozka_menu(ridic, "Serpentik", "Závod", "Start")
+    for n in (1, 2, 3):
+        cekej_okno(ridic, "Rychlost")
+        hlavni = okno(ridic, "Serpentik")
+        vmax, _ = meze(int(vedle(hlavni, "r =", 32)["text"]), int(vedle(hlavni, "ß =", 32)["text"]),
+                       cislo(vedle(hlavni, "f =", 32)["text"]))
+        pis(ridic, str(max(1, min(360, math.floor(vmax)))) + Keys.ENTER)
+        tabule = cekej_okno(ridic, "VYSLEDKY")
+        if n == 3:
+            klik_na(ridic, ovladac(tabule, "OK"))
+            break
+        pis(ridic, Keys.ENTER)
+        cekej_zavreni(ridic, "VYSLEDKY")
+    klik_na(ridic, ovladac(cekej_okno(ridic, "TOP 10"), "OK"))
+    klik_na(ridic, ovladac(cekej_okno(ridic, "Nová hra"), "Ne"))
+    cekej(lambda: ridic.execute_script(
+        "return getComputedStyle(document.getElementById('konec')).display == 'flex';"), 15, co="stránka konce")
+
+
+def test_dve_karty(adresa):
+    zprava("Serpentik ve dvou kartách: obě síně slávy se sloučí")
+    ridic = prohlizec("cs")
+    try:
+        ridic.get(adresa + "serpentik.html")
+        prvni_okno(ridic)
+        cekej_okno(ridic, "Serpentik")
+        prvni = ridic.current_window_handle
+        ridic.switch_to.new_window("tab")
+        druha = ridic.current_window_handle
+        vloz_zkousku(ridic)
+        ridic.get(adresa + "serpentik.html")
+        prvni_okno(ridic)
+        cekej_okno(ridic, "Serpentik")
+        # Both tabs have read the folder; the first one's race is stored,
+        # then the second one's, which must merge into it.
+        ridic.switch_to.window(prvni)
+        hraj_zavod(ridic, "Alena")
+        cekej(lambda: ulozeni(ridic, "/serpentik") >= 1, 15, co="první karta uložila")
+        time.sleep(1)  # the other tab reads the folder back on the channel's message
+        ridic.switch_to.window(druha)
+        hraj_zavod(ridic, "Bedřich")
+        cekej(lambda: ulozeni(ridic, "/serpentik") >= 1, 15, co="druhá karta uložila")
+        ridic.refresh()
+        prvni_okno(ridic)
+        cekej_okno(ridic, "Serpentik")
+        polozka_menu(ridic, "Serpentik", "Nejlepší výsledky")
+        top = cekej_okno(ridic, "TOP 10")
+        over(ovladac(top, "Alena") is not None and ovladac(top, "Bedřich") is not None,
+             "TOP 10 drží závod první karty (Alena) i druhé (Bedřich)")
+    except Exception as chyba:
+        over(False, "dvě karty: %r" % chyba)
+        zprava(json.dumps(okna(ridic), ensure_ascii=False)[:2000])
+        zprava("\n".join(konzole(ridic)[-20:]))
+    finally:
+        zavri(ridic)
+
 def main():
+    chybi = chybejici()
+    if chybi:
+        zprava("Testům chybí (sestavte je: scripts/web.sh --bez-testu):\n  " + "\n  ".join(chybi))
+        return 2
     server, adresa = spust_server()
     zprava("Server: " + adresa)
     try:
@@ -591,11 +881,17 @@ def main():
         test_klouzadlo_pridavky(adresa)
         test_anglicky(adresa)
         test_serpentik(adresa)
+        test_dve_karty(adresa)
+        test_bez_site()
+        test_prubeh_stahovani()
+        test_ikony_licence_komprese()
         median = test_starty(adresa)
-        with open(os.path.join(SLOZKA, "starty.json"), "w") as soubor:
-            json.dump(median, soubor)
+        if VOLBY.starty:
+            with open(VOLBY.starty, "w") as soubor:
+                json.dump(median, soubor)
     finally:
-        server.shutdown()
+        zastav(server)
+    over(not BEZ_GLYFU, "každý znak každého viděného okna má glyf (%s)" % BEZ_GLYFU)
     if CHYBY:
         zprava("\nV prohlížeči selhalo %d kontrol." % len(CHYBY))
         return 1
