@@ -13,6 +13,14 @@ chromium-driver, driven by python3-selenium), run by scripts/web.sh.
   fame still holds the race.
 - klouzadlo: 30 degrees, f = 0,2, a slide to "B U M !"; the steps in the
   graph window are the desktop program's.
+- Every window of both programs on pages of a class's sizes (a Chromebook,
+  a split screen, a phone): it has its title bar, lies whole on the page
+  (scrolled to where the page is smaller) and is left by its close box or
+  Esc; the simulator's side windows stand beside the drawing where the page
+  is wide enough.
+- The game's page asks before it is left only while there is a race or a
+  set of players to lose; curves given by a link (right and wrong), and
+  "Kopírovat odkaz".
 
 The programs tell what their windows show through an export of theirs
 (web/popisoken.cpp), which the page function window.popisOken() of
@@ -223,8 +231,15 @@ def vedle(o, popisek, dx):
 
 
 def klik(ridic, x, y):
+    """Clicks the page at (x, y) of the page; where the page is larger than
+    its view, it is first scrolled so that the point is in view."""
+    sx, sy, s, v = ridic.execute_script("var d = document.documentElement;"
+                                        "return [scrollX, scrollY, d.clientWidth, d.clientHeight];")
+    if not (sx <= x < sx + s and sy <= y < sy + v):
+        ridic.execute_script("window.scrollTo(arguments[0], arguments[1]);", max(0, x - s / 2), max(0, y - v / 2))
+        sx, sy = ridic.execute_script("return [scrollX, scrollY];")
     akce = ActionBuilder(ridic)
-    akce.pointer_action.move_to_location(int(x), int(y))
+    akce.pointer_action.move_to_location(int(x - sx), int(y - sy))
     akce.pointer_action.click()
     akce.perform()
 
@@ -631,6 +646,287 @@ def test_anglicky(adresa):
     finally:
         zavri(ridic)
 
+# --- windows on pages of a class's sizes --------------------------------------
+
+# A Chromebook's 1366 x 768 less the browser's bars, a smaller one, an older
+# 4:3 screen, half of a split 1366 screen, and a phone (its CSS pixels).
+VELIKOSTI_STRANEK = [("Chromebook", 1366, 625, False), ("menší notebook", 1280, 590, False),
+                     ("4 : 3", 1024, 768, False), ("rozdělená obrazovka", 683, 768, False),
+                     ("telefon", 412, 915, True)]
+
+
+def zavri_krizkem(ridic, titulek):
+    """Clicks the close box of the window's title bar."""
+    o = cekej_okno(ridic, titulek)
+    tlacitko = ridic.execute_script("""
+        var t = arguments[0];
+        for (var lista of document.querySelectorAll('.title-bar')) {
+            if (lista.textContent.indexOf(t) < 0) continue;
+            var b = lista.querySelectorAll('.image-button');
+            if (b.length) { var r = b[b.length - 1].getBoundingClientRect();
+                            return [r.left + r.width / 2 + scrollX, r.top + r.height / 2 + scrollY]; }
+        }
+        return null;""", titulek)
+    if tlacitko is None:
+        # Qt draws the title bar in the canvas: the close box is its last
+        # control, at its right end.
+        r = o["ram"]
+        tlacitko = (r["x"] + r["s"] - 4 - 9, r["y"] + 4 + 9)
+    klik(ridic, tlacitko[0], tlacitko[1])
+    cekej_zavreni(ridic, titulek)
+
+
+def prohlizec_velikosti(sirka, vyska, telefon):
+    ridic = prohlizec("cs")
+    ridic.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": sirka, "height": vyska, "deviceScaleFactor": 2.625 if telefon else 1, "mobile": telefon})
+    if telefon:
+        ridic.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    return ridic
+
+
+def stranka(ridic):
+    return ridic.execute_script("""var d = document.documentElement;
+        return {sx: scrollX, sy: scrollY, s: d.clientWidth, v: d.clientHeight,
+                celkem_s: d.scrollWidth, celkem_v: d.scrollHeight,
+                meritko: window.visualViewport ? visualViewport.scale : 1};""")
+
+
+def over_cele_okno(ridic, titulek, kde):
+    """The window has its title bar, lies whole on the page (reached by
+    scrolling where the page is smaller) and stands in view as it opens,
+    where it fits the view."""
+    o = cekej_okno(ridic, titulek)
+    r, p = o["ram"], stranka(ridic)
+    lista = o["y"] - r["y"] >= 18 and r["s"] > o["s"]
+    na_strance = r["x"] >= 0 and r["y"] >= 0 and r["x"] + r["s"] <= p["celkem_s"] \
+        and r["y"] + r["v"] <= p["celkem_v"]
+    vejde = r["s"] <= p["s"] and r["v"] <= p["v"]
+    v_pohledu = not vejde or (p["sx"] <= r["x"] and r["x"] + r["s"] <= p["sx"] + p["s"]
+                              and p["sy"] <= r["y"] and r["y"] + r["v"] <= p["sy"] + p["v"])
+    over(lista and na_strance and v_pohledu,
+         "%s: „%s“ má záhlaví a je celé na stránce %d × %d (rám %d, %d, %d × %d; posun %d, %d)"
+         % (kde, titulek, p["celkem_s"], p["celkem_v"], r["x"], r["y"], r["s"], r["v"], p["sx"], p["sy"]))
+    return o
+
+
+def test_okna_serpentiku(adresa, nazev, sirka, vyska, telefon):
+    kde = "%s %d × %d" % (nazev, sirka, vyska)
+    ridic = prohlizec_velikosti(sirka, vyska, telefon)
+    try:
+        ridic.get(adresa + "serpentik.html")
+        prvni_okno(ridic)
+        over_cele_okno(ridic, "Serpentik", kde)
+        if telefon:
+            p = stranka(ridic)
+            over(p["celkem_s"] <= p["s"], "%s: stránka je celá na šířku displeje (%d z %d bodů)"
+                 % (kde, p["celkem_s"], p["s"]))
+        # The help windows have no button: the title bar's close box, or Esc.
+        for nabidka, polozka, titulek, ven in (("O hře", "Nápověda", "Nápověda", "krizek"),
+                                               ("O hře", "Pravidla", "Form13", "esc"),
+                                               ("O hře", "Autoři", "Autoři", "krizek"),
+                                               ("Nastavení", "Počet zatáček", "Počet zatáček", "krizek"),
+                                               ("Nastavení", "Zadané zatáčky", "Zadané zatáčky", "esc"),
+                                               ("Nejlepší výsledky", None, "TOP 10", "krizek")):
+            polozka_menu(ridic, "Serpentik", nabidka, polozka)
+            over_cele_okno(ridic, titulek, kde)
+            if ven == "krizek":
+                zavri_krizkem(ridic, titulek)
+                over(True, "%s: „%s“ zavře křížek v záhlaví" % (kde, titulek))
+            else:
+                zavri_escem(ridic, titulek)
+        polozka_menu(ridic, "Serpentik", "Nastavení", "Hráči")
+        over_cele_okno(ridic, "Počet Hráčů", kde)
+        pis(ridic, "2" + Keys.ENTER)
+        over_cele_okno(ridic, "Players", kde)
+        klik_na(ridic, ovladac(okno(ridic, "Players"), "OK"))
+        cekej_zavreni(ridic, "Players")
+        polozka_menu(ridic, "Serpentik", "Závod", "Start")
+        for _ in range(2):
+            over_cele_okno(ridic, "Rychlost", kde)
+            pis(ridic, "50" + Keys.ENTER)
+            time.sleep(0.3)
+        tabule = over_cele_okno(ridic, "VYSLEDKY", kde)
+        klik_na(ridic, ovladac(tabule, "Průběh závodu"))
+        over_cele_okno(ridic, "Průběh závodu", kde)
+        klik_na(ridic, ovladac(okno(ridic, "Průběh závodu"), "Zavřít"))
+        cekej_zavreni(ridic, "Průběh závodu")
+        klik_na(ridic, ovladac(okno(ridic, "VYSLEDKY"), "Výpočet"))
+        over_cele_okno(ridic, "Výpočet zatáčky", kde)
+    except Exception as chyba:
+        over(False, "%s, serpentik: %r" % (kde, chyba))
+        zprava(json.dumps(okna(ridic), ensure_ascii=False)[:2000])
+    finally:
+        ridic.save_screenshot(os.path.join(tempfile.gettempdir(), "serpentik-%dx%d.png" % (sirka, vyska)))
+        zavri(ridic)
+
+
+def test_okna_klouzadla(adresa, nazev, sirka, vyska, telefon):
+    kde = "%s %d × %d" % (nazev, sirka, vyska)
+    ridic = prohlizec_velikosti(sirka, vyska, telefon)
+    try:
+        ridic.get(adresa + "klouzadlo.html")
+        prvni_okno(ridic)
+        over_cele_okno(ridic, "Klouzadlo", kde)
+        polozka_menu(ridic, "Klouzadlo", "Možnosti", "Nastavení dt")
+        over_cele_okno(ridic, "dt", kde)
+        zavri_krizkem(ridic, "dt")
+        over(True, "%s: „dt“ zavře křížek v záhlaví" % kde)
+        polozka_menu(ridic, "Klouzadlo", "Možnosti", "Graf pohybu")
+        graf = over_cele_okno(ridic, "Graf pohybu", kde)
+        polozka_menu(ridic, "Klouzadlo", "Možnosti", "Výpočet")
+        vypocet = over_cele_okno(ridic, "Výpočet skluzu", kde)
+        hlavni = okno(ridic, "Klouzadlo")
+        if sirka >= 1366:
+            # Where the page is wide enough, as on the desktop: the side
+            # windows beside the drawing, covering neither it nor each other.
+            kresba = [p for p in hlavni["ovladace"] if "Obrazek" in p["trida"] and p["s"] == 500][0]
+
+            def prekryva(a, b):
+                return a["x"] < b["x"] + b["s"] and b["x"] < a["x"] + a["s"] \
+                    and a["y"] < b["y"] + b["v"] and b["y"] < a["y"] + a["v"]
+            over(not prekryva(graf["ram"], kresba) and not prekryva(vypocet["ram"], kresba)
+                 and not prekryva(graf["ram"], vypocet["ram"]),
+                 "%s: graf a výpočet stojí vedle kresby a nepřekrývají se" % kde)
+        zavri_krizkem(ridic, "Graf pohybu")
+        over(True, "%s: „Graf pohybu“ zavře křížek v záhlaví" % kde)
+        zavri_krizkem(ridic, "Výpočet skluzu")
+        over(True, "%s: „Výpočet skluzu“ zavře křížek v záhlaví" % kde)
+    except Exception as chyba:
+        over(False, "%s, klouzadlo: %r" % (kde, chyba))
+        zprava(json.dumps(okna(ridic), ensure_ascii=False)[:2000])
+    finally:
+        ridic.save_screenshot(os.path.join(tempfile.gettempdir(), "klouzadlo-%dx%d.png" % (sirka, vyska)))
+        zavri(ridic)
+
+
+def test_velikosti_stranek(adresa):
+    zprava("Okna na stránkách velikostí z učeben: celá, se záhlavím a cestou ven")
+    for nazev, sirka, vyska, telefon in VELIKOSTI_STRANEK:
+        test_okna_serpentiku(adresa, nazev, sirka, vyska, telefon)
+        test_okna_klouzadla(adresa, nazev, sirka, vyska, telefon)
+
+
+def ptala_by_se(ridic):
+    """Whether leaving the page now would ask first (its beforeunload)."""
+    return ridic.execute_script("""var u = new Event('beforeunload', {cancelable: true});
+        window.dispatchEvent(u); return u.defaultPrevented;""")
+
+
+def test_odchod(adresa):
+    zprava("Serpentik: stránka se před odchodem zeptá, jen když je co ztratit")
+    ridic = prohlizec("cs")
+    try:
+        ridic.get(adresa + "serpentik.html")
+        prvni_okno(ridic)
+        cekej_okno(ridic, "Serpentik")
+        over(not ptala_by_se(ridic), "čerstvá hra se neptá")
+        polozka_menu(ridic, "Serpentik", "Nastavení", "Hráči")
+        cekej_okno(ridic, "Počet Hráčů")
+        over(ptala_by_se(ridic), "při zadávání hráčů se ptá")
+        pis(ridic, "2" + Keys.ENTER)
+        cekej_okno(ridic, "Players")
+        klik_na(ridic, ovladac(okno(ridic, "Players"), "OK"))
+        cekej_zavreni(ridic, "Players")
+        over(ptala_by_se(ridic), "se zadanými hráči se ptá")
+        polozka_menu(ridic, "Serpentik", "Závod", "Start")
+        cekej_okno(ridic, "Rychlost")
+        over(ptala_by_se(ridic), "během závodu se ptá")
+        # A real reload: the browser's own question, answered "stay".
+        ridic.execute_script("setTimeout(function () { location.reload(); }, 0);")
+        dotaz = cekej(lambda: (lambda: ridic.switch_to.alert)() if _je_dotaz(ridic) else None, 10,
+                      co="dotaz před odchodem")
+        dotaz.dismiss()
+        time.sleep(1)
+        over(okno(ridic, "Rychlost") is not None, "obnovení stránky se zeptá a „zůstat“ závod nechá běžet")
+    except Exception as chyba:
+        over(False, "odchod: %r" % chyba)
+    finally:
+        zavri(ridic)
+    ridic = prohlizec("cs")
+    try:
+        ridic.get(adresa + "serpentik.html")
+        prvni_okno(ridic)
+        cekej_okno(ridic, "Serpentik")
+        polozka_menu(ridic, "Serpentik", "O hře", "Nápověda")
+        cekej_okno(ridic, "Nápověda")
+        over(not ptala_by_se(ridic), "s otevřenou nápovědou se čerstvá hra neptá")
+    except Exception as chyba:
+        over(False, "odchod bez hráčů: %r" % chyba)
+    finally:
+        zavri(ridic)
+
+
+def _je_dotaz(ridic):
+    try:
+        ridic.switch_to.alert.text
+        return True
+    except Exception:
+        return False
+
+
+ZATACKY = "120 15 0,3\n50 -5 0,2"
+CHYBNE_ZATACKY = "120 15 0,3\n10 0 0,2"
+
+
+def test_odkaz_zatacek(adresa):
+    from urllib.parse import quote
+    zprava("Serpentik: zatáčky v odkazu")
+    ridic = prohlizec("cs")
+    try:
+        ridic.get(adresa + "serpentik.html?zatacky=" + quote(ZATACKY, safe=""))
+        prvni_okno(ridic)
+        cekej_okno(ridic, "Serpentik – zadané zatáčky")
+        over(True, "správný odkaz: titulek „Serpentik – zadané zatáčky“")
+        polozka_menu(ridic, "Serpentik – zadané zatáčky", "Závod", "Start")
+        cekej_okno(ridic, "Rychlost")
+        hlavni = okno(ridic, "Serpentik – zadané zatáčky")
+        hodnoty = [vedle(hlavni, popisek, 32)["text"] for popisek in ("r =", "ß =", "f =")]
+        over(hodnoty == ["120", "15", "0,3"], "první zatáčka je z odkazu: r, ß, f = %s" % hodnoty)
+        pis(ridic, "50" + Keys.ENTER)
+        klik_na(ridic, ovladac(cekej_okno(ridic, "VYSLEDKY"), "OK"))
+        cekej_okno(ridic, "Rychlost")
+        hlavni = okno(ridic, "Serpentik – zadané zatáčky")
+        hodnoty = [vedle(hlavni, popisek, 32)["text"] for popisek in ("r =", "ß =", "f =")]
+        over(hodnoty == ["50", "-5", "0,2"], "druhá zatáčka je z odkazu: r, ß, f = %s" % hodnoty)
+    except Exception as chyba:
+        over(False, "správný odkaz: %r" % chyba)
+        zprava(json.dumps(okna(ridic), ensure_ascii=False)[:2000])
+    finally:
+        zavri(ridic)
+
+    ridic = prohlizec("cs")
+    try:
+        ridic.get(adresa + "serpentik.html?zatacky=" + quote(CHYBNE_ZATACKY, safe=""))
+        prvni_okno(ridic)
+
+        def zprava_chyby():
+            for o in okna(ridic):
+                for p in o["ovladace"]:
+                    if "Řádek 2" in p["text"]:
+                        return p["text"]
+            return None
+        text = cekej(zprava_chyby, 20, co="zpráva o chybném odkazu")
+        over("Řádek 2: poloměr musí být celé číslo od 20 do 419 m." in text and "náhodné" in text,
+             "chybný odkaz: „%s“" % text)
+        pis(ridic, Keys.ENTER)
+        over(cekej_okno(ridic, "Serpentik") is not None, "po chybném odkazu hra zadává náhodné zatáčky")
+        # "Kopírovat odkaz" gives the link of the curves typed in the window.
+        polozka_menu(ridic, "Serpentik", "Nastavení", "Zadané zatáčky")
+        zadane = cekej_okno(ridic, "Zadané zatáčky")
+        klik_na(ridic, [p for p in zadane["ovladace"] if "QPlainTextEdit" in p["trida"]][0])
+        pis(ridic, Keys.CONTROL + "a" + Keys.NULL + "200 10 0,25")
+        klik_na(ridic, ovladac(okno(ridic, "Zadané zatáčky"), "Kopírovat odkaz"))
+        odkaz = cekej(lambda: ridic.execute_script("return window.zkopirovanyOdkaz || null;"), 10,
+                      co="zkopírovaný odkaz")
+        over(odkaz == adresa + "serpentik.html?zatacky=" + quote("200 10 0,25", safe=""),
+             "„Kopírovat odkaz“ dá %s" % odkaz)
+    except Exception as chyba:
+        over(False, "chybný odkaz: %r" % chyba)
+        zprava(json.dumps(okna(ridic), ensure_ascii=False)[:2000])
+    finally:
+        zavri(ridic)
+
 
 def main():
     chybi = chybejici()
@@ -644,6 +940,9 @@ def main():
         test_klouzadlo_pridavky(adresa)
         test_anglicky(adresa)
         test_serpentik(adresa)
+        test_odchod(adresa)
+        test_odkaz_zatacek(adresa)
+        test_velikosti_stranek(adresa)
         median = test_starty(adresa)
         if VOLBY.starty:
             with open(VOLBY.starty, "w") as soubor:
