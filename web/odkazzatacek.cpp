@@ -20,9 +20,9 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTimer>
 
 #include <emscripten.h>
 
@@ -32,20 +32,30 @@ namespace {
 
 void ohlas(const QString& zprava) { platforma::zobrazChybu(platforma::spojJednopismenna(zprava)); }
 
+// The error box of zobrazChybu, over the main window, but without waiting
+// for it to close: at the start no event handler runs that a modal loop
+// could wait in.
+void ohlasNaStartu(QWidget& hlavni, const QString& zprava)
+{
+    auto* okno = new QMessageBox(QMessageBox::Critical, platforma::Aplikace::titulek(),
+        platforma::spojJednopismenna(zprava), QMessageBox::Ok, &hlavni);
+    okno->setAttribute(Qt::WA_DeleteOnClose);
+    okno->open();
+}
+
 // The value of ?zatacky= of the page's address, decoded; none without it.
 std::optional<QString> zatackyVOdkazu()
 {
     // clang-format off: JavaScript, whose operators the C++ formatter splits (=== into "== =").
     const int delka = EM_ASM_INT({
         var hodnota = new URLSearchParams(location.search).get('zatacky');
-        return hodnota === null ? -1 : lengthBytesUTF8(hodnota);
+        return hodnota == null ? -1 : lengthBytesUTF8(hodnota);
     });
     if (delka < 0)
         return std::nullopt;
     QByteArray utf8(delka + 1, '\0');
-    EM_ASM({
-        stringToUTF8(new URLSearchParams(location.search).get('zatacky'), $0, $1);
-    }, utf8.data(), utf8.size());
+    EM_ASM({ stringToUTF8(new URLSearchParams(location.search).get('zatacky'), $0, $1); }, utf8.data(),
+        utf8.size());
     // clang-format on
     return QString::fromUtf8(utf8.constData(), delka);
 }
@@ -61,13 +71,14 @@ void prevezmiZatackyZOdkazu()
         // The file's curves, if any, are not what the link asked for either.
         hlavni->zavod.nastavZadaneZatacky({});
         hlavni->ukazZadaniVTitulku();
-        ohlas(QStringLiteral("Zatáčky v odkazu nelze použít. %1 Hra zadává náhodné zatáčky.")
-                  .arg(potvrzeni.zprava));
+        ohlasNaStartu(*hlavni,
+            QStringLiteral("Zatáčky v odkazu nelze použít. %1 Hra zadává náhodné zatáčky.")
+                .arg(potvrzeni.zprava));
         return;
     }
     hlavni->ukazZadaniVTitulku();
     if (!potvrzeni.zprava.isEmpty())
-        ohlas(potvrzeni.zprava);
+        ohlasNaStartu(*hlavni, potvrzeni.zprava);
 }
 
 void zkopirujOdkaz(TForm15& okno)
@@ -80,12 +91,15 @@ void zkopirujOdkaz(TForm15& okno)
     }
     const QByteArray utf8 = text.toUtf8();
     // clang-format off: JavaScript, whose operators the C++ formatter splits (=== into "== =").
-    EM_ASM({
-        var odkaz = location.origin + location.pathname + '?zatacky=' + encodeURIComponent(UTF8ToString($0));
-        window.zkopirovanyOdkaz = odkaz;
-        if (navigator.clipboard)
-            navigator.clipboard.writeText(odkaz).catch(function () {});
-    }, utf8.constData());
+    EM_ASM(
+        {
+            var odkaz
+                = location.origin + location.pathname + '?zatacky=' + encodeURIComponent(UTF8ToString($0));
+            window.zkopirovanyOdkaz = odkaz;
+            if (navigator.clipboard)
+                navigator.clipboard.writeText(odkaz).catch(function() {});
+        },
+        utf8.constData());
     // clang-format on
 }
 
@@ -108,33 +122,37 @@ void pridejKopirovani(TForm15& okno)
     QWidget::setTabOrder(okno.Vymazat, kopirovat);
 }
 
-// Finds the window as it first shows, whenever the game makes it.
-class KopirovaniOdkazu : public QObject {
+// Finds "Zadané zatáčky" as it first shows, whenever the game makes it, and
+// takes the link's curves once the main window is up, as the main window
+// says what is wrong with the folder's file: a modal message is shown from
+// the event loop, never before it runs.
+class ZatackyVOdkazu : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override
     {
-        if (udalost->type() == QEvent::Show) {
-            if (auto* okno = dynamic_cast<TForm15*>(objekt); okno && !okno->property(vlastnost).toBool()) {
-                okno->setProperty(vlastnost, true);
-                pridejKopirovani(*okno);
-            }
+        if (udalost->type() != QEvent::Show)
+            return false;
+        if (auto* okno = dynamic_cast<TForm15*>(objekt); okno && !okno->property(vlastnost).toBool()) {
+            okno->setProperty(vlastnost, true);
+            pridejKopirovani(*okno);
+        }
+        auto* hlavni = dynamic_cast<TForm1*>(objekt);
+        if (hlavni && !m_prevzato) {
+            m_prevzato = true;
+            hlavni->poPrvnimZobrazeni([] { platforma::chranene(prevezmiZatackyZOdkazu); });
         }
         return false;
     }
 
 private:
     static constexpr char vlastnost[] = "web_kopirovani";
+    bool m_prevzato = false;
 };
 
-void pripravOdkazZatacek()
-{
-    qApp->installEventFilter(new KopirovaniOdkazu(qApp));
-    // Once the main window has shown and read the folder's curves.
-    QTimer::singleShot(0, qApp, [] { platforma::chranene(prevezmiZatackyZOdkazu); });
-}
+void pripravOdkazZatacek() { qApp->installEventFilter(new ZatackyVOdkazu(qApp)); }
 
 } // namespace
 

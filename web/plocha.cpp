@@ -6,30 +6,28 @@
 //   it into view (plocha.js), so that every button can be reached;
 // - Esc closes every window but the main one, as its title bar's close box
 //   does: the page has no other keyboard way back from a window that has no
-//   button of its own.
+//   button of its own;
+// - no frame begins beyond the page's top or left edge.
 
+#include "aplikace.h"
 #include "formular.h"
 #include "obrazovka.h"
-#include "aplikace.h"
+#include "zvetseni.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 #include <emscripten.h>
-#include <emscripten/html5.h>
 
 namespace {
 
 // Qt's logical pixels in the page's CSS pixels: the projector's factor
-// (QT_SCALE_FACTOR) makes Qt's screen ratio larger than the browser's.
-double cssNaLogicky()
-{
-    const QScreen* obrazovka = QGuiApplication::primaryScreen();
-    const double prohlizec = emscripten_get_device_pixel_ratio();
-    return obrazovka && prohlizec > 0 ? obrazovka->devicePixelRatio() / prohlizec : 1.0;
-}
+// draws every logical pixel larger.
+double cssNaLogicky() { return platforma::zvetseniBehu() / 100.0; }
 
 void ukazNaStrance(const QRect& ram)
 {
@@ -37,25 +35,39 @@ void ukazNaStrance(const QRect& ram)
     const QPoint pocatek = obrazovka ? obrazovka->geometry().topLeft() : QPoint();
     const double k = cssNaLogicky();
     // clang-format off: JavaScript, whose operators the C++ formatter splits (=== into "== =").
-    EM_ASM({
-        if (typeof window.ukazOknoNaStrance == 'function')
-            window.ukazOknoNaStrance($0, $1, $2, $3);
-    }, (ram.x() - pocatek.x()) * k, (ram.y() - pocatek.y()) * k, ram.width() * k, ram.height() * k);
+    EM_ASM(
+        {
+            if (typeof window.ukazOknoNaStrance == 'function')
+                window.ukazOknoNaStrance($0, $1, $2, $3);
+        },
+        (ram.x() - pocatek.x()) * k, (ram.y() - pocatek.y()) * k, ram.width() * k, ram.height() * k);
     // clang-format on
 }
 
-// Gives every window the program shows, but the main one, Esc as a way out.
-class ZavreniEscem : public QObject {
+// Every window the program shows: Esc as a way out for all but the main
+// one, and the whole frame on the page. A window without a laid-out place
+// (the main windows) is put by Qt with its client area at the page's
+// corner, its frame's left border beyond the page's edge.
+class OknaNaStrance : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override
     {
-        if (udalost->type() == QEvent::Show) {
-            auto* okno = qobject_cast<platforma::Formular*>(objekt);
-            if (okno && okno != platforma::Aplikace::hlavniFormular())
-                okno->nastavZavreniEscem();
+        if (udalost->type() != QEvent::Show)
+            return false;
+        auto* okno = qobject_cast<platforma::Formular*>(objekt);
+        if (!okno)
+            return false;
+        if (okno != platforma::Aplikace::hlavniFormular())
+            okno->nastavZavreniEscem();
+        const QScreen* obrazovka = okno->screen();
+        if (obrazovka) {
+            const QRect ram = okno->frameGeometry();
+            const QPoint roh = obrazovka->geometry().topLeft();
+            if (ram.left() < roh.x() || ram.top() < roh.y())
+                okno->move(std::max(ram.left(), roh.x()), std::max(ram.top(), roh.y()));
         }
         return false;
     }
@@ -64,7 +76,7 @@ protected:
 void pripravOknaNaStrance()
 {
     platforma::nastavUkazovaniNaPlose(ukazNaStrance);
-    qApp->installEventFilter(new ZavreniEscem(qApp));
+    qApp->installEventFilter(new OknaNaStrance(qApp));
 }
 
 } // namespace

@@ -50,12 +50,12 @@
     var dx = 0, dy = 0;
     if (levo + sirka > document.documentElement.clientWidth)
       dx = levo + sirka - document.documentElement.clientWidth;
-    if (levo + dx < 0)
-      dx = -levo;
+    if (levo - dx < 0)
+      dx = levo;
     if (nahore + vyska > document.documentElement.clientHeight)
       dy = nahore + vyska - document.documentElement.clientHeight;
-    if (nahore + dy < 0)
-      dy = -nahore;
+    if (nahore - dy < 0)
+      dy = nahore;
     if (dx || dy)
       window.scrollBy(dx, dy);
   };

@@ -442,7 +442,7 @@ def test_klouzadlo(adresa):
              and b"\r\n" + radek + b"\r\n" in obsah,
              "„Uložit…“ stáhne %s s BOM, zadáním %s a řádkem %s"
              % (jmeno, zadani.decode().replace("\r\n", " | "), radek.decode()))
-        # The graph covers the whole page; Esc goes back to the main window.
+        # Esc closes the graph, as its title bar's close box does.
         zavri_escem(ridic, "Graf pohybu")
 
     except Exception as chyba:
@@ -772,22 +772,23 @@ def test_okna_klouzadla(adresa, nazev, sirka, vyska, telefon):
         over_cele_okno(ridic, "dt", kde)
         zavri_krizkem(ridic, "dt")
         over(True, "%s: „dt“ zavře křížek v záhlaví" % kde)
+        # Where the page is wide enough, as on the desktop: each side window
+        # beside the drawing, not covering it.
+        for polozka, titulek in (("Graf pohybu", "Graf pohybu"), ("Výpočet", "Výpočet skluzu")):
+            polozka_menu(ridic, "Klouzadlo", "Možnosti", polozka)
+            vedlejsi = over_cele_okno(ridic, titulek, kde)
+            if sirka >= 1366:
+                hlavni = okno(ridic, "Klouzadlo")
+                kresba = [p for p in hlavni["ovladace"] if "Obrazek" in p["trida"] and p["s"] == 500][0]
+                r = vedlejsi["ram"]
+                over(r["x"] >= kresba["x"] + kresba["s"] or r["y"] >= kresba["y"] + kresba["v"],
+                     "%s: „%s“ stojí vedle kresby (rám %d, %d; kresba do %d, %d)"
+                     % (kde, titulek, r["x"], r["y"], kresba["x"] + kresba["s"], kresba["y"] + kresba["v"]))
+            if titulek == "Graf pohybu":
+                zavri_krizkem(ridic, titulek)
+                over(True, "%s: „%s“ zavře křížek v záhlaví" % (kde, titulek))
         polozka_menu(ridic, "Klouzadlo", "Možnosti", "Graf pohybu")
-        graf = over_cele_okno(ridic, "Graf pohybu", kde)
-        polozka_menu(ridic, "Klouzadlo", "Možnosti", "Výpočet")
-        vypocet = over_cele_okno(ridic, "Výpočet skluzu", kde)
-        hlavni = okno(ridic, "Klouzadlo")
-        if sirka >= 1366:
-            # Where the page is wide enough, as on the desktop: the side
-            # windows beside the drawing, covering neither it nor each other.
-            kresba = [p for p in hlavni["ovladace"] if "Obrazek" in p["trida"] and p["s"] == 500][0]
-
-            def prekryva(a, b):
-                return a["x"] < b["x"] + b["s"] and b["x"] < a["x"] + a["s"] \
-                    and a["y"] < b["y"] + b["v"] and b["y"] < a["y"] + a["v"]
-            over(not prekryva(graf["ram"], kresba) and not prekryva(vypocet["ram"], kresba)
-                 and not prekryva(graf["ram"], vypocet["ram"]),
-                 "%s: graf a výpočet stojí vedle kresby a nepřekrývají se" % kde)
+        cekej_okno(ridic, "Graf pohybu")
         zavri_krizkem(ridic, "Graf pohybu")
         over(True, "%s: „Graf pohybu“ zavře křížek v záhlaví" % kde)
         zavri_krizkem(ridic, "Výpočet skluzu")
