@@ -12,10 +12,12 @@
 
 namespace {
 
-// The players as a fresh game has them: one, "Player1".
+// The players as a fresh game has them: one, "Player1" (no name given yet,
+// before the players' window has first been confirmed).
 bool hraciJakoNaZacatku(const serpentik::Zavod& zavod)
 {
-    return zavod.pocetHracuVNastaveni() == 1 && zavod.jmeno(1) == QLatin1String("Player1");
+    const QString jmeno = zavod.jmeno(1);
+    return zavod.pocetHracuVNastaveni() == 1 && (jmeno.isEmpty() || jmeno == QLatin1String("Player1"));
 }
 
 } // namespace
