@@ -92,7 +92,7 @@ web_konfigurovat() {
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
         -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=ON \
-        "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch;$koren/web/node-test.js" \
+        "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch;$koren/tests/web/node-test.js" \
         >/dev/null
 }
 
@@ -106,6 +106,24 @@ export EMSDK_PYTHON=${EMSDK_PYTHON:-/usr/bin/python3}
 export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache} CCACHE_BASEDIR=${CCACHE_BASEDIR:-$koren}
 
 krok() { printf '\n== %s (%s)\n' "$1" "$(date +%H:%M:%S)"; }
+
+# The yardstick window of the tests (tests/web/holeokno.cpp), in a folder of
+# its own outside the site: the browser tests serve it beside the site.
+srovnavaci_okno() {
+    rm -rf "$srovnani"
+    mkdir -p "$srovnani"
+    sed -e 's/@NAZEV@/holeokno/g' -e 's/@TITULEK@/Holé okno/g' web/program.html >"$srovnani/holeokno.html"
+    cp "$sestaveni/tests/web/holeokno.js" "$sestaveni/tests/web/holeokno.wasm" "$srovnani/"
+}
+
+# The window-free suites under Node, then the pages in Chromium.
+testy_webu() {
+    krok "Testy bez oken pod Node"
+    cmake --build "$sestaveni" -j"$JOBS" --target web_testy
+    ctest --test-dir "$sestaveni" --output-on-failure -R "$(cat "$sestaveni/tests/web/web_testy.txt")"
+    krok "Testy v Chromiu"
+    /usr/bin/python3 tests/web/testy_prohlizec.py "$web" --srovnani "$srovnani" --starty "$sestaveni/starty.json"
+}
 zacatek=$(date +%s)
 
 krok "Balíčky"
@@ -136,21 +154,12 @@ done
 cp "$sestaveni/serpentik/qtloader.js" "$web/"
 cp web/index.html "$web/"
 scripts/web/licence.sh "$koren" "$cache/src/qtbase-$(dpkg-query -W -f='${Version}' qt6-base-dev)" "$web/licence"
-# The yardstick window, beside the site for the tests only.
 srovnani=$sestaveni/srovnani
-rm -rf "$srovnani"
-mkdir -p "$srovnani"
-cp -r "$web"/. "$srovnani/"
-sed -e 's/@NAZEV@/holeokno/g' -e 's/@TITULEK@/Holé okno/g' web/program.html >"$srovnani/holeokno.html"
-cp "$sestaveni/web/holeokno.js" "$sestaveni/web/holeokno.wasm" "$srovnani/"
-scripts/web/velikosti.sh "$srovnani" serpentik klouzadlo holeokno
+srovnavaci_okno
+scripts/web/velikosti.sh "$web" serpentik klouzadlo "$srovnani/holeokno"
 echo "Sestavení trvalo $(( $(date +%s) - zacatek )) s."
 
 if [ "$testy" -eq 1 ]; then
-    krok "Testy bez oken pod Node"
-    cmake --build "$sestaveni" -j"$JOBS" --target web_testy
-    ctest --test-dir "$sestaveni" --output-on-failure -R "$(cat "$sestaveni/web/web_testy.txt")"
-    krok "Testy v Chromiu"
-    /usr/bin/python3 web/testy_prohlizec.py "$srovnani"
+    testy_webu
 fi
 krok "Hotovo"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What every program of the browser build (Emscripten) does there: the
-// built-in font stands in for the system's, the page learns when the first
-// window is up, and the page's tests can read what the windows show.
+// built-in font stands in for the system's, and the page learns when the
+// first window is up (popisoken.cpp: what the windows show, for the tests).
 
 namespace web {
 

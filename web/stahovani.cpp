@@ -30,9 +30,6 @@ void stahniSoubor()
                 document.body.removeChild(odkaz);
                 setTimeout(
                     function() { URL.revokeObjectURL(odkaz.href); }, 60000);
-                window.stazeneSoubory = (window.stazeneSoubory || []).concat([
-                    { jmeno : odkaz.download, bajty : Array.from(bajty) }
-                ]);
             },
             nazev.constData(), obsah.constData(), int(obsah.size()));
         // clang-format on

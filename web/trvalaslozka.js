@@ -13,9 +13,11 @@
 //   and this tab then reads the folder back, so that its next write merges
 //   into the other tab's files instead of writing over them.
 //
-// `poUlozeni` names a counter of the page's window that each completed
-// store raises (the browser tests wait on it).
-function trvalaSlozka(slozka, nazevKanalu, poUlozeni) {
+// Each completed store is told to the page as the event "slozkaulozena" of
+// its window, with the folder as its detail, for whatever on the page waits
+// for the data to be safe.
+
+function trvalaSlozka(slozka, nazevKanalu) {
     Module['preRun'] = Module['preRun'] || [];
     Module['preRun'].push(function () {
         FS.mkdir(slozka);
@@ -33,8 +35,8 @@ function trvalaSlozka(slozka, nazevKanalu, poUlozeni) {
                             err('IndexedDB: ' + chyba);
                         else if (!nacist && kanal)
                             kanal.postMessage('ulozeno');
-                        if (!nacist && poUlozeni && typeof window === 'object')
-                            window[poUlozeni] = (window[poUlozeni] || 0) + 1;
+                        if (!nacist && !chyba && typeof window === 'object')
+                            window.dispatchEvent(new CustomEvent('slozkaulozena', { detail: slozka }));
                         hotovo();
                     });
                 });

@@ -14,13 +14,21 @@ chromium-driver, driven by python3-selenium), run by scripts/web.sh.
 - klouzadlo: 30 degrees, f = 0,2, a slide to "B U M !"; the steps in the
   graph window are the desktop program's.
 
-The programs tell the page what their windows show through
-window.popisOken() (web/prohlizec.cpp); the tests click and type on the
-canvas like a user.
+The programs tell what their windows show through an export of theirs
+(web/popisoken.cpp), which the page function window.popisOken() of
+zkouska.js reads; the tests put zkouska.js into each page they load through
+the DevTools protocol, and click and type on the canvas like a user.
 
-Usage: testy_prohlizec.py <site folder> [loads]
+Usage: testy_prohlizec.py <site folder> [--srovnani FOLDER] [--starty FILE] [loads]
+
+The site folder is the one a school hosts (build-web/, by scripts/web.sh).
+--srovnani names the folder with the yardstick window (holeokno.html, .js
+and .wasm: build-wasm/srovnani/, by scripts/web.sh), served beside the site;
+without it the start times are measured without the ratio. --starty writes
+the median start times there as JSON. Nothing is written into the site.
 """
 
+import argparse
 import http.server
 import decimal
 import json
@@ -41,8 +49,16 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 
-SLOZKA = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-web")
-NACTENI = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+_volby = argparse.ArgumentParser(description="Testy sestavení pro prohlížeč v Chromiu")
+_volby.add_argument("slozka", nargs="?", default="build-web")
+_volby.add_argument("nacteni", nargs="?", type=int, default=5)
+_volby.add_argument("--srovnani")
+_volby.add_argument("--starty")
+VOLBY = _volby.parse_args()
+SLOZKA = os.path.abspath(VOLBY.slozka)
+SROVNANI = os.path.abspath(VOLBY.srovnani) if VOLBY.srovnani else None
+NACTENI = VOLBY.nacteni
+ZKOUSKA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "zkouska.js")
 CHYBY = []
 
 
@@ -61,9 +77,28 @@ def over(podminka, text):
 
 # --- the server and the browser ---------------------------------------------
 
+def chybejici():
+    """What the tests need that the folders do not hold."""
+    potreba = [os.path.join(SLOZKA, n) for n in
+               ("index.html", "qtloader.js", "serpentik.html", "serpentik.js", "serpentik.wasm",
+                "klouzadlo.html", "klouzadlo.js", "klouzadlo.wasm")]
+    if SROVNANI:
+        potreba += [os.path.join(SROVNANI, "holeokno." + p) for p in ("html", "js", "wasm")]
+    return [cesta for cesta in potreba if not os.path.isfile(cesta)]
+
+
 class TichyServer(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
+
+    def translate_path(self, path):
+        # The yardstick's files come from their own folder, beside the site.
+        cesta = super().translate_path(path)
+        if SROVNANI and not os.path.exists(cesta):
+            jinde = os.path.join(SROVNANI, os.path.relpath(cesta, SLOZKA))
+            if os.path.exists(jinde):
+                return jinde
+        return cesta
 
     def end_headers(self):
         # Every load is a fresh one, also within one browser.
@@ -90,6 +125,8 @@ def prohlizec(jazyk="cs"):
     volby.add_experimental_option("prefs", {"intl.accept_languages": jazyk})
     volby.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     ridic = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=volby)
+    with open(ZKOUSKA, encoding="utf-8") as skript:
+        ridic.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": skript.read()})
     ridic.set_script_timeout(60)
     ridic.profil = profil
     return ridic
@@ -158,9 +195,15 @@ def zavri_escem(ridic, titulek):
 def ulozeny_soubor(ridic, okno_s_tlacitkem):
     """Clicks "Uložit…" and returns the name and bytes the page downloads."""
     klik_na(ridic, ovladac(okno_s_tlacitkem, "Uložit…"))
-    stazene = cekej(lambda: ridic.execute_script("return window.stazeneSoubory || null;"), 10,
+    stazene = cekej(lambda: ridic.execute_script(
+        "return window.stazeneSoubory && window.stazeneSoubory.length ? window.stazeneSoubory : null;"), 10,
                     co="stažený soubor")
     return stazene[-1]["jmeno"], bytes(stazene[-1]["bajty"])
+
+
+def ulozeni(ridic, slozka):
+    """How many stores of the folder into IndexedDB this page completed."""
+    return ridic.execute_script("return (window.ulozeniSlozek || {})[arguments[0]] || 0;", slozka)
 
 
 def ovladac(o, text, trida=None):
@@ -290,8 +333,11 @@ def mer_start(adresa, program, vysledky):
 def test_starty(adresa):
     zprava("Starty: %d čerstvých načtení každé stránky, střídavě" % NACTENI)
     casy = {}
+    programy = ("holeokno", "serpentik", "klouzadlo") if SROVNANI else ("serpentik", "klouzadlo")
+    if not SROVNANI:
+        zprava("  bez holého okna (--srovnani): časy bez poměru")
     for _ in range(NACTENI):
-        for program in ("holeokno", "serpentik", "klouzadlo"):
+        for program in programy:
             ridic = mer_start(adresa, program, casy)
             obraz = snimek(ridic)
             prvni = okna(ridic)
@@ -303,8 +349,11 @@ def test_starty(adresa):
                      "%s: okno „%s“ je na plátně vykreslené" % (program, o["text"]))
     median = {p: statistics.median(c) for p, c in casy.items()}
     for program in ("serpentik", "klouzadlo"):
-        zprava("  medián %s: %.0f ms, holé okno %.0f ms, poměr %.2f×"
-               % (program, median[program], median["holeokno"], median[program] / median["holeokno"]))
+        if "holeokno" in median:
+            zprava("  medián %s: %.0f ms, holé okno %.0f ms, poměr %.2f×"
+                   % (program, median[program], median["holeokno"], median[program] / median["holeokno"]))
+        else:
+            zprava("  medián %s: %.0f ms" % (program, median[program]))
     return median
 
 
@@ -425,9 +474,9 @@ def test_klouzadlo_pridavky(adresa):
         cekej_okno(ridic, "Klouzadlo")
         over(not projektor_zaskrtnuty(ridic, "Klouzadlo"), "„Pro projektor“ je na začátku vypnuté")
         # Checked, it is stored in IndexedDB and still checked after a reload.
-        ulozeno = ridic.execute_script("return window.nastaveniUlozeno || 0;")
+        ulozeno = ulozeni(ridic, "/nastaveni")
         polozka_menu(ridic, "Klouzadlo", "Možnosti", "Pro projektor")
-        cekej(lambda: ridic.execute_script("return window.nastaveniUlozeno || 0;") > ulozeno, 15,
+        cekej(lambda: ulozeni(ridic, "/nastaveni") > ulozeno, 15,
               co="nastavení uložené v IndexedDB")
         ridic.refresh()
         prvni_okno(ridic)
@@ -546,7 +595,7 @@ def test_serpentik(adresa):
             "return getComputedStyle(document.getElementById('konec')).display == 'flex';"), 15,
             co="stránka konce")
         over(True, "„Ne“ ukončí hru a stránka nabídne nový start")
-        cekej(lambda: ridic.execute_script("return window.serpentikUlozeno || 0;") >= 1, 15,
+        cekej(lambda: ulozeni(ridic, "/serpentik") >= 1, 15,
               co="síň slávy uložená v IndexedDB")
 
         ridic.refresh()
@@ -584,6 +633,10 @@ def test_anglicky(adresa):
 
 
 def main():
+    chybi = chybejici()
+    if chybi:
+        zprava("Testům chybí (sestavte je: scripts/web.sh --bez-testu):\n  " + "\n  ".join(chybi))
+        return 2
     server, adresa = spust_server()
     zprava("Server: " + adresa)
     try:
@@ -592,8 +645,9 @@ def main():
         test_anglicky(adresa)
         test_serpentik(adresa)
         median = test_starty(adresa)
-        with open(os.path.join(SLOZKA, "starty.json"), "w") as soubor:
-            json.dump(median, soubor)
+        if VOLBY.starty:
+            with open(VOLBY.starty, "w") as soubor:
+                json.dump(median, soubor)
     finally:
         server.shutdown()
     if CHYBY:
