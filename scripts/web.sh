@@ -63,7 +63,7 @@ web_v_debianu13() {
 web_balicky_qt() {
     echo cmake ninja-build dpkg-dev python3 ccache
     echo qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-    echo emscripten binaryen nodejs node-acorn
+    echo emscripten binaryen nodejs node-acorn brotli
     if dpkg --compare-versions "$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo 0)" lt 6.5; then
         echo clang-14 lld-14 fonts-liberation2
     else
