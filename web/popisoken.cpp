@@ -76,8 +76,7 @@ QByteArray popisOken()
                 continue;
             }
             QJsonObject prvek = misto(ovladac, ovladac->rect(), textOvladace(ovladac));
-            prvek.insert(
-                QStringLiteral("trida"), QString::fromLatin1(ovladac->metaObject()->className()));
+            prvek.insert(QStringLiteral("trida"), QString::fromLatin1(ovladac->metaObject()->className()));
             prvek.insert(QStringLiteral("povoleno"), ovladac->isEnabled());
             if (auto* tabulka = qobject_cast<QTableWidget*>(ovladac)) {
                 QJsonArray radky;
