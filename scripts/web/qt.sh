@@ -595,6 +595,49 @@ open(cesta, 'w', encoding='utf-8').write(text)
 PY
 }
 
+# Qt 6.8 turns drag and drop off with the XPM format, as 6.4 does, and its
+# wasm plugin still builds its drag support: that file builds empty, the
+# plugin makes none, and its windows take no drag events from the page.
+bez_tazeni_v_pluginu68() {
+    python3 - "$zdroj/src/plugins/platforms/wasm" <<'PY'
+import sys
+slozka = sys.argv[1]
+def uprav(jmeno, zmena):
+    cesta = slozka + '/' + jmeno
+    text = open(cesta, encoding='utf-8').read()
+    novy = zmena(text)
+    if novy != text:
+        open(cesta, 'w', encoding='utf-8').write(novy)
+s = '#if QT_CONFIG(draganddrop)\n'
+uprav('qwasmdrag.cpp', lambda t: t if s in t else
+      '#include <QtGui/qtguiglobal.h>\n' + s + t + '\n#endif // QT_CONFIG(draganddrop)\n')
+def zahlavi(t, radek):
+    novy = '#include <QtGui/qtguiglobal.h>\n' + s + radek + '#endif\n'
+    return t if novy in t else t.replace(radek, novy)
+def integrace(t):
+    t = zahlavi(t, '#include "qwasmdrag.h"\n')
+    t = zahlavi(t, '#include <private/qsimpledrag_p.h>\n')
+    radek = '    m_drag = std::make_unique<QWasmDrag>();\n'
+    if s + radek not in t:
+        t = t.replace(radek, s + radek + '#endif\n')
+    return t
+uprav('qwasmintegration.cpp', integrace)
+def clen(t):
+    radek = '    std::unique_ptr<QWasmDrag> m_drag;\n'
+    return t if s + radek in t else t.replace(radek, s + radek + '#endif\n')
+uprav('qwasmintegration.h', clen)
+def oblast(t):
+    t = zahlavi(t, '#include "qwasmdrag.h"\n')
+    zacatek = '        element.call<void>("setAttribute", emscripten::val("draggable"), emscripten::val("true"));\n'
+    konec = '                            QWasmDrag::instance()->onNativeDragLeave(&event);\n                        });\n'
+    if s + zacatek not in t:
+        assert zacatek in t and konec in t, 'qwasmwindowclientarea.cpp: the drag events have changed'
+        t = t.replace(zacatek, s + zacatek).replace(konec, konec + '#endif\n')
+    return t
+uprav('qwasmwindowclientarea.cpp', oblast)
+PY
+}
+
 case $qt_verze in
     6.4.*)
         bez_pisem_qt
@@ -609,6 +652,7 @@ case $qt_verze in
         bez_pisem_qt68
         vnorene_cekani68
         ctecka_qt68
+        bez_tazeni_v_pluginu68
         ;;
 esac
 
