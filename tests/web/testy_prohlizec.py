@@ -658,6 +658,19 @@ def ma_uzel(strom, role, nazev):
     return any(r == role and n == nazev for r, n, _ in strom)
 
 
+def stiskni_ve_stromu(ridic, role, nazev):
+    """Presses the element behind a node of the accessibility tree, as a screen
+    reader does (Qt's elements live in a shadow root of the page)."""
+    for u in ridic.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]:
+        if (u.get("role", {}).get("value") == role and u.get("name", {}).get("value") == nazev
+                and "backendDOMNodeId" in u):
+            objekt = ridic.execute_cdp_cmd("DOM.resolveNode", {"backendNodeId": u["backendDOMNodeId"]})
+            ridic.execute_cdp_cmd("Runtime.callFunctionOn", {"objectId": objekt["object"]["objectId"],
+                                                          "functionDeclaration": "function () { this.click(); }"})
+            return True
+    return False
+
+
 def texty_stromu(strom):
     """The texts of the page's static texts (Qt gives a label's text as the value of a read-only box)."""
     return [h or n for r, n, h in strom if r in ("textbox", "StaticText", "generic") and (h or n)]
@@ -675,9 +688,7 @@ def test_ctecka(adresa):
         over(ma_uzel(strom_pristupnosti(ridic), "button", zapnout),
              "stránka nabízí čtečce tlačítko „%s“" % zapnout)
         # A screen reader's user presses it as any button.
-        ridic.execute_script("""
-            for (const b of document.querySelectorAll('button'))
-                if (b.innerText === arguments[0]) b.click();""", zapnout)
+        stiskni_ve_stromu(ridic, "button", zapnout)
         strom = cekej(lambda: (lambda s: s if ma_uzel(s, "menuitem", "Závod") else None)(strom_pristupnosti(ridic)),
                       15, co="nabídky ve stromu přístupnosti")
         for nabidka in ("Závod", "Nastavení"):
