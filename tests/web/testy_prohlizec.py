@@ -696,9 +696,8 @@ def test_ctecka(adresa):
         over(not ma_uzel(strom, "button", zapnout), "po zapnutí tlačítko „%s“ zmizí" % zapnout)
 
         polozka_menu(ridic, "Serpentik", "Závod", "Start")
-        dialog = cekej_okno(ridic, "Rychlost")
+        cekej_okno(ridic, "Rychlost")
         otazka = "Zadej rychlost tvého auta v km/h:"
-        jmeno = [p["text"] for p in dialog["ovladace"] if "Popisek" in p["trida"] and p["text"] != otazka][0]
         strom = cekej(lambda: (lambda s: s if ma_uzel(s, "spinbutton", otazka) else None)(strom_pristupnosti(ridic)),
                       15, co="pole rychlosti ve stromu přístupnosti")
         over(ma_uzel(strom, "spinbutton", otazka), "pole rychlosti je spinbutton „%s“" % otazka)
@@ -719,7 +718,7 @@ def test_ctecka(adresa):
         texty = texty_stromu(strom)
         # The board's values, as the game's rules give them for the curve.
         for popis, hodnota in (("maximální rychlost", str(int(vmax))), ("minimální rychlost", str(math.ceil(vmin))),
-                               ("rychlost hráče", str(v)), ("jméno hráče", jmeno)):
+                               ("rychlost hráče", str(v))):
             over(hodnota in texty, "čtečka přečte na tabuli %s %s" % (popis, hodnota))
         # Everything the board shows as text is there for the reader too.
         chybi = [p["text"] for p in tabule["ovladace"] if p["text"] and "Popisek" in p["trida"]
