@@ -13,6 +13,9 @@ chromium-driver, driven by python3-selenium), run by scripts/web.sh.
   fame still holds the race.
 - klouzadlo: 30 degrees, f = 0,2, a slide to "B U M !"; the steps in the
   graph window are the desktop program's.
+- A screen reader (Qt 6.8): through Chromium's accessibility tree, the
+  menus, the speed dialog's number field and OK, the board's buttons and
+  values. Start times also with the CPU slowed four times.
 
 The programs tell what their windows show through an export of theirs
 (web/popisoken.cpp), which the page function window.popisOken() of
