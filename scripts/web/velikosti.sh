@@ -10,7 +10,9 @@ set -euo pipefail
 slozka=$1
 shift
 gz() { gzip -6 -c "$1" | wc -c; }
-printf '%-10s %12s %12s %12s %12s %12s\n' program wasm wasm.gz js.gz html+loader.gz celkem.gz
+# Brotli at its highest level, as files compressed ahead for a host.
+br() { brotli -q 11 -c "$1" | wc -c; }
+printf '%-10s %12s %12s %12s %12s %12s %12s\n' program wasm wasm.gz js.gz html+loader.gz celkem.gz celkem.br
 for p in "$@"; do
     cesta=$slozka/$p
     [[ $p == */* ]] && cesta=$p
@@ -18,5 +20,6 @@ for p in "$@"; do
     wg=$(gz "$cesta.wasm")
     jg=$(gz "$cesta.js")
     hg=$(( $(gz "$cesta.html") + $(gz "$slozka/qtloader.js") ))
-    printf '%-10s %12d %12d %12d %12d %12d\n' "${p##*/}" "$w" "$wg" "$jg" "$hg" $(( wg + jg + hg ))
+    celkem_br=$(( $(br "$cesta.wasm") + $(br "$cesta.js") + $(br "$cesta.html") + $(br "$slozka/qtloader.js") ))
+    printf '%-10s %12d %12d %12d %12d %12d %12d\n' "${p##*/}" "$w" "$wg" "$jg" "$hg" $(( wg + jg + hg )) "$celkem_br"
 done

@@ -21,6 +21,9 @@ chromium-driver, driven by python3-selenium), run by scripts/web.sh.
 - The game's page asks before it is left only while there is a race or a
   set of players to lose; curves given by a link (right and wrong), and
   "Kopírovat odkaz".
+- A screen reader (Qt 6.8): through Chromium's accessibility tree, the
+  menus, the speed dialog's number field and OK, the board's buttons and
+  values. Start times also with the CPU slowed four times.
 
 The programs tell what their windows show through an export of theirs
 (web/popisoken.cpp), which the page function window.popisOken() of
@@ -121,12 +124,12 @@ def spust_server():
     return server, "http://127.0.0.1:%d/" % server.server_address[1]
 
 
-def prohlizec(jazyk="cs"):
+def prohlizec(jazyk="cs", prepinace=()):
     volby = webdriver.ChromeOptions()
     volby.binary_location = "/usr/bin/chromium"
     for prepinac in ("--headless=new", "--no-sandbox", "--enable-unsafe-swiftshader",
                      "--use-angle=swiftshader", "--ignore-gpu-blocklist", "--window-size=1280,900",
-                     "--lang=" + jazyk):
+                     "--lang=" + jazyk) + tuple(prepinace):
         volby.add_argument(prepinac)
     profil = tempfile.mkdtemp(prefix="serpentik-web-")
     volby.add_argument("--user-data-dir=" + profil)
@@ -330,14 +333,20 @@ def cislo(text):
 
 # --- the tests ---------------------------------------------------------------
 
-def mer_start(adresa, program, vysledky):
+def mer_start(adresa, program, vysledky, zpomaleni=1):
+    """Loads the page in a fresh browser, its CPU slowed down `zpomaleni` times
+    (Chromium's CPU throttling, as on a slower school laptop)."""
     ridic = prohlizec()
     try:
+        if zpomaleni != 1:
+            ridic.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": zpomaleni})
         zacatek = time.monotonic()
         ridic.get(adresa + program + ".html")
-        ms = prvni_okno(ridic)
+        ms = prvni_okno(ridic, limit=120.0 * zpomaleni)
         vysledky.setdefault(program, []).append(ms)
-        zprava("  %s: první okno za %.0f ms (%.1f s od příkazu)" % (program, ms, time.monotonic() - zacatek))
+        zprava("  %s%s: první okno za %.0f ms (%.1f s od příkazu)"
+               % (program, " (CPU %d× pomalejší)" % zpomaleni if zpomaleni != 1 else "", ms,
+                  time.monotonic() - zacatek))
         return ridic
     except Exception:
         zprava("\n".join(konzole(ridic)))
@@ -345,15 +354,16 @@ def mer_start(adresa, program, vysledky):
         raise
 
 
-def test_starty(adresa):
-    zprava("Starty: %d čerstvých načtení každé stránky, střídavě" % NACTENI)
+def test_starty(adresa, zpomaleni=1):
+    zprava("Starty: %d čerstvých načtení každé stránky, střídavě%s"
+           % (NACTENI, ", CPU %d× pomalejší" % zpomaleni if zpomaleni != 1 else ""))
     casy = {}
     programy = ("holeokno", "serpentik", "klouzadlo") if SROVNANI else ("serpentik", "klouzadlo")
     if not SROVNANI:
         zprava("  bez holého okna (--srovnani): časy bez poměru")
     for _ in range(NACTENI):
         for program in programy:
-            ridic = mer_start(adresa, program, casy)
+            ridic = mer_start(adresa, program, casy, zpomaleni)
             obraz = snimek(ridic)
             prvni = okna(ridic)
             zavri(ridic)
@@ -660,7 +670,14 @@ def zavri_krizkem(ridic, titulek):
     o = cekej_okno(ridic, titulek)
     tlacitko = ridic.execute_script("""
         var t = arguments[0];
-        for (var lista of document.querySelectorAll('.title-bar')) {
+        // Later Qt puts each window into the page, inside a shadow root.
+        function listy(koren) {
+            var vysledek = Array.from(koren.querySelectorAll('.title-bar'));
+            for (var prvek of koren.querySelectorAll('*'))
+                if (prvek.shadowRoot) vysledek = vysledek.concat(listy(prvek.shadowRoot));
+            return vysledek;
+        }
+        for (var lista of listy(document)) {
             if (lista.textContent.indexOf(t) < 0) continue;
             var b = lista.querySelectorAll('.image-button');
             if (b.length) { var r = b[b.length - 1].getBoundingClientRect();
@@ -908,6 +925,98 @@ def test_odkaz_zatacek(adresa):
         zavri(ridic)
 
 
+
+# --- a screen reader ----------------------------------------------------------
+
+def strom_pristupnosti(ridic):
+    """(role, name, value) of every node a screen reader meets on the page."""
+    uzly = ridic.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+    vysledek = []
+    for u in uzly:
+        if u.get("ignored"):
+            continue
+        vysledek.append((u.get("role", {}).get("value", ""), str(u.get("name", {}).get("value", "")),
+                         str(u.get("value", {}).get("value", ""))))
+    return vysledek
+
+
+def ma_uzel(strom, role, nazev):
+    return any(r == role and n == nazev for r, n, _ in strom)
+
+
+def stiskni_ve_stromu(ridic, role, nazev):
+    """Presses the element behind a node of the accessibility tree, as a screen
+    reader does (Qt's elements live in a shadow root of the page)."""
+    for u in ridic.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]:
+        if (u.get("role", {}).get("value") == role and u.get("name", {}).get("value") == nazev
+                and "backendDOMNodeId" in u):
+            objekt = ridic.execute_cdp_cmd("DOM.resolveNode", {"backendNodeId": u["backendDOMNodeId"]})
+            ridic.execute_cdp_cmd("Runtime.callFunctionOn", {"objectId": objekt["object"]["objectId"],
+                                                          "functionDeclaration": "function () { this.click(); }"})
+            return True
+    return False
+
+
+def texty_stromu(strom):
+    """The texts of the page's static texts (Qt gives a label's text as the value of a read-only box)."""
+    return [h or n for r, n, h in strom if r in ("textbox", "StaticText", "generic") and (h or n)]
+
+
+def test_ctecka(adresa):
+    zprava("Serpentik se čtečkou obrazovky (strom přístupnosti Chromia)")
+    ridic = prohlizec("cs", ("--force-renderer-accessibility",))
+    try:
+        ridic.get(adresa + "serpentik.html")
+        prvni_okno(ridic)
+        cekej_okno(ridic, "Serpentik")
+        ridic.execute_cdp_cmd("Accessibility.enable", {})
+        zapnout = "Zapnout čtečku obrazovky"
+        over(ma_uzel(strom_pristupnosti(ridic), "button", zapnout),
+             "stránka nabízí čtečce tlačítko „%s“" % zapnout)
+        # A screen reader's user presses it as any button.
+        stiskni_ve_stromu(ridic, "button", zapnout)
+        strom = cekej(lambda: (lambda s: s if ma_uzel(s, "menuitem", "Závod") else None)(strom_pristupnosti(ridic)),
+                      15, co="nabídky ve stromu přístupnosti")
+        for nabidka in ("Závod", "Nastavení"):
+            over(ma_uzel(strom, "menuitem", nabidka), "nabídka „%s“ je ve stromu jako menuitem" % nabidka)
+        over(not ma_uzel(strom, "button", zapnout), "po zapnutí tlačítko „%s“ zmizí" % zapnout)
+
+        polozka_menu(ridic, "Serpentik", "Závod", "Start")
+        cekej_okno(ridic, "Rychlost")
+        otazka = "Zadej rychlost tvého auta v km/h:"
+        strom = cekej(lambda: (lambda s: s if ma_uzel(s, "spinbutton", otazka) else None)(strom_pristupnosti(ridic)),
+                      15, co="pole rychlosti ve stromu přístupnosti")
+        over(ma_uzel(strom, "spinbutton", otazka), "pole rychlosti je spinbutton „%s“" % otazka)
+        over(ma_uzel(strom, "button", "OK"), "dialog „Rychlost“ má tlačítko OK")
+        hlavni = okno(ridic, "Serpentik")
+        vmax, vmin = meze(int(vedle(hlavni, "r =", 32)["text"]), int(vedle(hlavni, "ß =", 32)["text"]),
+                          cislo(vedle(hlavni, "f =", 32)["text"]))
+        v = max(1, min(360, math.floor(vmax)))
+        pis(ridic, str(v) + Keys.ENTER)
+        tabule = cekej_okno(ridic, "VYSLEDKY")
+
+        def tabule_ve_stromu():
+            s = strom_pristupnosti(ridic)
+            return s if ma_uzel(s, "button", "Průběh závodu") else None
+        strom = cekej(tabule_ve_stromu, 15, co="tabule ve stromu přístupnosti")
+        for tlacitko in ("OK", "Výpočet", "Průběh závodu"):
+            over(ma_uzel(strom, "button", tlacitko), "tabule má ve stromu tlačítko „%s“" % tlacitko)
+        texty = texty_stromu(strom)
+        # The board's values, as the game's rules give them for the curve.
+        for popis, hodnota in (("maximální rychlost", str(int(vmax))), ("minimální rychlost", str(math.ceil(vmin))),
+                               ("rychlost hráče", str(v))):
+            over(hodnota in texty, "čtečka přečte na tabuli %s %s" % (popis, hodnota))
+        # Everything the board shows as text is there for the reader too.
+        chybi = [p["text"] for p in tabule["ovladace"] if p["text"] and "Popisek" in p["trida"]
+                 and p["text"] not in texty]
+        over(not chybi, "každý text tabule je ve stromu přístupnosti%s" % (": chybí " + ", ".join(chybi) if chybi else ""))
+    except Exception as chyba:
+        over(False, "čtečka obrazovky: %r" % chyba)
+        zprava("\n".join(konzole(ridic)[-20:]))
+    finally:
+        zavri(ridic)
+
+
 def main():
     chybi = chybejici()
     if chybi:
@@ -923,10 +1032,12 @@ def main():
         test_odchod(adresa)
         test_odkaz_zatacek(adresa)
         test_velikosti_stranek(adresa)
+        test_ctecka(adresa)
         median = test_starty(adresa)
+        median_pomalu = test_starty(adresa, 4)
         if VOLBY.starty:
             with open(VOLBY.starty, "w") as soubor:
-                json.dump(median, soubor)
+                json.dump({"cpu_1x": median, "cpu_4x": median_pomalu}, soubor)
     finally:
         server.shutdown()
     if CHYBY:
