@@ -17,7 +17,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -62,14 +64,27 @@ protected:
             return false;
         if (okno != platforma::Aplikace::hlavniFormular())
             okno->nastavZavreniEscem();
-        const QScreen* obrazovka = okno->screen();
-        if (obrazovka) {
-            const QRect ram = okno->frameGeometry();
-            const QPoint roh = obrazovka->geometry().topLeft();
-            if (ram.left() < roh.x() || ram.top() < roh.y())
-                okno->move(std::max(ram.left(), roh.x()), std::max(ram.top(), roh.y()));
-        }
+        drzRamNaStrance(okno);
+        // Later Qt knows the frame only once the window's page element is
+        // made, after this event.
+        QPointer<QWidget> pozdeji(okno);
+        QTimer::singleShot(0, okno, [pozdeji] {
+            if (pozdeji)
+                drzRamNaStrance(pozdeji);
+        });
         return false;
+    }
+
+private:
+    static void drzRamNaStrance(QWidget* okno)
+    {
+        const QScreen* obrazovka = okno->screen();
+        if (!obrazovka)
+            return;
+        const QRect ram = okno->frameGeometry();
+        const QPoint roh = obrazovka->geometry().topLeft();
+        if (ram.left() < roh.x() || ram.top() < roh.y())
+            okno->move(std::max(ram.left(), roh.x()), std::max(ram.top(), roh.y()));
     }
 };
 
