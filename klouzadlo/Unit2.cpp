@@ -23,6 +23,7 @@ TForm2::TForm2()
     Label1 = new platforma::Popisek(k, QStringLiteral("dt="), 32, 48);
     Label1->nastavPismo(velke);
     SpinEdit1 = new platforma::CiselnePole(k, 72, 48, 65, 22, 1, 100, 20);
+    Label1->setBuddy(SpinEdit1); // "dt=" names the field for a screen reader
     Label2 = new platforma::Popisek(k, QStringLiteral("1/100 s"), 144, 48);
     Label2->nastavPismo(velke);
     Button1 = new platforma::Tlacitko(k, QStringLiteral("OK"), 72, 96, 57, 25);

@@ -28,13 +28,24 @@ case "${1:-}" in
 esac
 
 mapfile -t cpp < <(git ls-files -- '*.cpp' '*.h')
+# The sources are formatted by Debian 12's clang-format 14; other major
+# versions lay out some constructs differently (Debian 13's 19 does), so
+# the format is checked and fixed with version 14 only.
+verze_formatu=$(clang-format --version | sed -n 's/.*version \([0-9]*\)\..*/\1/p')
+formatovat=1
+if [ "$verze_formatu" != 14 ]; then
+    formatovat=0
+    echo "clang-format $verze_formatu: formát zdrojů se kontroluje verzí 14 (Debian 12), zde se přeskakuje." >&2
+fi
 if [ "$oprav" = 1 ]; then
+    [ "$formatovat" = 1 ] || exit 1
     clang-format -i "${cpp[@]}"
     exit 0
 fi
 
 chyby=0
 for soubor in "${cpp[@]}"; do
+    [ "$formatovat" = 1 ] || break
     if ! clang-format --dry-run --Werror "$soubor" >/dev/null 2>&1; then
         echo "Neodpovídá .clang-format (opraví scripts/kontrola-zdroju.sh --oprav): $soubor" >&2
         chyby=1

@@ -7,6 +7,10 @@
 #   build-web/serpentik.html, klouzadlo.html the programs, with .js and .wasm
 #   build-web/licence/                       the licence texts
 #
+# The browser build is made on Debian 13 (Qt 6.8.2, Emscripten 3.1.69): on
+# an older Debian the script runs itself in the Debian 13 root of
+# scripts/debian13.sh, which sees this tree at the same path
+# (SERPENTIK_WEB_ZDE=1 builds with this machine's own Qt instead).
 # Qt for WebAssembly does not come as a Debian package: the first run builds
 # Debian's own qtbase source with Debian's Emscripten into
 # ~/.cache/serpentik-web (set SERPENTIK_WEB_CACHE to move it), which later
@@ -41,6 +45,57 @@ if [ "$servirovat" -eq 1 ]; then
     # precompressed copies, text with its charset, the cache headers.
     exec /usr/bin/python3 scripts/web/server.py "$web" "$port"
 fi
+
+# The Qt build's own steps; kept together so that they can change apart
+# from the rest of the script.
+
+# Runs this script in the Debian 13 root where this machine is older.
+web_v_debianu13() {
+    local verze
+    verze=$(cut -d. -f1 /etc/debian_version 2>/dev/null || echo 0)
+    if [[ $verze =~ ^[0-9]+$ ]] && [ "$verze" -lt 13 ] && [ "${SERPENTIK_WEB_ZDE:-0}" != 1 ]; then
+        exec "$koren/scripts/debian13.sh" web "$@"
+    fi
+}
+
+# The packages the Qt and program builds need, by the release's names.
+web_balicky_qt() {
+    echo cmake ninja-build dpkg-dev python3 ccache
+    echo qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+    echo emscripten binaryen nodejs node-acorn brotli
+    if dpkg --compare-versions "$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo 0)" lt 6.5; then
+        echo clang-14 lld-14 fonts-liberation2
+    else
+        echo fonts-liberation
+    fi
+}
+
+# Builds (or finds) Qt for WebAssembly; prints its prefix.
+web_qt() {
+    local cache=${SERPENTIK_WEB_CACHE:-$HOME/.cache/serpentik-web}
+    mkdir -p "$cache"
+    # One Qt build at a time: a second run waits for the first one's Qt.
+    flock "$cache/.zamek" scripts/web/qt.sh
+}
+
+# Configures the programs' build tree against that Qt.
+web_konfigurovat() {
+    local qt=$1 host_cmake
+    host_cmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')")")
+    # A build tree made with another Qt (its features changed) starts anew.
+    if [ -f "$sestaveni/CMakeCache.txt" ] \
+        && ! grep -qF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt/lib/cmake/Qt6/qt.toolchain.cmake" "$sestaveni/CMakeCache.txt"; then
+        rm -rf "$sestaveni"
+    fi
+    cmake -G Ninja -S "$koren" -B "$sestaveni" \
+        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
+        -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=ON \
+        "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch;$koren/tests/web/node-test.js" \
+        >/dev/null
+}
+
+web_v_debianu13 "$@"
 
 export JOBS=${JOBS:-$(nproc)}
 # Debian's emcc runs its JavaScript optimiser under Node, which finds acorn
@@ -111,36 +166,21 @@ testy_webu() {
 zacatek=$(date +%s)
 
 krok "Balíčky"
-balicky=(
-    cmake ninja-build dpkg-dev python3 ccache
-    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-    emscripten binaryen clang-14 lld-14 nodejs node-acorn
+# shellcheck disable=SC2207
+balicky=($(web_balicky_qt)
     chromium chromium-driver python3-selenium python3-pil
-    fonts-liberation2 fonts-dejavu-core python3-fonttools brotli
+    fonts-dejavu-core python3-fonttools
 )
 scripts/doinstaluj.sh "${balicky[@]}"
 
 krok "Qt pro WebAssembly"
 cache=${SERPENTIK_WEB_CACHE:-$HOME/.cache/serpentik-web}
-mkdir -p "$cache"
-# One Qt build at a time: a second run waits for the first one's Qt.
-qt=$(flock "$cache/.zamek" scripts/web/qt.sh)
+qt=$(web_qt)
 export EMSDK=$cache/emsdk
-host_cmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')")")
 echo "$qt"
 
 krok "Programy"
-# A build tree made with another Qt (its features changed) starts anew.
-if [ -f "$sestaveni/CMakeCache.txt" ] \
-    && ! grep -qF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt/lib/cmake/Qt6/qt.toolchain.cmake" "$sestaveni/CMakeCache.txt"; then
-    rm -rf "$sestaveni"
-fi
-cmake -G Ninja -S "$koren" -B "$sestaveni" \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
-    -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=ON \
-    "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch;$koren/tests/web/node-test.js" \
-    >/dev/null
+web_konfigurovat "$qt"
 cmake --build "$sestaveni" -j"$JOBS" --target serpentik klouzadlo holeokno
 
 krok "Stránky"

@@ -124,6 +124,9 @@ public:
     // radius, bank, friction, drawing, sketch and pictures. Throws the
     // layer's error when a picture cannot be loaded.
     serpentik::Zatacka zobrazZatacku(int n);
+    // The caption: whether the race drives given curves. For the curves'
+    // window, and for curves given another way (a browser page's link).
+    void ukazZadaniVTitulku();
 
 private:
     void vytvorOvladace();
@@ -132,7 +135,6 @@ private:
     void nakresliKruh(int r);
     void nactiObrazky(int k);
     void zadejRychlosti();
-    void ukazZadaniVTitulku();
     void obnovPrbhzvodu();
 
     Okna m_okna;

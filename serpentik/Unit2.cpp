@@ -21,6 +21,8 @@ TForm2::TForm2(serpentik::Zavod& zavod, platforma::OknoKOtevreni<TForm3>& jmenaH
     nastavIkonuHry(*this);
     nastavRam(192, 107, 277, 194);
     SpinEdit1 = new platforma::CiselnePole(klient(), 88, 40, 81, 22, 1, serpentik::nejviceHracu, 1);
+    // The window has no label: a screen reader names the field by its title.
+    SpinEdit1->setAccessibleName(windowTitle());
     Button1 = new platforma::Tlacitko(klient(), QStringLiteral("OK"), 88, 104, 73, 41);
     platforma::napoj(Button1, this, &TForm2::Button1Click);
     nastavPoradi({ Button1, SpinEdit1 });

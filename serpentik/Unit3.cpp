@@ -48,8 +48,10 @@ void TForm3::ukazJmena()
                 jmena[k]->hide();
             continue;
         }
-        if (!jmena[k])
+        if (!jmena[k]) {
             jmena[k] = new platforma::EditacniPole(klient(), levoJmena, roztecJmen * k);
+            jmena[k]->setAccessibleName(QStringLiteral("Hráč %1").arg(k)); // for a screen reader
+        }
         jmena[k]->setText(m_upravovani.jmena[k]);
         jmena[k]->show();
     }

@@ -18,6 +18,8 @@ TForm4::TForm4(serpentik::Zavod& zavod)
     nastavRam(192, 109, 277, 219);
     SpinEdit1 = new platforma::CiselnePole(klient(), 96, 48, 81, 22, 3, 30, 3);
     SpinEdit1->nastavMaxZnaku(3);
+    // The window has no label: a screen reader names the field by its title.
+    SpinEdit1->setAccessibleName(windowTitle());
     Button1 = new platforma::Tlacitko(klient(), QStringLiteral("OK"), 88, 112, 75, 25);
     platforma::napoj(Button1, this, &TForm4::Button1Click);
     nastavPoradi({ SpinEdit1, Button1 });

@@ -23,6 +23,8 @@ TForm5::TForm5(serpentik::Zavod& zavod)
     Label1->nastavPismo(velke);
     SpinEdit1 = new platforma::CiselnePole(
         klient(), 104, 96, 89, 22, 1, static_cast<int>(serpentik::rychlostBezOmezeni), 1);
+    // A screen reader names the field by the question above it.
+    Label1->setBuddy(SpinEdit1);
     OK = new platforma::Tlacitko(klient(), QStringLiteral("OK"), 104, 144, 81, 49);
     platforma::napoj(OK, this, &TForm5::OKClick);
     // OK first: it has the focus when the dialog opens, so Enter accepts the

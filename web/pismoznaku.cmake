@@ -4,8 +4,14 @@
 # from DejaVu Sans at build time by web/znaky.py. Included by web/ for the
 # programs and by tests/web/ for the test that every character has a glyph.
 
-set(WEB_PISMO /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
-    CACHE FILEPATH "The font file built into the browser build")
+# Debian 12 has Liberation 2 under liberation2/, Debian 13 under liberation/.
+find_file(WEB_PISMO LiberationSans-Regular.ttf
+    PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation
+    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+    DOC "The font file built into the browser build")
+if(NOT WEB_PISMO)
+    message(FATAL_ERROR "Liberation Sans není nainstalované (balíček fonts-liberation2 nebo fonts-liberation)")
+endif()
 set(WEB_PISMO_ZNAKU_ZDROJ /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
     CACHE FILEPATH "The font the characters the main font lacks are cut from")
 # Debian's own Python, which has python3-fonttools.

@@ -86,6 +86,11 @@ QByteArray popisOken()
         QJsonObject popis = misto(okno, okno->rect(), okno->windowTitle());
         popis.insert(QStringLiteral("trida"), QString::fromLatin1(okno->metaObject()->className()));
         popis.insert(QStringLiteral("aktivni"), okno->isActiveWindow());
+        // The frame with the title bar the page draws around the window.
+        const QRect ram = okno->frameGeometry();
+        popis.insert(QStringLiteral("ram"),
+            QJsonObject { { QStringLiteral("x"), ram.x() }, { QStringLiteral("y"), ram.y() },
+                { QStringLiteral("s"), ram.width() }, { QStringLiteral("v"), ram.height() } });
         QJsonArray ovladace;
         for (QWidget* ovladac : okno->findChildren<QWidget*>()) {
             if (!ovladac->isVisible())

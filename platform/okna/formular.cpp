@@ -266,7 +266,13 @@ void Formular::umistiNaObrazovku()
 void Formular::Show()
 {
     umistiNaObrazovku();
-    show();
+    // Not show(): that asks the platform for its default window state, which
+    // in a browser (Qt for WebAssembly) is full screen for every window but
+    // a dialog, without a title bar, covering the page. Everywhere else the
+    // default is the normal state, which setVisible keeps.
+    setVisible(true);
+    // Shown, with the window system's real frame.
+    ukazNaPlose(ramNaObrazovce());
     // The headless platform of the tests cannot raise windows and says so
     // on every call.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))

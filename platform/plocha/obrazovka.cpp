@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 namespace platforma {
 
@@ -13,6 +14,12 @@ namespace {
     {
         static std::optional<QRect> plocha;
         return plocha;
+    }
+
+    std::function<void(const QRect&)>& ukazovaniNaPlose()
+    {
+        static std::function<void(const QRect&)> ukaz;
+        return ukaz;
     }
 
     // One axis: the frame [od, od + delka) into [zacatek, zacatek + rozsah).
@@ -57,6 +64,14 @@ std::optional<QRect> dostupnaPlocha(const QRect& ram)
     if (!nejvetsi)
         return std::nullopt;
     return nejvetsi->availableGeometry();
+}
+
+void nastavUkazovaniNaPlose(std::function<void(const QRect&)> ukaz) { ukazovaniNaPlose() = std::move(ukaz); }
+
+void ukazNaPlose(const QRect& ram)
+{
+    if (ukazovaniNaPlose())
+        ukazovaniNaPlose()(ram);
 }
 
 void nastavDostupnouPlochu(std::optional<QRect> plocha) { plochaTestu() = plocha; }

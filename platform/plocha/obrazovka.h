@@ -7,6 +7,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <functional>
 #include <optional>
 
 namespace platforma {
@@ -22,6 +23,14 @@ QPoint umistiDoPlochy(const QRect& ram, const QRect& plocha);
 // there is no real screen: the headless platform of tests and screenshots
 // has one made-up screen, and windows keep their laid-out positions there.
 std::optional<QRect> dostupnaPlocha(const QRect& ram);
+
+// Where the screen is a page that can grow and scroll (a browser's): the
+// step that makes the page hold a window's whole frame (placed, in screen
+// coordinates) and scrolls it into view, given once by that platform's
+// code. Every window calls ukazNaPlose as it shows; elsewhere it does
+// nothing.
+void nastavUkazovaniNaPlose(std::function<void(const QRect&)> ukaz);
+void ukazNaPlose(const QRect& ram);
 
 // Test seam: every window fits into this area instead of its screen's; an
 // empty value goes back to the screens.

@@ -30,7 +30,7 @@ vypnout=(
     thread
     sql network dbus concurrent xml printsupport vulkan
     zstd jpeg gif ico imageformat_ppm imageformat_xpm imageformat_xbm movie pdf
-    accessibility sessionmanager systemtrayicon gestures tuiotouch
+    sessionmanager systemtrayicon gestures tuiotouch
     sharedmemory systemsemaphore desktopservices
     calendarwidget datetimeedit colordialog filedialog fontdialog errormessage
     wizard mdiarea toolbox dial lcdnumber splashscreen syntaxhighlighter
@@ -42,10 +42,21 @@ vypnout=(
     datawidgetmapper inputdialog progressdialog statusbar whatsthis sizegrip
     splitter stackedwidget progressbar rubberband scroller effects
 )
+# Qt 6.4's wasm plugin has no accessibility; 6.8's puts each window's controls
+# into the page for screen readers.
+case $qt_verze in
+    6.4.*) vypnout+=(accessibility) ;;
+esac
 # A change of the features above builds a Qt of its own beside the old one.
 konfigurace=$(printf '%s\n' "${vypnout[@]}" | sha256sum | cut -c1-8)
-prefix=$prefix-$konfigurace
 sestaveni=$sestaveni-$konfigurace
+# The edits of Qt's source below have a revision of their own: a new one
+# installs a Qt of its own, rebuilt in the same build tree (only what the
+# edits touch is compiled again).
+case $qt_verze in
+    6.4.*) prefix=$prefix-$konfigurace ;;
+    *) prefix=$prefix-$konfigurace-u2 ;;
+esac
 
 if [ -f "$prefix/.hotovo" ]; then
     echo "$prefix"
@@ -144,7 +155,6 @@ if stary in text:
     open(cesta, 'w', encoding='utf-8').write(text)
 PY
 }
-bez_pisem_qt
 
 # Qt 6.4 lets only one event loop at a time wait through asyncify: a modal
 # window opened from inside another modal window's loop (the game's board
@@ -248,7 +258,6 @@ text = text[:zacatek] + novy + text[konec:]
 open(cesta, 'w', encoding='utf-8').write(text)
 PY
 }
-vnorene_cekani
 
 # With the XPM format off, Qt turns drag and drop off too, and Qt 6.4's
 # QApplication::notify then closes the drop events' case outside its
@@ -291,7 +300,6 @@ if stary in text:
     open(cesta, 'w', encoding='utf-8').write(text.replace(stary, novy))
 PY
 }
-bez_tazeni
 
 # The file system model is off. Qt 6.4 moved it to Qt Gui and left in
 # Qt Widgets a header that only includes Gui's, which requires the feature;
@@ -308,7 +316,6 @@ if '#if QT_CONFIG(filesystemmodel)' not in text:
     open(cesta, 'w', encoding='utf-8').write(text.replace(stary, novy))
 PY
 }
-bez_modelu_souboru
 
 # The XPM reader is off (the programs show no XPM), but the wasm plugin
 # draws its title bar buttons from four small XPM pictures; without the
@@ -376,7 +383,6 @@ text = text.replace(stary, novy)
 open(cesta, 'w', encoding='utf-8').write(text)
 PY
 }
-xpm_v_pluginu
 
 # With drag and drop off, the wasm plugin still builds its drag support
 # and makes it at start: that file builds empty, and the plugin makes none.
@@ -398,7 +404,6 @@ for radek in ('    m_drag = new QWasmDrag();\n', '    delete m_drag;\n', '#inclu
 open(cesta, 'w', encoding='utf-8').write(text)
 PY
 }
-bez_tazeni_v_pluginu
 
 # The compatibility file of removed functions defines QToolBar's whatever
 # the features say; with the tool bar off it fails to build. Its tool bar
@@ -416,7 +421,240 @@ if stary in text and '#if QT_CONFIG(toolbar)\n#include "qtoolbar.h"' not in text
     open(cesta, 'w', encoding='utf-8').write(text)
 PY
 }
-bez_listy_nastroju
+
+# Qt 6.8: the same two changes, to its sources. Its wasm plugin embeds
+# DejaVu Sans and DejaVu Sans Mono (0.9 MB) and names DejaVu Sans as every
+# family's fallback and the default font; it loads the application's fonts
+# under ":/fonts" instead, and the first of them is the fallback and default.
+bez_pisem_qt68() {
+    local wasm=$zdroj/src/plugins/platforms/wasm
+    python3 - "$wasm/CMakeLists.txt" <<'PY'
+import re, sys
+cesta = sys.argv[1]
+text = open(cesta, encoding='utf-8').read()
+novy = re.sub(r'# Resources:\nset\(wasmfonts_resource_files.*?\n\)\n\nqt_internal_add_resource\(QWasmIntegrationPlugin "wasmfonts".*?\n\)\n',
+              '# No built-in fonts: the application brings its own under ":/fonts".\n', text, flags=re.S)
+if novy != text:
+    open(cesta, 'w', encoding='utf-8').write(novy)
+PY
+    python3 - "$wasm/qwasmfontdatabase.cpp" <<'PY'
+import re, sys
+cesta = sys.argv[1]
+text = open(cesta, encoding='utf-8').read()
+if 'QDirIterator fonts' in text:
+    sys.exit(0)
+stary = re.search(r'    const QString fontFileNames\[\] = \{\n.*?\};\n    for \(const QString &fontFileName : fontFileNames\) \{\n        QFile theFont\(fontFileName\);\n        if \(!theFont.open\(QIODevice::ReadOnly\)\)\n            break;\n\n        QFreeTypeFontDatabase::addTTFile\(theFont.readAll\(\), fontFileName.toLatin1\(\)\);\n', text, re.S)
+assert stary, 'qwasmfontdatabase.cpp: the list of built-in fonts has changed'
+text = text.replace(stary.group(0), """    // Every font the application brings under ":/fonts" (none built in).
+    QDirIterator fonts(QStringLiteral(":/fonts"), QDir::Files);
+    while (fonts.hasNext()) {
+        const QString fontFileName = fonts.next();
+        QFile theFont(fontFileName);
+        if (!theFont.open(QIODevice::ReadOnly))
+            continue;
+        const QStringList families = QFreeTypeFontDatabase::addTTFile(theFont.readAll(), fontFileName.toLatin1());
+        if (m_firstFontFamily.isEmpty() && !families.isEmpty())
+            m_firstFontFamily = families.first();
+""")
+text = text.replace('#include <QtCore/qfile.h>\n', '#include <QtCore/qfile.h>\n#include <QtCore/qdiriterator.h>\n')
+text = text.replace('    static const QString wasmFallbackFonts[] = { "DejaVu Sans" };\n',
+                    '    const QString wasmFallbackFonts[] = { m_firstFontFamily };\n')
+text = text.replace('    return QFont("DejaVu Sans"_L1);\n', '    return QFont(m_firstFontFamily);\n')
+open(cesta, 'w', encoding='utf-8').write(text)
+PY
+    python3 - "$wasm/qwasmfontdatabase.h" <<'PY'
+import sys
+cesta = sys.argv[1]
+text = open(cesta, encoding='utf-8').read()
+if 'm_firstFontFamily' not in text:
+    i = text.rindex('};')
+    text = text[:i] + "    QString m_firstFontFamily; // of the application's fonts: the fallback and default\n" + text[i:]
+    open(cesta, 'w', encoding='utf-8').write(text)
+PY
+}
+
+# Qt 6.8's event dispatcher, like 6.4's, lets one loop at a time wait
+# through asyncify; nested modal loops are handled the same way.
+vnorene_cekani68() {
+    python3 - "$zdroj/src/corelib/kernel/qeventdispatcher_wasm.cpp" <<'PY'
+import sys
+cesta = sys.argv[1]
+text = open(cesta, encoding='utf-8').read()
+if 'qtAsyncifyOuter' in text:
+    sys.exit(0)
+zacatek = text.index('EM_JS(void, qt_asyncify_suspend_js, (), {')
+konec = text.index('// clang-format on\n\n#else', zacatek)
+text = text[:zacatek] + """// A loop that waits while an outer loop sleeps puts the outer one's saved
+// stack aside (nested modal loops).
+EM_JS(void, qt_asyncify_suspend_js, (), {
+    if (Asyncify.state === Asyncify.State.Normal && Asyncify.currData) {
+        Module.qtAsyncifyOuter = Module.qtAsyncifyOuter || [];
+        Module.qtAsyncifyOuter.push(Asyncify.currData);
+        Asyncify.currData = null;
+    }
+    let sleepFn = (wakeUp) => {
+        Module.qtAsyncifyWakeUp = wakeUp;
+    };
+    return Asyncify.handleSleep(sleepFn);
+});
+
+EM_JS(bool, qt_asyncify_outer_sleeping_js, (), {
+    return !!(Module.qtAsyncifyOuter && Module.qtAsyncifyOuter.length > 0);
+});
+
+// Wakes the innermost sleeping loop, or, once the nested loops have all
+// ended, the outer loop they interrupted; a woken loop that runs to its end
+// instead of sleeping again wakes the loop it had interrupted. Delayed with
+// a zero timer, so that no compiled code is on the stack.
+EM_JS(void, qt_asyncify_resume_js, (), {
+    if (Module.qtAsyncifyWakePending)
+        return;
+    Module.qtAsyncifyWakePending = true;
+    let qtAsyncifyWake = () => {
+        Module.qtAsyncifyWakePending = false;
+        if (Asyncify.state !== Asyncify.State.Normal || Module.qtAsyncifyWakeUp === undefined)
+            return;
+        if (!Asyncify.currData) {
+            if (!Module.qtAsyncifyOuter || Module.qtAsyncifyOuter.length == 0)
+                return;
+            Asyncify.currData = Module.qtAsyncifyOuter.pop();
+        }
+        Module.qtAsyncifyWakeUp();
+        if (!Asyncify.currData && Module.qtAsyncifyOuter && Module.qtAsyncifyOuter.length > 0
+            && !Module.qtAsyncifyWakePending) {
+            Module.qtAsyncifyWakePending = true;
+            setTimeout(qtAsyncifyWake);
+        }
+    };
+    setTimeout(qtAsyncifyWake);
+});
+""" + text[konec:]
+stub = 'void qt_asyncify_resume_js()\n{\n    Q_UNREACHABLE();\n}\n'
+assert stub in text
+text = text.replace(stub, stub + '\nbool qt_asyncify_outer_sleeping_js()\n{\n    Q_UNREACHABLE();\n    return false;\n}\n', 1)
+zacatek = text.index('// Suspends the main thread until qt_asyncify_resume() is called.')
+konec = text.index('Q_CONSTINIT QEventDispatcherWasm *QEventDispatcherWasm::g_mainThreadEventDispatcher')
+text = text[:zacatek] + """// Suspends the main thread until qt_asyncify_resume() is called, also when
+// an outer loop sleeps already (nested modal loops end before their outer
+// loop goes on). Returns true after resuming.
+bool qt_asyncify_suspend()
+{
+    g_is_asyncify_suspended = true;
+    qt_asyncify_suspend_js();
+    // Woken: the loops this one interrupted may still sleep below it.
+    g_is_asyncify_suspended = qt_asyncify_outer_sleeping_js();
+    return true;
+}
+
+// Wakes the suspended main thread; it is woken asynchronously.
+void qt_asyncify_resume()
+{
+    if (!g_is_asyncify_suspended)
+        return;
+    g_is_asyncify_suspended = qt_asyncify_outer_sleeping_js();
+    qt_asyncify_resume_js();
+}
+
+""" + text[konec:]
+open(cesta, 'w', encoding='utf-8').write(text)
+PY
+}
+
+# Qt 6.8's wasm plugin puts each window's controls into the page as
+# elements for screen readers, once the user has pressed a button that
+# only a screen reader finds. The button speaks Czech, as the programs do,
+# and a number or text field carries its name as aria-label: an <input>
+# ignores the inner text the plugin gives it as the name.
+ctecka_qt68() {
+    python3 - "$zdroj/src/plugins/platforms/wasm/qwasmaccessibility.cpp" <<'PY'
+import sys
+cesta = sys.argv[1]
+text = open(cesta, encoding='utf-8').read()
+text = text.replace('button.set("innerText", std::string("Enable Screen Reader"));',
+                    'button.set("innerText", std::string("Zapnout čtečku obrazovky"));')
+stary = '''    QString text = iface->text(QAccessible::Name);
+    element.set("innerHTML", text.toStdString()); // FIXME: use something else than innerHTML
+'''
+novy = '''    QString text = iface->text(QAccessible::Name);
+    element.set("innerHTML", text.toStdString()); // FIXME: use something else than innerHTML
+    // An input element's name is its label, not its content.
+    switch (iface->role()) {
+    case QAccessible::SpinBox:
+    case QAccessible::EditableText:
+    case QAccessible::Slider:
+        element.call<void>("setAttribute", std::string("aria-label"), text.toStdString());
+        break;
+    default:
+        break;
+    }
+'''
+if 'An input element' not in text:
+    assert stary in text, 'qwasmaccessibility.cpp: setHtmlElementTextName has changed'
+    text = text.replace(stary, novy)
+open(cesta, 'w', encoding='utf-8').write(text)
+PY
+}
+
+# Qt 6.8 turns drag and drop off with the XPM format, as 6.4 does, and its
+# wasm plugin still builds its drag support: that file builds empty, the
+# plugin makes none, and its windows take no drag events from the page.
+bez_tazeni_v_pluginu68() {
+    python3 - "$zdroj/src/plugins/platforms/wasm" <<'PY'
+import sys
+slozka = sys.argv[1]
+def uprav(jmeno, zmena):
+    cesta = slozka + '/' + jmeno
+    text = open(cesta, encoding='utf-8').read()
+    novy = zmena(text)
+    if novy != text:
+        open(cesta, 'w', encoding='utf-8').write(novy)
+s = '#if QT_CONFIG(draganddrop)\n'
+uprav('qwasmdrag.cpp', lambda t: t if s in t else
+      '#include <QtGui/qtguiglobal.h>\n' + s + t + '\n#endif // QT_CONFIG(draganddrop)\n')
+def zahlavi(t, radek):
+    novy = '#include <QtGui/qtguiglobal.h>\n' + s + radek + '#endif\n'
+    return t if novy in t else t.replace(radek, novy)
+def integrace(t):
+    t = zahlavi(t, '#include "qwasmdrag.h"\n')
+    t = zahlavi(t, '#include <private/qsimpledrag_p.h>\n')
+    radek = '    m_drag = std::make_unique<QWasmDrag>();\n'
+    if s + radek not in t:
+        t = t.replace(radek, s + radek + '#endif\n')
+    return t
+uprav('qwasmintegration.cpp', integrace)
+def clen(t):
+    radek = '    std::unique_ptr<QWasmDrag> m_drag;\n'
+    return t if s + radek in t else t.replace(radek, s + radek + '#endif\n')
+uprav('qwasmintegration.h', clen)
+def oblast(t):
+    t = zahlavi(t, '#include "qwasmdrag.h"\n')
+    zacatek = '        element.call<void>("setAttribute", emscripten::val("draggable"), emscripten::val("true"));\n'
+    konec = '                            QWasmDrag::instance()->onNativeDragLeave(&event);\n                        });\n'
+    if s + zacatek not in t:
+        assert zacatek in t and konec in t, 'qwasmwindowclientarea.cpp: the drag events have changed'
+        t = t.replace(zacatek, s + zacatek).replace(konec, konec + '#endif\n')
+    return t
+uprav('qwasmwindowclientarea.cpp', oblast)
+PY
+}
+
+case $qt_verze in
+    6.4.*)
+        bez_pisem_qt
+        vnorene_cekani
+        bez_tazeni
+        bez_modelu_souboru
+        xpm_v_pluginu
+        bez_tazeni_v_pluginu
+        bez_listy_nastroju
+        ;;
+    *)
+        bez_pisem_qt68
+        vnorene_cekani68
+        ctecka_qt68
+        bez_tazeni_v_pluginu68
+        ;;
+esac
 
 host_cmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')")")
 
@@ -425,6 +663,9 @@ for f in "${vypnout[@]}"; do
     volby+=("-DFEATURE_$f=OFF")
 done
 
+if [ -f "$sestaveni/build.ninja" ] && ! grep -qxF "CMAKE_INSTALL_PREFIX:PATH=$prefix" "$sestaveni/CMakeCache.txt"; then
+    cmake -S "$zdroj" -B "$sestaveni" -DCMAKE_INSTALL_PREFIX="$prefix" >&2
+fi
 if [ ! -f "$sestaveni/build.ninja" ]; then
     cmake -G Ninja -S "$zdroj" -B "$sestaveni" \
         -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \

@@ -136,8 +136,13 @@ void TestBalicek::pravaSouboru()
 void TestBalicek::zavislosti_data()
 {
     QTest::addColumn<QString>("balicek");
-    // Found by dpkg-shlibdeps from the linked libraries.
-    QTest::addRow("Qt Core") << QStringLiteral("libqt6core6");
+    // Found by dpkg-shlibdeps from the linked libraries. Debian 13 renamed
+    // Qt Core's package for the 64-bit time_t ("t64"); the package names the
+    // one of the release it was built on, installed there with Qt.
+    const Beh t64 = spust(QStringLiteral("dpkg-query"),
+        { QStringLiteral("-W"), QStringLiteral("-f=${Status}"), QStringLiteral("libqt6core6t64") });
+    const bool sT64 = t64.uspel() && t64.vystup.contains(QStringLiteral("install ok installed"));
+    QTest::addRow("Qt Core") << (sT64 ? QStringLiteral("libqt6core6t64") : QStringLiteral("libqt6core6"));
     QTest::addRow("Qt Gui") << QStringLiteral("libqt6gui6");
     QTest::addRow("Qt Widgets") << QStringLiteral("libqt6widgets6");
     QTest::addRow("C++") << QStringLiteral("libstdc++6");

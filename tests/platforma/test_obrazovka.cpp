@@ -25,11 +25,16 @@ private slots:
     void znovuNaStejnemMiste_data();
     void znovuNaStejnemMiste();
     void oknoBezPolohyUmistiSystem();
+    void stranceKazdeZobrazeni();
 };
 
 void TestObrazovka::initTestCase() { Aplikace::pripravProstredi(); }
 
-void TestObrazovka::cleanup() { nastavDostupnouPlochu(std::nullopt); }
+void TestObrazovka::cleanup()
+{
+    nastavDostupnouPlochu(std::nullopt);
+    nastavUkazovaniNaPlose({});
+}
 
 void TestObrazovka::umisteni_data()
 {
@@ -158,6 +163,29 @@ void TestObrazovka::oknoBezPolohyUmistiSystem()
     okno.nastavKlienta(1024, 678);
     okno.Show();
     QVERIFY(!okno.testAttribute(Qt::WA_Moved));
+}
+
+// A page that grows to hold its windows learns of every showing, with the
+// frame where it was placed, and the window keeps its normal state (not full
+// screen, as a browser's platform would make a window shown with show()).
+void TestObrazovka::stranceKazdeZobrazeni()
+{
+    QList<QRect> ukazane;
+    nastavUkazovaniNaPlose([&ukazane](const QRect& ram) { ukazane.append(ram); });
+    nastavDostupnouPlochu(QRect(0, 0, 1366, 625));
+    Formular okno(QStringLiteral("Nápověda"));
+    okno.nastavRam(252, 109, 499, 564);
+    okno.Show();
+    QCOMPARE(okno.windowState(), Qt::WindowNoState);
+    okno.Close();
+    Formular::nastavModalniZasah([](Formular& modalni) { modalni.Close(); });
+    okno.ShowModal();
+    Formular::nastavModalniZasah({});
+    QCOMPARE(ukazane.size(), 2);
+    for (const QRect& ram : ukazane) {
+        QCOMPARE(ram.topLeft(), QPoint(252, 61));
+        QVERIFY(ram.size().expandedTo(QSize(499, 564)) == ram.size());
+    }
 }
 
 QTEST_MAIN(TestObrazovka)

@@ -158,15 +158,25 @@ public:
         const char* volby, bool& povoleno)
     {
         povoleno = true;
-        static const int vlastniJmennyProstor = [] {
+        struct Selhani {
+            int chyba = 0;
+            const char* volani = "";
+        };
+        static const Selhani vlastniJmennyProstor = []() -> Selhani {
             if (::unshare(CLONE_NEWNS) != 0)
-                return errno;
-            return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 ? 0 : errno;
+                return { errno, "unshare(CLONE_NEWNS)" };
+            if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                return { errno, "mount --make-rprivate /" };
+            return {};
         }();
-        if (vlastniJmennyProstor != 0) {
-            povoleno = vlastniJmennyProstor != EPERM && vlastniJmennyProstor != EACCES;
-            return QStringLiteral("unshare(CLONE_NEWNS): ")
-                + QString::fromLocal8Bit(std::strerror(vlastniJmennyProstor));
+        if (vlastniJmennyProstor.chyba != 0) {
+            // In a chroot whose root is no mount point of its own "/" cannot
+            // be made private (EINVAL), and a mount would then reach the
+            // machine outside: not permitted here either.
+            const int chyba = vlastniJmennyProstor.chyba;
+            povoleno = chyba != EPERM && chyba != EACCES && chyba != EINVAL;
+            return QStringLiteral("%1: %2").arg(
+                QLatin1String(vlastniJmennyProstor.volani), QString::fromLocal8Bit(std::strerror(chyba)));
         }
         if (::mount(zdroj.toLocal8Bit().constData(), cil.toLocal8Bit().constData(), typ, priznaky, volby)
             != 0) {

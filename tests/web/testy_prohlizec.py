@@ -13,6 +13,17 @@ chromium-driver, driven by python3-selenium), run by scripts/web.sh.
   fame still holds the race.
 - klouzadlo: 30 degrees, f = 0,2, a slide to "B U M !"; the steps in the
   graph window are the desktop program's.
+- Every window of both programs on pages of a class's sizes (a Chromebook,
+  a split screen, a phone): it has its title bar, lies whole on the page
+  (scrolled to where the page is smaller) and is left by its close box or
+  Esc; the simulator's side windows stand beside the drawing where the page
+  is wide enough.
+- The game's page asks before it is left only while there is a race or a
+  set of players to lose; curves given by a link (right and wrong), and
+  "Kopírovat odkaz".
+- A screen reader (Qt 6.8): through Chromium's accessibility tree, the
+  menus, the speed dialog's number field and OK, the board's buttons and
+  values. Start times also with the CPU slowed four times.
 
 The programs tell what their windows show through an export of theirs
 (web/popisoken.cpp), which the page function window.popisOken() of
@@ -130,12 +141,12 @@ def vloz_zkousku(ridic):
         ridic.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": skript.read()})
 
 
-def prohlizec(jazyk="cs"):
+def prohlizec(jazyk="cs", prepinace=()):
     volby = webdriver.ChromeOptions()
     volby.binary_location = "/usr/bin/chromium"
     for prepinac in ("--headless=new", "--no-sandbox", "--enable-unsafe-swiftshader",
                      "--use-angle=swiftshader", "--ignore-gpu-blocklist", "--window-size=1280,900",
-                     "--lang=" + jazyk):
+                     "--lang=" + jazyk) + tuple(prepinace):
         volby.add_argument(prepinac)
     profil = tempfile.mkdtemp(prefix="serpentik-web-")
     volby.add_argument("--user-data-dir=" + profil)
@@ -244,8 +255,15 @@ def vedle(o, popisek, dx):
 
 
 def klik(ridic, x, y):
+    """Clicks the page at (x, y) of the page; where the page is larger than
+    its view, it is first scrolled so that the point is in view."""
+    sx, sy, s, v = ridic.execute_script("var d = document.documentElement;"
+                                        "return [scrollX, scrollY, d.clientWidth, d.clientHeight];")
+    if not (sx <= x < sx + s and sy <= y < sy + v):
+        ridic.execute_script("window.scrollTo(arguments[0], arguments[1]);", max(0, x - s / 2), max(0, y - v / 2))
+        sx, sy = ridic.execute_script("return [scrollX, scrollY];")
     akce = ActionBuilder(ridic)
-    akce.pointer_action.move_to_location(int(x), int(y))
+    akce.pointer_action.move_to_location(int(x - sx), int(y - sy))
     akce.pointer_action.click()
     akce.perform()
 
@@ -336,14 +354,20 @@ def cislo(text):
 
 # --- the tests ---------------------------------------------------------------
 
-def mer_start(adresa, program, vysledky):
+def mer_start(adresa, program, vysledky, zpomaleni=1):
+    """Loads the page in a fresh browser, its CPU slowed down `zpomaleni` times
+    (Chromium's CPU throttling, as on a slower school laptop)."""
     ridic = prohlizec()
     try:
+        if zpomaleni != 1:
+            ridic.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": zpomaleni})
         zacatek = time.monotonic()
         ridic.get(adresa + program + ".html")
-        ms = prvni_okno(ridic)
+        ms = prvni_okno(ridic, limit=120.0 * zpomaleni)
         vysledky.setdefault(program, []).append(ms)
-        zprava("  %s: první okno za %.0f ms (%.1f s od příkazu)" % (program, ms, time.monotonic() - zacatek))
+        zprava("  %s%s: první okno za %.0f ms (%.1f s od příkazu)"
+               % (program, " (CPU %d× pomalejší)" % zpomaleni if zpomaleni != 1 else "", ms,
+                  time.monotonic() - zacatek))
         return ridic
     except Exception:
         zprava("\n".join(konzole(ridic)))
@@ -351,15 +375,16 @@ def mer_start(adresa, program, vysledky):
         raise
 
 
-def test_starty(adresa):
-    zprava("Starty: %d čerstvých načtení každé stránky, střídavě" % NACTENI)
+def test_starty(adresa, zpomaleni=1):
+    zprava("Starty: %d čerstvých načtení každé stránky, střídavě%s"
+           % (NACTENI, ", CPU %d× pomalejší" % zpomaleni if zpomaleni != 1 else ""))
     casy = {}
     programy = ("holeokno", "serpentik", "klouzadlo") if SROVNANI else ("serpentik", "klouzadlo")
     if not SROVNANI:
         zprava("  bez holého okna (--srovnani): časy bez poměru")
     for _ in range(NACTENI):
         for program in programy:
-            ridic = mer_start(adresa, program, casy)
+            ridic = mer_start(adresa, program, casy, zpomaleni)
             obraz = snimek(ridic)
             prvni = okna(ridic)
             zavri(ridic)
@@ -448,7 +473,7 @@ def test_klouzadlo(adresa):
              and b"\r\n" + radek + b"\r\n" in obsah,
              "„Uložit…“ stáhne %s s BOM, zadáním %s a řádkem %s"
              % (jmeno, zadani.decode().replace("\r\n", " | "), radek.decode()))
-        # The graph covers the whole page; Esc goes back to the main window.
+        # Esc closes the graph, as its title bar's close box does.
         zavri_escem(ridic, "Graf pohybu")
 
     except Exception as chyba:
@@ -670,6 +695,366 @@ def test_anglicky(adresa):
     finally:
         zavri(ridic)
 
+# --- windows on pages of a class's sizes --------------------------------------
+
+# A Chromebook's 1366 x 768 less the browser's bars, a smaller one, an older
+# 4:3 screen, half of a split 1366 screen, and a phone (its CSS pixels).
+VELIKOSTI_STRANEK = [("Chromebook", 1366, 625, False), ("menší notebook", 1280, 590, False),
+                     ("4 : 3", 1024, 768, False), ("rozdělená obrazovka", 683, 768, False),
+                     ("telefon", 412, 915, True)]
+
+
+def zavri_krizkem(ridic, titulek):
+    """Clicks the close box of the window's title bar."""
+    o = cekej_okno(ridic, titulek)
+    tlacitko = ridic.execute_script("""
+        var t = arguments[0];
+        // Later Qt puts each window into the page, inside a shadow root.
+        function listy(koren) {
+            var vysledek = Array.from(koren.querySelectorAll('.title-bar'));
+            for (var prvek of koren.querySelectorAll('*'))
+                if (prvek.shadowRoot) vysledek = vysledek.concat(listy(prvek.shadowRoot));
+            return vysledek;
+        }
+        for (var lista of listy(document)) {
+            if (lista.textContent.indexOf(t) < 0) continue;
+            var b = lista.querySelectorAll('.image-button');
+            if (b.length) { var r = b[b.length - 1].getBoundingClientRect();
+                            return [r.left + r.width / 2 + scrollX, r.top + r.height / 2 + scrollY]; }
+        }
+        return null;""", titulek)
+    if tlacitko is None:
+        # Qt draws the title bar in the canvas: the close box is its last
+        # control, at its right end.
+        r = o["ram"]
+        tlacitko = (r["x"] + r["s"] - 4 - 9, r["y"] + 4 + 9)
+    klik(ridic, tlacitko[0], tlacitko[1])
+    cekej_zavreni(ridic, titulek)
+
+
+def prohlizec_velikosti(sirka, vyska, telefon):
+    ridic = prohlizec("cs")
+    ridic.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": sirka, "height": vyska, "deviceScaleFactor": 2.625 if telefon else 1, "mobile": telefon})
+    if telefon:
+        ridic.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    return ridic
+
+
+def stranka(ridic):
+    return ridic.execute_script("""var d = document.documentElement;
+        return {sx: scrollX, sy: scrollY, s: d.clientWidth, v: d.clientHeight,
+                celkem_s: d.scrollWidth, celkem_v: d.scrollHeight,
+                meritko: window.visualViewport ? visualViewport.scale : 1};""")
+
+
+def over_cele_okno(ridic, titulek, kde):
+    """The window has its title bar, lies whole on the page (reached by
+    scrolling where the page is smaller) and stands in view as it opens,
+    where it fits the view."""
+    o = cekej_okno(ridic, titulek)
+    r, p = o["ram"], stranka(ridic)
+    lista = o["y"] - r["y"] >= 18 and r["s"] > o["s"]
+    na_strance = r["x"] >= 0 and r["y"] >= 0 and r["x"] + r["s"] <= p["celkem_s"] \
+        and r["y"] + r["v"] <= p["celkem_v"]
+    vejde = r["s"] <= p["s"] and r["v"] <= p["v"]
+    v_pohledu = not vejde or (p["sx"] <= r["x"] and r["x"] + r["s"] <= p["sx"] + p["s"]
+                              and p["sy"] <= r["y"] and r["y"] + r["v"] <= p["sy"] + p["v"])
+    over(lista and na_strance and v_pohledu,
+         "%s: „%s“ má záhlaví a je celé na stránce %d × %d (rám %d, %d, %d × %d; posun %d, %d)"
+         % (kde, titulek, p["celkem_s"], p["celkem_v"], r["x"], r["y"], r["s"], r["v"], p["sx"], p["sy"]))
+    return o
+
+
+def test_okna_serpentiku(adresa, nazev, sirka, vyska, telefon):
+    kde = "%s %d × %d" % (nazev, sirka, vyska)
+    ridic = prohlizec_velikosti(sirka, vyska, telefon)
+    try:
+        ridic.get(adresa + "serpentik.html")
+        prvni_okno(ridic)
+        over_cele_okno(ridic, "Serpentik", kde)
+        if telefon:
+            p = stranka(ridic)
+            over(p["celkem_s"] <= p["s"], "%s: stránka je celá na šířku displeje (%d z %d bodů)"
+                 % (kde, p["celkem_s"], p["s"]))
+        # The help windows have no button: the title bar's close box, or Esc.
+        for nabidka, polozka, titulek, ven in (("O hře", "Nápověda", "Nápověda", "krizek"),
+                                               ("O hře", "Pravidla", "Form13", "esc"),
+                                               ("O hře", "Autoři", "Autoři", "krizek"),
+                                               ("Nastavení", "Počet zatáček", "Počet zatáček", "krizek"),
+                                               ("Nastavení", "Zadané zatáčky", "Zadané zatáčky", "esc"),
+                                               ("Nejlepší výsledky", None, "TOP 10", "krizek")):
+            polozka_menu(ridic, "Serpentik", nabidka, polozka)
+            over_cele_okno(ridic, titulek, kde)
+            if ven == "krizek":
+                zavri_krizkem(ridic, titulek)
+                over(True, "%s: „%s“ zavře křížek v záhlaví" % (kde, titulek))
+            else:
+                zavri_escem(ridic, titulek)
+        polozka_menu(ridic, "Serpentik", "Nastavení", "Hráči")
+        over_cele_okno(ridic, "Počet Hráčů", kde)
+        pis(ridic, "2" + Keys.ENTER)
+        over_cele_okno(ridic, "Players", kde)
+        klik_na(ridic, ovladac(okno(ridic, "Players"), "OK"))
+        cekej_zavreni(ridic, "Players")
+        polozka_menu(ridic, "Serpentik", "Závod", "Start")
+        for _ in range(2):
+            over_cele_okno(ridic, "Rychlost", kde)
+            pis(ridic, "50" + Keys.ENTER)
+            time.sleep(0.3)
+        tabule = over_cele_okno(ridic, "VYSLEDKY", kde)
+        klik_na(ridic, ovladac(tabule, "Průběh závodu"))
+        over_cele_okno(ridic, "Průběh závodu", kde)
+        klik_na(ridic, ovladac(okno(ridic, "Průběh závodu"), "Zavřít"))
+        cekej_zavreni(ridic, "Průběh závodu")
+        klik_na(ridic, ovladac(okno(ridic, "VYSLEDKY"), "Výpočet"))
+        over_cele_okno(ridic, "Výpočet zatáčky", kde)
+    except Exception as chyba:
+        over(False, "%s, serpentik: %r" % (kde, chyba))
+        zprava(json.dumps(okna(ridic), ensure_ascii=False)[:2000])
+    finally:
+        ridic.save_screenshot(os.path.join(tempfile.gettempdir(), "serpentik-%dx%d.png" % (sirka, vyska)))
+        zavri(ridic)
+
+
+def test_okna_klouzadla(adresa, nazev, sirka, vyska, telefon):
+    kde = "%s %d × %d" % (nazev, sirka, vyska)
+    ridic = prohlizec_velikosti(sirka, vyska, telefon)
+    try:
+        ridic.get(adresa + "klouzadlo.html")
+        prvni_okno(ridic)
+        over_cele_okno(ridic, "Klouzadlo", kde)
+        polozka_menu(ridic, "Klouzadlo", "Možnosti", "Nastavení dt")
+        over_cele_okno(ridic, "dt", kde)
+        zavri_krizkem(ridic, "dt")
+        over(True, "%s: „dt“ zavře křížek v záhlaví" % kde)
+        # Where the page is wide enough, as on the desktop: each side window
+        # beside the drawing, not covering it.
+        for polozka, titulek in (("Graf pohybu", "Graf pohybu"), ("Výpočet", "Výpočet skluzu")):
+            polozka_menu(ridic, "Klouzadlo", "Možnosti", polozka)
+            vedlejsi = over_cele_okno(ridic, titulek, kde)
+            if sirka >= 1366:
+                hlavni = okno(ridic, "Klouzadlo")
+                kresba = [p for p in hlavni["ovladace"] if "Obrazek" in p["trida"] and p["s"] == 500][0]
+                r = vedlejsi["ram"]
+                over(r["x"] >= kresba["x"] + kresba["s"] or r["y"] >= kresba["y"] + kresba["v"],
+                     "%s: „%s“ stojí vedle kresby (rám %d, %d; kresba do %d, %d)"
+                     % (kde, titulek, r["x"], r["y"], kresba["x"] + kresba["s"], kresba["y"] + kresba["v"]))
+            zavri_krizkem(ridic, titulek)
+            over(True, "%s: „%s“ zavře křížek v záhlaví" % (kde, titulek))
+    except Exception as chyba:
+        over(False, "%s, klouzadlo: %r" % (kde, chyba))
+        zprava(json.dumps(okna(ridic), ensure_ascii=False)[:2000])
+    finally:
+        ridic.save_screenshot(os.path.join(tempfile.gettempdir(), "klouzadlo-%dx%d.png" % (sirka, vyska)))
+        zavri(ridic)
+
+
+def test_velikosti_stranek(adresa):
+    zprava("Okna na stránkách velikostí z učeben: celá, se záhlavím a cestou ven")
+    for nazev, sirka, vyska, telefon in VELIKOSTI_STRANEK:
+        test_okna_serpentiku(adresa, nazev, sirka, vyska, telefon)
+        test_okna_klouzadla(adresa, nazev, sirka, vyska, telefon)
+
+
+def ptala_by_se(ridic):
+    """Whether leaving the page now would ask first (its beforeunload)."""
+    return ridic.execute_script("""var u = new Event('beforeunload', {cancelable: true});
+        window.dispatchEvent(u); return u.defaultPrevented;""")
+
+
+def test_odchod(adresa):
+    zprava("Serpentik: stránka se před odchodem zeptá, jen když je co ztratit")
+    ridic = prohlizec("cs")
+    try:
+        ridic.get(adresa + "serpentik.html")
+        prvni_okno(ridic)
+        cekej_okno(ridic, "Serpentik")
+        over(not ptala_by_se(ridic), "čerstvá hra se neptá")
+        polozka_menu(ridic, "Serpentik", "Nastavení", "Hráči")
+        cekej_okno(ridic, "Počet Hráčů")
+        over(ptala_by_se(ridic), "při zadávání hráčů se ptá")
+        pis(ridic, "2" + Keys.ENTER)
+        cekej_okno(ridic, "Players")
+        klik_na(ridic, ovladac(okno(ridic, "Players"), "OK"))
+        cekej_zavreni(ridic, "Players")
+        over(ptala_by_se(ridic), "se zadanými hráči se ptá")
+        polozka_menu(ridic, "Serpentik", "Závod", "Start")
+        cekej_okno(ridic, "Rychlost")
+        over(ptala_by_se(ridic), "během závodu se ptá")
+    except Exception as chyba:
+        over(False, "odchod: %r" % chyba)
+    finally:
+        zavri(ridic)
+    ridic = prohlizec("cs")
+    try:
+        ridic.get(adresa + "serpentik.html")
+        prvni_okno(ridic)
+        cekej_okno(ridic, "Serpentik")
+        polozka_menu(ridic, "Serpentik", "O hře", "Nápověda")
+        cekej_okno(ridic, "Nápověda")
+        over(not ptala_by_se(ridic), "s otevřenou nápovědou se čerstvá hra neptá")
+    except Exception as chyba:
+        over(False, "odchod bez hráčů: %r" % chyba)
+    finally:
+        zavri(ridic)
+
+
+
+ZATACKY = "120 15 0,3\n50 -5 0,2"
+CHYBNE_ZATACKY = "120 15 0,3\n10 0 0,2"
+
+
+def test_odkaz_zatacek(adresa):
+    from urllib.parse import quote
+    zprava("Serpentik: zatáčky v odkazu")
+    ridic = prohlizec("cs")
+    try:
+        ridic.get(adresa + "serpentik.html?zatacky=" + quote(ZATACKY, safe=""))
+        prvni_okno(ridic)
+        cekej_okno(ridic, "Serpentik – zadané zatáčky")
+        over(True, "správný odkaz: titulek „Serpentik – zadané zatáčky“")
+        polozka_menu(ridic, "Serpentik – zadané zatáčky", "Závod", "Start")
+        cekej_okno(ridic, "Rychlost")
+        hlavni = okno(ridic, "Serpentik – zadané zatáčky")
+        hodnoty = [vedle(hlavni, popisek, 32)["text"] for popisek in ("r =", "ß =", "f =")]
+        over(hodnoty == ["120", "15", "0,3"], "první zatáčka je z odkazu: r, ß, f = %s" % hodnoty)
+        pis(ridic, "50" + Keys.ENTER)
+        klik_na(ridic, ovladac(cekej_okno(ridic, "VYSLEDKY"), "OK"))
+        cekej_okno(ridic, "Rychlost")
+        hlavni = okno(ridic, "Serpentik – zadané zatáčky")
+        hodnoty = [vedle(hlavni, popisek, 32)["text"] for popisek in ("r =", "ß =", "f =")]
+        over(hodnoty == ["50", "-5", "0,2"], "druhá zatáčka je z odkazu: r, ß, f = %s" % hodnoty)
+    except Exception as chyba:
+        over(False, "správný odkaz: %r" % chyba)
+        zprava(json.dumps(okna(ridic), ensure_ascii=False)[:2000])
+    finally:
+        zavri(ridic)
+
+    ridic = prohlizec("cs")
+    try:
+        ridic.get(adresa + "serpentik.html?zatacky=" + quote(CHYBNE_ZATACKY, safe=""))
+        prvni_okno(ridic)
+
+        def zprava_chyby():
+            for o in okna(ridic):
+                for p in o["ovladace"]:
+                    if "Řádek 2" in p["text"]:
+                        return p["text"]
+            return None
+        text = cekej(zprava_chyby, 20, co="zpráva o chybném odkazu")
+        over("Řádek 2: poloměr musí být celé číslo od 20 do 419 m." in text and "náhodné" in text,
+             "chybný odkaz: „%s“" % text)
+        pis(ridic, Keys.ENTER)
+        over(cekej_okno(ridic, "Serpentik") is not None, "po chybném odkazu hra zadává náhodné zatáčky")
+        # "Kopírovat odkaz" gives the link of the curves typed in the window.
+        polozka_menu(ridic, "Serpentik", "Nastavení", "Zadané zatáčky")
+        zadane = cekej_okno(ridic, "Zadané zatáčky")
+        klik_na(ridic, [p for p in zadane["ovladace"] if "QPlainTextEdit" in p["trida"]][0])
+        pis(ridic, "200 10 0,25")
+        klik_na(ridic, ovladac(okno(ridic, "Zadané zatáčky"), "Kopírovat odkaz"))
+        odkaz = cekej(lambda: ridic.execute_script("return window.zkopirovanyOdkaz || null;"), 10,
+                      co="zkopírovaný odkaz")
+        over(odkaz == adresa + "serpentik.html?zatacky=" + quote("200 10 0,25", safe=""),
+             "„Kopírovat odkaz“ dá %s" % odkaz)
+    except Exception as chyba:
+        over(False, "chybný odkaz: %r" % chyba)
+        zprava(json.dumps(okna(ridic), ensure_ascii=False)[:2000])
+    finally:
+        zavri(ridic)
+
+
+
+# --- a screen reader ----------------------------------------------------------
+
+def strom_pristupnosti(ridic):
+    """(role, name, value) of every node a screen reader meets on the page."""
+    uzly = ridic.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+    vysledek = []
+    for u in uzly:
+        if u.get("ignored"):
+            continue
+        vysledek.append((u.get("role", {}).get("value", ""), str(u.get("name", {}).get("value", "")),
+                         str(u.get("value", {}).get("value", ""))))
+    return vysledek
+
+
+def ma_uzel(strom, role, nazev):
+    return any(r == role and n == nazev for r, n, _ in strom)
+
+
+def stiskni_ve_stromu(ridic, role, nazev):
+    """Presses the element behind a node of the accessibility tree, as a screen
+    reader does (Qt's elements live in a shadow root of the page)."""
+    for u in ridic.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]:
+        if (u.get("role", {}).get("value") == role and u.get("name", {}).get("value") == nazev
+                and "backendDOMNodeId" in u):
+            objekt = ridic.execute_cdp_cmd("DOM.resolveNode", {"backendNodeId": u["backendDOMNodeId"]})
+            ridic.execute_cdp_cmd("Runtime.callFunctionOn", {"objectId": objekt["object"]["objectId"],
+                                                          "functionDeclaration": "function () { this.click(); }"})
+            return True
+    return False
+
+
+def texty_stromu(strom):
+    """The texts of the page's static texts (Qt gives a label's text as the value of a read-only box)."""
+    return [h or n for r, n, h in strom if r in ("textbox", "StaticText", "generic") and (h or n)]
+
+
+def test_ctecka(adresa):
+    zprava("Serpentik se čtečkou obrazovky (strom přístupnosti Chromia)")
+    ridic = prohlizec("cs", ("--force-renderer-accessibility",))
+    try:
+        ridic.get(adresa + "serpentik.html")
+        prvni_okno(ridic)
+        cekej_okno(ridic, "Serpentik")
+        ridic.execute_cdp_cmd("Accessibility.enable", {})
+        zapnout = "Zapnout čtečku obrazovky"
+        over(ma_uzel(strom_pristupnosti(ridic), "button", zapnout),
+             "stránka nabízí čtečce tlačítko „%s“" % zapnout)
+        # A screen reader's user presses it as any button.
+        stiskni_ve_stromu(ridic, "button", zapnout)
+        strom = cekej(lambda: (lambda s: s if ma_uzel(s, "menuitem", "Závod") else None)(strom_pristupnosti(ridic)),
+                      15, co="nabídky ve stromu přístupnosti")
+        for nabidka in ("Závod", "Nastavení"):
+            over(ma_uzel(strom, "menuitem", nabidka), "nabídka „%s“ je ve stromu jako menuitem" % nabidka)
+        over(not ma_uzel(strom, "button", zapnout), "po zapnutí tlačítko „%s“ zmizí" % zapnout)
+
+        polozka_menu(ridic, "Serpentik", "Závod", "Start")
+        cekej_okno(ridic, "Rychlost")
+        otazka = "Zadej rychlost tvého auta v km/h:"
+        strom = cekej(lambda: (lambda s: s if ma_uzel(s, "spinbutton", otazka) else None)(strom_pristupnosti(ridic)),
+                      15, co="pole rychlosti ve stromu přístupnosti")
+        over(ma_uzel(strom, "spinbutton", otazka), "pole rychlosti je spinbutton „%s“" % otazka)
+        over(ma_uzel(strom, "button", "OK"), "dialog „Rychlost“ má tlačítko OK")
+        hlavni = okno(ridic, "Serpentik")
+        vmax, vmin = meze(int(vedle(hlavni, "r =", 32)["text"]), int(vedle(hlavni, "ß =", 32)["text"]),
+                          cislo(vedle(hlavni, "f =", 32)["text"]))
+        v = max(1, min(360, math.floor(vmax)))
+        pis(ridic, str(v) + Keys.ENTER)
+        tabule = cekej_okno(ridic, "VYSLEDKY")
+
+        def tabule_ve_stromu():
+            s = strom_pristupnosti(ridic)
+            return s if ma_uzel(s, "button", "Průběh závodu") else None
+        strom = cekej(tabule_ve_stromu, 15, co="tabule ve stromu přístupnosti")
+        for tlacitko in ("OK", "Výpočet", "Průběh závodu"):
+            over(ma_uzel(strom, "button", tlacitko), "tabule má ve stromu tlačítko „%s“" % tlacitko)
+        texty = texty_stromu(strom)
+        # The board's values, as the game's rules give them for the curve.
+        for popis, hodnota in (("maximální rychlost", str(int(vmax))), ("minimální rychlost", str(math.ceil(vmin))),
+                               ("rychlost hráče", str(v))):
+            over(hodnota in texty, "čtečka přečte na tabuli %s %s" % (popis, hodnota))
+        # Everything the board shows as text is there for the reader too.
+        chybi = [p["text"] for p in tabule["ovladace"] if p["text"] and "Popisek" in p["trida"]
+                 and p["text"] not in texty]
+        over(not chybi, "každý text tabule je ve stromu přístupnosti%s" % (": chybí " + ", ".join(chybi) if chybi else ""))
+    except Exception as chyba:
+        over(False, "čtečka obrazovky: %r" % chyba)
+        zprava("\n".join(konzole(ridic)[-20:]))
+    finally:
+        zavri(ridic)
+
 
 
 # --- the site as a web app -----------------------------------------------------
@@ -885,10 +1270,15 @@ def main():
         test_bez_site()
         test_prubeh_stahovani()
         test_ikony_licence_komprese()
+        test_odchod(adresa)
+        test_odkaz_zatacek(adresa)
+        test_velikosti_stranek(adresa)
+        test_ctecka(adresa)
         median = test_starty(adresa)
+        median_pomalu = test_starty(adresa, 4)
         if VOLBY.starty:
             with open(VOLBY.starty, "w") as soubor:
-                json.dump(median, soubor)
+                json.dump({"cpu_1x": median, "cpu_4x": median_pomalu}, soubor)
     finally:
         zastav(server)
     over(not BEZ_GLYFU, "každý znak každého viděného okna má glyf (%s)" % BEZ_GLYFU)
