@@ -110,7 +110,9 @@ v_koreni() {
 testy() {
     local commit klon
     commit=$(git rev-parse HEAD)
-    klon=$cache/klon
+    # Outside /root: some tests run a child as an unprivileged user, which
+    # must read the clone's files.
+    klon=${SERPENTIK_DEBIAN13_KLON:-/var/tmp/serpentik-debian13-klon}
     rm -rf "$klon"
     git clone -q --no-checkout "$strom" "$klon"
     git -C "$klon" checkout -q --detach "$commit"
