@@ -27,7 +27,14 @@ cp "$t/tinycbor/LICENSE" "$cil/tinycbor.txt"
 cp "$t/easing/LICENSE" "$cil/easing.txt"
 cp "$t/blake2/COPYING" "$cil/blake2.txt"
 cp "$t/rfc6234/LICENSE" "$cil/rfc6234.txt"
-cp /usr/share/doc/fonts-liberation2/copyright "$cil/Liberation-OFL-1.1.txt"
+# Debian 12 ships Liberation 2 as fonts-liberation2, Debian 13 as fonts-liberation.
+for liberation in fonts-liberation2 fonts-liberation; do
+    if [ -f "/usr/share/doc/$liberation/copyright" ]; then
+        cp "/usr/share/doc/$liberation/copyright" "$cil/Liberation-OFL-1.1.txt"
+        break
+    fi
+done
+[ -f "$cil/Liberation-OFL-1.1.txt" ] || { echo "licence.sh: Liberation's licence is missing" >&2; exit 1; }
 cp /usr/share/doc/fonts-dejavu-core/copyright "$cil/DejaVu-Bitstream-Vera.txt"
 cat >"$cil/README.txt" <<'TEXT'
 Serpentik a Klouzadlo v prohlížeči — licence
@@ -37,8 +44,8 @@ modul pro WebAssembly je pod licencí GPL-3.0 (jen tato verze), proto se
 programy v prohlížeči jako celek šíří pod licencí GPL-3.0 (GPL-3.0.txt).
 Náš vlastní kód zůstává pod licencí MIT (MIT-serpentik-a-klouzadlo.txt).
 Zdrojový kód: náš repozitář (scripts/web.sh sestaví tyto stránky) a
-zdrojový balíček qt6-base 6.4.2 z Debianu s úpravami, které popisuje
-README repozitáře v oddílu „V prohlížeči / In the browser“.
+zdrojový balíček qt6-base @QT_VERZE@ z Debianu s úpravami, které popisuje
+v repozitáři soubor docs/browser.md.
 
 Knihovny uvnitř Qt mají své licence (freetype, harfbuzz, pcre2, libpng,
 zlib, double-conversion, tinycbor, easing, blake2, rfc6234); písmo
@@ -53,6 +60,9 @@ their own licences, given in this folder; the characters Liberation Sans
 lacks come from DejaVu Sans, cut to them (the Bitstream Vera licence, with
 DejaVu's changes in the public domain).
 TEXT
+# The Qt source's own version, from its folder's name (qtbase-<version>).
+qt_verze=$(basename "$qt")
+sed -i "s/@QT_VERZE@/${qt_verze#qtbase-}/" "$cil/README.txt"
 # A host sends text files as text/plain, often without a charset, and a
 # browser then reads them in its own default encoding: a byte order mark
 # at the start of each UTF-8 text tells it the encoding on any host.
