@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -40,6 +41,7 @@ private slots:
     void dialogUlozeni();
     void nabidkaPole();
     void podruhe();
+    void katalogVMiste();
 };
 
 void TestCestinaQt::preklad_data()
@@ -105,6 +107,16 @@ void TestCestinaQt::podruhe()
     platforma::Aplikace::pripravProstredi();
     QVERIFY(platforma::nainstalujCestinuQt());
     QCOMPARE(QCoreApplication::translate("QFileDialog", "&Save"), QStringLiteral("&Uložit"));
+}
+
+void TestCestinaQt::katalogVMiste()
+{
+    // Built in compressed, the catalogue would be unpacked into a copy of
+    // its own (175 kB) at every start of both programs.
+    const QResource katalog(QStringLiteral(":/preklady/qtbase_cs.qm"));
+    QVERIFY(katalog.isValid());
+    QCOMPARE(katalog.compressionAlgorithm(), QResource::NoCompression);
+    QVERIFY(katalog.size() > 100'000);
 }
 
 QTEST_MAIN(TestCestinaQt)
