@@ -357,4 +357,4 @@ void TestOknoHodnoty::hodnotyPoTlacitkach()
 }
 
 QTEST_MAIN(TestOknoHodnoty)
-#include "test_okno_hodnoty.moc"
+#include "test_hodnoty.moc"

@@ -3,7 +3,7 @@
 # the fixtures in pripravky/: each forbidden include must fail the check and
 # be named with its file, and what a folder may include must pass.
 #
-#   cmake -DKONTROLA=cmake/kontrola-hranic.cmake -DPRIPRAVKY=tests/hranice/pripravky -P test_hranice.cmake
+#   cmake -DKONTROLA=cmake/kontrola-hranic.cmake -DPRIPRAVKY=tests/hranice/pripravky -P test_kontrola.cmake
 cmake_minimum_required(VERSION 3.22)
 
 set(selhani 0)

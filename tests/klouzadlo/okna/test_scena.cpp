@@ -174,4 +174,4 @@ void TestOknoScena::smazBeliciPodScenou()
 }
 
 QTEST_MAIN(TestOknoScena)
-#include "test_okno_scena.moc"
+#include "test_scena.moc"

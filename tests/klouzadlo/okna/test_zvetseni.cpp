@@ -87,4 +87,4 @@ void TestOknoZvetseni::kresba()
 }
 
 QTEST_MAIN(TestOknoZvetseni)
-#include "test_okno_zvetseni.moc"
+#include "test_zvetseni.moc"

@@ -331,4 +331,4 @@ void TestOknoSkluz::rovinaCelaPoKazdemKroku()
 }
 
 QTEST_MAIN(TestOknoSkluz)
-#include "test_okno_skluz.moc"
+#include "test_skluz.moc"

@@ -169,4 +169,4 @@ void TestOknoMenu::konecBehemSkluzu()
 }
 
 QTEST_MAIN(TestOknoMenu)
-#include "test_okno_menu.moc"
+#include "test_menu.moc"

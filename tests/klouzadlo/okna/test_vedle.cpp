@@ -203,4 +203,4 @@ void TestOknaVedle::presunutaZustanou()
 }
 
 QTEST_MAIN(TestOknaVedle)
-#include "test_okna_vedle.moc"
+#include "test_vedle.moc"

@@ -214,4 +214,4 @@ void TestOknoUmisteni::hlavniPresunutyUzivatelemZustane()
 }
 
 QTEST_MAIN(TestOknoUmisteni)
-#include "test_okno_umisteni.moc"
+#include "test_umisteni.moc"

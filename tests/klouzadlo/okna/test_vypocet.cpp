@@ -298,4 +298,4 @@ void TestOknoVypocet::neprekryva()
 }
 
 QTEST_MAIN(TestOknoVypocet)
-#include "test_okno_vypocet.moc"
+#include "test_vypocet.moc"

@@ -478,4 +478,4 @@ void TestOknoGraf::priPriblizeni()
 }
 
 QTEST_MAIN(TestOknoGraf)
-#include "test_okno_graf.moc"
+#include "test_graf.moc"

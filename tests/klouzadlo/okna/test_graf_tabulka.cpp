@@ -176,4 +176,4 @@ void TestOknoGrafTabulka::prazdnaTabulka()
 }
 
 QTEST_MAIN(TestOknoGrafTabulka)
-#include "test_okno_graf_tabulka.moc"
+#include "test_graf_tabulka.moc"

@@ -77,4 +77,4 @@ void TestOknoTema::citelnost()
 }
 
 QTEST_MAIN(TestOknoTema)
-#include "test_okno_tema.moc"
+#include "test_tema.moc"

@@ -189,4 +189,4 @@ void TestOknoProjektor::vypocet()
 }
 
 QTEST_MAIN(TestOknoProjektor)
-#include "test_okno_projektor.moc"
+#include "test_projektor.moc"

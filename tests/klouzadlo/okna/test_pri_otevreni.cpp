@@ -175,4 +175,4 @@ void TestOknaPriOtevreni::odchaziSHlavnimOknem()
 }
 
 QTEST_MAIN(TestOknaPriOtevreni)
-#include "test_okna_pri_otevreni.moc"
+#include "test_pri_otevreni.moc"

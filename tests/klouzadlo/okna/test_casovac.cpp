@@ -44,4 +44,4 @@ void TestOknoCasovac::skluzNaSkutecnychCasovacich()
 }
 
 QTEST_MAIN(TestOknoCasovac)
-#include "test_okno_casovac.moc"
+#include "test_casovac.moc"

@@ -123,4 +123,4 @@ void TestSazbaVypoctu::skluz()
 }
 
 QTEST_GUILESS_MAIN(TestSazbaVypoctu)
-#include "test_sazba_vypoctu.moc"
+#include "test_sazba.moc"

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Both worked solutions byte for byte: the SHA-256 of their texts, group by
 // group, against otisky_vypoctu.txt beside this file. The texts' own checks
-// (test_vypocet_radky, klouzadlo_vypocet) read the numbers and the reasons
-// a pupil sees; these fingerprints catch any other byte that moves, a space,
-// a tag, an entity, when the code that builds the texts is rearranged.
+// (serpentik_logika_vypocet_radky, klouzadlo_logika_vypocetskluzu) read the
+// numbers and the reasons a pupil sees; these fingerprints catch any other
+// byte that moves, a space, a tag, an entity, when the code that builds the
+// texts is rearranged.
 // The file was written by this program ("--zapis FILE") from the texts as
 // they stood before the worked solutions became lists of lines; a text that
 // is meant to change writes it anew, and its diff names the groups.
@@ -257,4 +258,4 @@ int main(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_otisky_vypoctu.moc"
+#include "test_otisky.moc"

@@ -182,4 +182,4 @@ void TestOknaPriOtevreni::vypocetAPrubehZTabule()
 }
 
 QTEST_MAIN(TestOknaPriOtevreni)
-#include "test_okna_pri_otevreni.moc"
+#include "test_pri_otevreni.moc"
